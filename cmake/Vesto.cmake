@@ -1,0 +1,109 @@
+# House functions for declaring libraries, tests and benchmarks.
+#
+#   vesto_add_library(core DEPENDS Qt5::Core ...)   every source under src/core
+#   vesto_add_library(csta NO_QT DEPENDS ...)        a plain C++ library
+#   vesto_add_area_tests(core DEPENDS core)         one Qt Test per tests/core/tst_*.cpp
+#   vesto_add_area_benchmarks(core DEPENDS core)    one Google Benchmark per bench/core/bench_*.cpp
+#
+# Sources are found by globbing with CONFIGURE_DEPENDS, so a new file in an
+# area is picked up by the next build without touching a CMakeLists.txt.
+
+find_program(VESTO_CCACHE ccache)
+if(VESTO_CCACHE)
+  # The sloppiness settings let ccache cache translation units that use the
+  # precompiled header.
+  set(_vesto_launcher ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${VESTO_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_vesto_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_vesto_launcher})
+endif()
+
+set(VESTO_TEST_TIMEOUT 120 CACHE STRING "Per-test time-out in seconds")
+
+# One precompiled header of the Qt includes, reused by every Qt target.
+function(vesto_setup_pch)
+  set(_src ${CMAKE_BINARY_DIR}/vesto_pch.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "// Anchor of the shared precompiled header.\n")
+  endif()
+  add_library(vesto_pch STATIC ${_src})
+  target_link_libraries(vesto_pch PUBLIC Qt5::Core)
+  # Qt Core only: every Qt target links it, and gcc refuses a precompiled
+  # header built with module macros (QT_GUI_LIB...) that a target lacks.
+  target_precompile_headers(vesto_pch PRIVATE <QtCore/QtCore>)
+endfunction()
+
+function(_vesto_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM vesto_pch)
+endfunction()
+
+function(vesto_add_library name)
+  cmake_parse_arguments(ARG "NO_QT" "DIR" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  endif()
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+       ${ARG_DIR}/*.cpp ${ARG_DIR}/*.c ${ARG_DIR}/*.h ${ARG_DIR}/*.hpp)
+  list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
+  set(_compiled ${_sources})
+  list(FILTER _compiled INCLUDE REGEX "\\.(cpp|c)$")
+  if(NOT _compiled)
+    # An area with no sources yet: an interface target keeps the dependency
+    # graph in place.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+    return()
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  if(NOT ARG_NO_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    _vesto_use_pch(${name})
+  endif()
+endfunction()
+
+# A Qt Test executable registered with CTest, run headless with a time-out.
+function(vesto_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE Qt5::Test vesto_testsupport ${ARG_DEPENDS})
+  _vesto_use_pch(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${VESTO_TEST_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_TO_CONSOLE=1;${ARG_ENVIRONMENT}")
+  if(ARG_LABEL)
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+  endif()
+endfunction()
+
+# Every tests/<area>/tst_*.cpp becomes its own test executable.
+function(vesto_add_area_tests area)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tst_*.cpp)
+  foreach(_t ${_tests})
+    get_filename_component(_n ${_t} NAME_WE)
+    vesto_add_test(${area}_${_n} SOURCES ${_t} DEPENDS ${ARG_DEPENDS} LABEL ${area})
+  endforeach()
+endfunction()
+
+# Benchmarks are built with the rest but never registered with CTest.
+function(vesto_add_area_benchmarks area)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB _benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/bench_*.cpp)
+  foreach(_b ${_benches})
+    get_filename_component(_n ${_b} NAME_WE)
+    set(_target ${area}_${_n})
+    add_executable(${_target} ${_b})
+    set_target_properties(${_target} PROPERTIES AUTOMOC ON
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(${_target} PRIVATE benchmark::benchmark vesto_testsupport ${ARG_DEPENDS})
+  endforeach()
+endfunction()

@@ -1,0 +1,135 @@
+#include "csta/xml/textconversion.h"
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <cstring>
+
+std::string to_base64(const char* data, int length)
+{
+    if (!data || length <= 0)
+        return std::string();
+    BIO* b64 = BIO_new(BIO_f_base64());
+    BIO* sink = BIO_new(BIO_s_mem());
+    if (!b64 || !sink) {
+        BIO_free(b64);
+        BIO_free(sink);
+        return std::string();
+    }
+    BIO* chain = BIO_push(b64, sink);
+    std::string result;
+    if (BIO_write(chain, data, length) == length && BIO_flush(chain) == 1) {
+        char* out = nullptr;
+        const long size = BIO_get_mem_data(sink, &out);
+        if (out && size > 0)
+            result.assign(out, static_cast<std::size_t>(size));
+    }
+    BIO_free_all(chain);
+    return result;
+}
+
+char* from_base64(const char* text, int length, int* decodedLength)
+{
+    // Decoded data is never longer than its text; one extra byte keeps the
+    // allocation valid for an empty text.
+    const int capacity = length > 0 ? length : 0;
+    char* buffer = static_cast<char*>(std::calloc(static_cast<std::size_t>(capacity) + 1, 1));
+    int count = 0;
+    if (buffer && text && capacity > 0) {
+        // EVP_DecodeUpdate accepts the encoder's line-broken output as well as
+        // unbroken text, and skips blanks and line ends.
+        EVP_ENCODE_CTX* ctx = EVP_ENCODE_CTX_new();
+        if (ctx) {
+            EVP_DecodeInit(ctx);
+            int written = 0;
+            if (EVP_DecodeUpdate(ctx, reinterpret_cast<unsigned char*>(buffer), &written,
+                                 reinterpret_cast<const unsigned char*>(text), capacity) >= 0) {
+                int tail = 0;
+                if (EVP_DecodeFinal(ctx, reinterpret_cast<unsigned char*>(buffer) + written, &tail) >= 0)
+                    count = written + tail;
+                else
+                    count = -1;
+            } else {
+                count = -1;
+            }
+            EVP_ENCODE_CTX_free(ctx);
+        }
+    }
+    if (decodedLength)
+        *decodedLength = count;
+    return buffer;
+}
+
+std::wstring toWstring(const std::string& utf8)
+{
+    std::wstring out;
+    out.reserve(utf8.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            out += static_cast<wchar_t>(c);
+            ++p;
+            continue;
+        }
+        int extra = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1; cp = c & 0x1F; min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2; cp = c & 0x0F; min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3; cp = c & 0x07; min = 0x10000;
+        } else {
+            out += static_cast<wchar_t>(0xFFFD);
+            ++p;
+            continue;
+        }
+        const unsigned char* q = p + 1;
+        bool ok = (end - q) >= extra;
+        for (int i = 0; ok && i < extra; ++i) {
+            if ((q[i] & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (q[i] & 0x3F);
+        }
+        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += static_cast<wchar_t>(0xFFFD);
+            ++p;
+            continue;
+        }
+        out += static_cast<wchar_t>(cp);
+        p = q + extra;
+    }
+    return out;
+}
+
+std::string toString(const std::wstring& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (wchar_t wc : text) {
+        auto cp = static_cast<char32_t>(wc);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            cp = 0xFFFD;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}

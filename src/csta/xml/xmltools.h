@@ -1,0 +1,81 @@
+#pragma once
+
+// The small libxml2 toolkit every protocol message reads documents with:
+// owning pointers, node readers, XPath value readers and the document-level
+// questions (root name, expected response). Nothing here throws for bad
+// input; a failure gives the empty value of the operation's type.
+// All functions may run on any thread (connector, worker, request threads).
+
+#include "csta/xml/xmlcharbuffer.h"
+
+#include <memory>
+#include <string>
+
+struct _xmlDoc;
+struct _xmlNode;
+struct _xmlXPathContext;
+struct _xmlXPathObject;
+
+template <typename T>
+void FreeXmlMemory(T* object);
+template <>
+void FreeXmlMemory<_xmlDoc>(_xmlDoc* object);
+template <>
+void FreeXmlMemory<_xmlXPathObject>(_xmlXPathObject* object);
+template <>
+void FreeXmlMemory<_xmlXPathContext>(_xmlXPathContext* object);
+
+template <typename T>
+struct XmlObjectDeleter
+{
+    void operator()(T* object) const
+    {
+        if (object)
+            FreeXmlMemory<T>(object);
+    }
+};
+
+using XmlDocPtr = std::unique_ptr<_xmlDoc, XmlObjectDeleter<_xmlDoc>>;
+using XmlXPathContextPtr = std::unique_ptr<_xmlXPathContext, XmlObjectDeleter<_xmlXPathContext>>;
+using XmlXPathObjectPtr = std::unique_ptr<_xmlXPathObject, XmlObjectDeleter<_xmlXPathObject>>;
+
+// Parser options of every protocol document: parse errors are not printed
+// (a bad document is reported by the caller) and nothing is ever fetched
+// from the network.
+extern const int kCstaParseOptions;
+
+// Owning wrappers.
+XmlDocPtr XmlReadMemory(const std::string& xml);
+XmlXPathContextPtr XmlXPathNewContext(const XmlDocPtr& doc);
+XmlXPathObjectPtr XmlXPathEvalExpression(const std::string& expr, const XmlXPathContextPtr& context);
+XmlXPathObjectPtr XmlXPathEvalExpression(const std::string& expr, _xmlXPathContext* context);
+XmlXPathObjectPtr XmlXPathEvalExpression(_xmlNode* node, const std::string& expr,
+                                         const XmlXPathContextPtr& context);
+XmlXPathObjectPtr XmlXPathEvalExpression(_xmlNode* node, const std::string& expr,
+                                         _xmlXPathContext* context);
+
+// Node readers.
+XmlCharBuffer xmlContent(_xmlNode* const& node);
+std::string getNodeContent(_xmlNode* const& node);
+bool getNodeContentBool(_xmlNode* const& node);
+int getNodeContentInt(_xmlNode* const& node);
+long long getNodeContentLongLong(_xmlNode* const& node);
+std::string getNodeProp(_xmlNode* const& node, const unsigned char* name);
+std::string getNodeProp(_xmlNode* const& node, const char* name);
+bool getNodePropBool(_xmlNode* const& node, const unsigned char* name);
+bool getNodePropBool(_xmlNode* const& node, const char* name);
+std::string getNodeChildContent(_xmlNode* const& node, const std::string& name);
+_xmlNode* getNameNode(_xmlNode* node, const std::string& name);
+
+// XPath value readers.
+std::string getValue(const std::string& expr, _xmlXPathContext* context);
+std::string getValue(unsigned char* expr, _xmlXPathContext* context);
+bool getValueBool(const std::string& expr, _xmlXPathContext* context);
+XmlCharBuffer getValueBuffer(const std::string& expr, _xmlXPathContext* context);
+std::string getAttribute(unsigned char* expr, unsigned char* attribute, _xmlXPathContext* context);
+std::string getAttribute(const std::string& expr, const std::string& attribute, _xmlXPathContext* context);
+const unsigned char* getNodeName(unsigned char* expr, _xmlXPathContext* context);
+
+// Document questions.
+std::string getRootName(const std::string& xml);
+bool checkResponseExist(const std::string& xml, const std::string& xpath);

@@ -1,0 +1,103 @@
+#include "core/filewrapper.h"
+
+#include "core/dirwrapper.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+FileWrapper::FileWrapper(const QString &path)
+    : file(new QFile(path))
+    , owned(true)
+{
+}
+
+FileWrapper::FileWrapper(QFile *file)
+    : file(file)
+    , owned(false)
+{
+}
+
+FileWrapper::~FileWrapper()
+{
+    if (owned)
+        delete file;
+}
+
+bool FileWrapper::open(QIODevice::OpenMode mode) const
+{
+    if (!file)
+        return false;
+    if (file->open(mode))
+        return true;
+    if (!(mode & QIODevice::WriteOnly))
+        return false;
+    if (!createDirectory())
+        return false;
+    return file->open(mode);
+}
+
+bool FileWrapper::read(QByteArray &data) const
+{
+    if (!open(QIODevice::ReadOnly)) {
+        qWarning("%s: can't open file (%s)", "read", qPrintable(file ? file->fileName() : QString()));
+        return false;
+    }
+    data = file->readAll();
+    file->close();
+    return true;
+}
+
+bool FileWrapper::save(const QByteArray &data) const
+{
+    if (!open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning("%s: can't open file (%s)", "save", qPrintable(file ? file->fileName() : QString()));
+        return false;
+    }
+    file->write(data);
+    file->close();
+    return true;
+}
+
+bool FileWrapper::contains(const QByteArray &data) const
+{
+    if (!file || !file->exists() || file->size() != data.size())
+        return false;
+    if (data.isEmpty())
+        return true;
+    QFile reader(file->fileName());
+    if (!reader.open(QIODevice::ReadOnly))
+        return false;
+    return reader.readAll() == data;
+}
+
+bool FileWrapper::createDirectory() const
+{
+    return file && createDirectory(file->fileName());
+}
+
+bool FileWrapper::createDirectory(const QString &filePath)
+{
+    if (QFileInfo::exists(filePath))
+        return true;
+    return DirWrapper(QFileInfo(filePath).absoluteDir()).makePath();
+}
+
+bool FileWrapper::copy(const QString &newPath) const
+{
+    if (!file || newPath.isEmpty())
+        return false;
+    if (!file->exists()) {
+        qWarning("%s: file (%s) does not exist", "copy", qPrintable(file->fileName()));
+        return false;
+    }
+    if (!QFile::remove(newPath) && !createDirectory(newPath))
+        return false;
+    return file->copy(newPath);
+}
+
+bool FileWrapper::move(const QString &newPath) const
+{
+    if (!copy(newPath))
+        return false;
+    return file->remove();
+}

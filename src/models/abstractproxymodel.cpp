@@ -1,0 +1,348 @@
+#include "models/abstractproxymodel.h"
+
+#include <QSize>
+
+namespace {
+
+bool isMapped(const QModelIndex &index)
+{
+    return index.row() >= 0 && index.column() >= 0 && index.model();
+}
+
+} // namespace
+
+AbstractProxyModel::AbstractProxyModel(QObject *parent)
+    : QAbstractItemModel(parent)
+{
+}
+
+AbstractProxyModel::~AbstractProxyModel()
+{
+    // The connections have this proxy as context; they go with it.
+    for (const auto &connections : qAsConst(m_sourceConnections)) {
+        for (const auto &connection : connections)
+            QObject::disconnect(connection);
+    }
+}
+
+QVariant AbstractProxyModel::data(const QModelIndex &index, int role) const
+{
+    const QModelIndex source = mapToSource(index);
+    return isMapped(source) ? source.model()->data(source, role) : QVariant();
+}
+
+bool AbstractProxyModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const QModelIndex source = mapToSource(index);
+    if (!isMapped(source))
+        return false;
+    return const_cast<QAbstractItemModel *>(source.model())->setData(source, value, role);
+}
+
+Qt::ItemFlags AbstractProxyModel::flags(const QModelIndex &index) const
+{
+    const QModelIndex source = mapToSource(index);
+    return isMapped(source) ? source.model()->flags(source) : Qt::ItemFlags();
+}
+
+QSize AbstractProxyModel::span(const QModelIndex &index) const
+{
+    const QModelIndex source = mapToSource(index);
+    return isMapped(source) ? source.model()->span(source) : QSize();
+}
+
+bool AbstractProxyModel::mapDropCoordinatesToSource(int row, int column, const QModelIndex &parent,
+                                                    int *sourceRow, int *sourceColumn,
+                                                    QModelIndex *sourceParent,
+                                                    const QAbstractItemModel *source) const
+{
+    int mappedRow = -1;
+    int mappedColumn = -1;
+    QModelIndex mappedParent;
+    if (row == -1 && column == -1) {
+        // A drop onto the parent itself.
+        mappedParent = mapToSource(parent);
+    } else if (row == rowCount(parent)) {
+        // A drop after the last row.
+        mappedParent = mapToSource(parent);
+        mappedRow = source ? source->rowCount(mappedParent) : 0;
+    } else {
+        const QModelIndex mapped = mapToSource(index(row, column, parent));
+        mappedRow = mapped.row();
+        mappedColumn = mapped.column();
+        mappedParent = mapped.model() ? mapped.parent() : QModelIndex();
+    }
+    if (sourceRow)
+        *sourceRow = mappedRow;
+    if (sourceColumn)
+        *sourceColumn = mappedColumn;
+    if (sourceParent)
+        *sourceParent = mappedParent;
+    return true;
+}
+
+void AbstractProxyModel::sourceDataChanged(const QModelIndex &topLeft,
+                                           const QModelIndex &bottomRight,
+                                           const QVector<int> &roles, const QAbstractItemModel *)
+{
+    if (!isMapped(topLeft) || !isMapped(bottomRight))
+        return;
+    emit dataChanged(mapFromSource(topLeft), mapFromSource(bottomRight), roles);
+}
+
+void AbstractProxyModel::sourceRowsAboutToBeInserted(const QModelIndex &parent, int first,
+                                                     int last, const QAbstractItemModel *)
+{
+    beginInsertRows(mapFromSource(parent), first, last);
+}
+
+void AbstractProxyModel::sourceRowsInserted(const QModelIndex &, int, int,
+                                            const QAbstractItemModel *)
+{
+    endInsertRows();
+}
+
+void AbstractProxyModel::sourceRowsAboutToBeRemoved(const QModelIndex &parent, int first,
+                                                    int last, const QAbstractItemModel *)
+{
+    beginRemoveRows(mapFromSource(parent), first, last);
+}
+
+void AbstractProxyModel::sourceRowsRemoved(const QModelIndex &, int, int,
+                                           const QAbstractItemModel *)
+{
+    endRemoveRows();
+}
+
+void AbstractProxyModel::sourceRowsAboutToBeMoved(const QModelIndex &sourceParent, int first,
+                                                  int last, const QModelIndex &destinationParent,
+                                                  int destinationRow, const QAbstractItemModel *)
+{
+    beginMoveRows(mapFromSource(sourceParent), first, last, mapFromSource(destinationParent),
+                  destinationRow);
+}
+
+void AbstractProxyModel::sourceRowsMoved(const QModelIndex &, int, int, const QModelIndex &, int,
+                                         const QAbstractItemModel *)
+{
+    endMoveRows();
+}
+
+void AbstractProxyModel::sourceColumnsAboutToBeInserted(const QModelIndex &parent, int first,
+                                                        int last, const QAbstractItemModel *)
+{
+    beginInsertColumns(mapFromSource(parent), first, last);
+}
+
+void AbstractProxyModel::sourceColumnsInserted(const QModelIndex &, int, int,
+                                               const QAbstractItemModel *)
+{
+    endInsertColumns();
+}
+
+void AbstractProxyModel::sourceColumnsAboutToBeRemoved(const QModelIndex &parent, int first,
+                                                       int last, const QAbstractItemModel *)
+{
+    beginRemoveColumns(mapFromSource(parent), first, last);
+}
+
+void AbstractProxyModel::sourceColumnsRemoved(const QModelIndex &, int, int,
+                                              const QAbstractItemModel *)
+{
+    endRemoveColumns();
+}
+
+void AbstractProxyModel::sourceColumnsAboutToBeMoved(const QModelIndex &sourceParent, int first,
+                                                     int last,
+                                                     const QModelIndex &destinationParent,
+                                                     int destinationColumn,
+                                                     const QAbstractItemModel *)
+{
+    beginMoveColumns(mapFromSource(sourceParent), first, last, mapFromSource(destinationParent),
+                     destinationColumn);
+}
+
+void AbstractProxyModel::sourceColumnsMoved(const QModelIndex &, int, int, const QModelIndex &,
+                                            int, const QAbstractItemModel *)
+{
+    endMoveColumns();
+}
+
+void AbstractProxyModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &parents,
+                                                      QAbstractItemModel::LayoutChangeHint hint,
+                                                      const QAbstractItemModel *source)
+{
+    QList<QPersistentModelIndex> mapped;
+    mapped.reserve(parents.size());
+    for (const QPersistentModelIndex &parent : parents)
+        mapped.append(QPersistentModelIndex(mapFromSource(parent)));
+    beginLayoutChange(mapped, hint, source);
+}
+
+void AbstractProxyModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &,
+                                             QAbstractItemModel::LayoutChangeHint,
+                                             const QAbstractItemModel *)
+{
+    endLayoutChange();
+}
+
+void AbstractProxyModel::sourceModelAboutToBeReset(const QAbstractItemModel *)
+{
+    beginResetModel();
+}
+
+void AbstractProxyModel::sourceModelReset(const QAbstractItemModel *)
+{
+    endResetModel();
+}
+
+void AbstractProxyModel::connectSourceModel(const QAbstractItemModel *source)
+{
+    if (!source)
+        return;
+    disconnectSourceModel(source);
+    using M = QAbstractItemModel;
+    QList<QMetaObject::Connection> c;
+    c << connect(source, &QObject::destroyed, this,
+                 [this, source] { sourceModelDestroyed(source); });
+    c << connect(source, &M::dataChanged, this,
+                 [this, source](const QModelIndex &tl, const QModelIndex &br,
+                                const QVector<int> &roles) {
+                     sourceDataChanged(tl, br, roles, source);
+                 });
+    c << connect(source, &M::rowsAboutToBeInserted, this,
+                 [this, source](const QModelIndex &p, int f, int l) {
+                     sourceRowsAboutToBeInserted(p, f, l, source);
+                 });
+    c << connect(source, &M::rowsInserted, this, [this, source](const QModelIndex &p, int f, int l) {
+        sourceRowsInserted(p, f, l, source);
+    });
+    c << connect(source, &M::rowsAboutToBeRemoved, this,
+                 [this, source](const QModelIndex &p, int f, int l) {
+                     sourceRowsAboutToBeRemoved(p, f, l, source);
+                 });
+    c << connect(source, &M::rowsRemoved, this, [this, source](const QModelIndex &p, int f, int l) {
+        sourceRowsRemoved(p, f, l, source);
+    });
+    c << connect(source, &M::rowsAboutToBeMoved, this,
+                 [this, source](const QModelIndex &sp, int f, int l, const QModelIndex &dp, int d) {
+                     sourceRowsAboutToBeMoved(sp, f, l, dp, d, source);
+                 });
+    c << connect(source, &M::rowsMoved, this,
+                 [this, source](const QModelIndex &sp, int f, int l, const QModelIndex &dp, int d) {
+                     sourceRowsMoved(sp, f, l, dp, d, source);
+                 });
+    c << connect(source, &M::columnsAboutToBeInserted, this,
+                 [this, source](const QModelIndex &p, int f, int l) {
+                     sourceColumnsAboutToBeInserted(p, f, l, source);
+                 });
+    c << connect(source, &M::columnsInserted, this,
+                 [this, source](const QModelIndex &p, int f, int l) {
+                     sourceColumnsInserted(p, f, l, source);
+                 });
+    c << connect(source, &M::columnsAboutToBeRemoved, this,
+                 [this, source](const QModelIndex &p, int f, int l) {
+                     sourceColumnsAboutToBeRemoved(p, f, l, source);
+                 });
+    c << connect(source, &M::columnsRemoved, this,
+                 [this, source](const QModelIndex &p, int f, int l) {
+                     sourceColumnsRemoved(p, f, l, source);
+                 });
+    c << connect(source, &M::columnsAboutToBeMoved, this,
+                 [this, source](const QModelIndex &sp, int f, int l, const QModelIndex &dp, int d) {
+                     sourceColumnsAboutToBeMoved(sp, f, l, dp, d, source);
+                 });
+    c << connect(source, &M::columnsMoved, this,
+                 [this, source](const QModelIndex &sp, int f, int l, const QModelIndex &dp, int d) {
+                     sourceColumnsMoved(sp, f, l, dp, d, source);
+                 });
+    c << connect(source, &M::layoutAboutToBeChanged, this,
+                 [this, source](const QList<QPersistentModelIndex> &parents, M::LayoutChangeHint h) {
+                     sourceLayoutAboutToBeChanged(parents, h, source);
+                 });
+    c << connect(source, &M::layoutChanged, this,
+                 [this, source](const QList<QPersistentModelIndex> &parents, M::LayoutChangeHint h) {
+                     sourceLayoutChanged(parents, h, source);
+                 });
+    c << connect(source, &M::modelAboutToBeReset, this,
+                 [this, source] { sourceModelAboutToBeReset(source); });
+    c << connect(source, &M::modelReset, this, [this, source] { sourceModelReset(source); });
+    m_sourceConnections.insert(source, c);
+}
+
+void AbstractProxyModel::disconnectSourceModel(const QAbstractItemModel *source)
+{
+    const auto connections = m_sourceConnections.take(source);
+    for (const auto &connection : connections)
+        QObject::disconnect(connection);
+}
+
+AbstractProxyModel::LayoutChangeIndex
+AbstractProxyModel::LayoutChangeIndex::fromIndex(const QModelIndex &index,
+                                                 const AbstractProxyModel *proxy,
+                                                 const QAbstractItemModel *source)
+{
+    LayoutChangeIndex entry;
+    entry.index = index;
+    const QModelIndex mapped = proxy->mapToSource(index);
+    if (isMapped(mapped)) {
+        entry.kind = Mapped;
+        entry.anchor = mapped;
+        return entry;
+    }
+    const QModelIndex sourceParent = proxy->mapToSource(index.parent());
+    const int sourceColumns = source ? source->columnCount(sourceParent) : 0;
+    const int sourceRows = source ? source->rowCount(sourceParent) : 0;
+    if (index.column() >= sourceColumns) {
+        entry.kind = BeyondColumns;
+        if (source && sourceColumns > 0)
+            entry.anchor = proxy->mapToSource(
+                proxy->index(index.row(), sourceColumns - 1, index.parent()));
+    } else if (index.row() < sourceRows) {
+        entry.kind = Mapped;
+        entry.anchor = mapped;
+    } else {
+        entry.kind = BeyondRows;
+        if (sourceRows > 0)
+            entry.anchor = proxy->mapToSource(
+                proxy->index(sourceRows - 1, index.column(), index.parent()));
+    }
+    return entry;
+}
+
+QModelIndex AbstractProxyModel::LayoutChangeIndex::actualIndex(const AbstractProxyModel *proxy) const
+{
+    const QModelIndex result = proxy->mapFromSource(anchor);
+    if (!result.isValid() || kind == Mapped)
+        return result;
+    if (kind == BeyondRows && result.row() != index.row())
+        return proxy->index(index.row(), result.column(), result.parent());
+    if (kind == BeyondColumns && result.column() != index.column())
+        return proxy->index(result.row(), index.column(), result.parent());
+    return result;
+}
+
+void AbstractProxyModel::beginLayoutChange(const QList<QPersistentModelIndex> &parents,
+                                           QAbstractItemModel::LayoutChangeHint hint,
+                                           const QAbstractItemModel *source)
+{
+    emit layoutAboutToBeChanged(parents, hint);
+    LayoutChange change;
+    change.parents = parents;
+    change.hint = hint;
+    const QModelIndexList persistent = persistentIndexList();
+    change.indexes.reserve(persistent.size());
+    for (const QModelIndex &index : persistent)
+        change.indexes.append(LayoutChangeIndex::fromIndex(index, this, source));
+    m_layoutChanges.prepend(change);
+}
+
+void AbstractProxyModel::endLayoutChange()
+{
+    if (m_layoutChanges.isEmpty())
+        return;
+    const LayoutChange change = m_layoutChanges.takeFirst();
+    for (const LayoutChangeIndex &entry : change.indexes)
+        changePersistentIndex(entry.index, entry.actualIndex(this));
+    emit layoutChanged(change.parents, change.hint);
+}

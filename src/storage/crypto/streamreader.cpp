@@ -1,0 +1,225 @@
+#include "storage/crypto/streamreader.h"
+
+#include "core/iodevicewrapper.h"
+#include "storage/crypto/aes.h"
+#include "storage/crypto/streamhandler_p.h"
+
+#include <QIODevice>
+#include <QtDebug>
+
+#include <openssl/crypto.h>
+
+namespace Crypto {
+
+namespace {
+
+// The size of each piece of a whole-stream read.
+constexpr int WholeReadPiece = 1280;
+
+} // namespace
+
+class StreamReader::Private : public StreamHandlerPrivate
+{
+public:
+    using StreamHandlerPrivate::StreamHandlerPrivate;
+
+    void reset() override
+    {
+        StreamHandlerPrivate::reset();
+        atEnd = false;
+        decrypted.clear();
+        tail.clear();
+        tagLength = 0;
+    }
+
+    bool start();
+    bool readDevice(int n, QByteArray *piece);
+    bool readExactly(int n, QByteArray *piece);
+    bool read(QByteArray *out, int n);
+
+    bool atEnd = false;   // the device gave its last byte
+    QByteArray decrypted; // decrypted bytes not yet handed out
+    QByteArray tail;      // the last tag-length bytes read so far
+    int tagLength = 0;    // 0 until the first read
+};
+
+bool StreamReader::Private::start()
+{
+    if (!IODeviceWrapper(device).open(QIODevice::ReadOnly)) {
+        qWarning("[crypto] StreamReader::read: cannot open device for reading");
+        return false;
+    }
+    const KeysPair keys = configuration.keys();
+    if (keys.first.isEmpty()) {
+        qWarning("[crypto] StreamReader::read: keys are empty");
+        return false;
+    }
+    started = true;
+
+    const StreamFlags flags = configuration.flags();
+    if (flags.testFlag(Authenticated))
+        hmac = std::make_unique<QMessageAuthenticationCode>(configuration.authenticationAlgorithm(),
+                                                            configuration.authenticationKey());
+    if (flags.testFlag(WithHeader)) {
+        const QByteArray magic = configuration.magicNumber();
+        QByteArray bytes;
+        if (!readExactly(magic.size(), &bytes)) {
+            failed = true;
+            return false;
+        }
+        if (bytes != magic) {
+            qWarning("[crypto] StreamReaderPrivate::readMagicNumber: unknown bytes");
+            failed = true;
+            return false;
+        }
+        if (!readExactly(1, &bytes)) {
+            failed = true;
+            return false;
+        }
+        if (quint8(bytes.at(0)) != Version1) {
+            qWarning("[crypto] StreamReaderPrivate::readVersion: unknown version");
+            failed = true;
+            return false;
+        }
+    }
+    QByteArray iv;
+    if (!readExactly(16, &iv)) {
+        failed = true;
+        return false;
+    }
+    cryptor.reset(AES(CBC(iv), keys.first, Pkcs7Padding).cryptor(Decrypt));
+    return true;
+}
+
+bool StreamReader::Private::readExactly(int n, QByteArray *piece)
+{
+    return readDevice(n, piece) && piece->size() == n;
+}
+
+bool StreamReader::Private::readDevice(int n, QByteArray *piece)
+{
+    piece->clear();
+    if (n <= 0 || atEnd)
+        return true;
+
+    int ask = n;
+    if (hmac && tagLength == 0) {
+        tagLength = QCryptographicHash::hashLength(configuration.authenticationAlgorithm());
+        ask += tagLength;
+    }
+    QByteArray bytes;
+    if (!IODeviceWrapper(device).read(&bytes, std::size_t(ask)))
+        return false;
+    atEnd = bytes.size() < ask || device->atEnd();
+
+    if (!hmac) {
+        *piece = bytes;
+        return true;
+    }
+    // The last tag-length bytes of the device are never data.
+    const QByteArray joined = tail.isEmpty() ? bytes : tail + bytes;
+    const int split = qMax(0, joined.size() - tagLength);
+    *piece = joined.left(split);
+    tail = joined.mid(split);
+    hmac->addData(*piece);
+    if (!atEnd)
+        return true;
+    const QByteArray tag = hmac->result();
+    return tail.size() == tagLength && tag.size() == tagLength
+           && CRYPTO_memcmp(tag.constData(), tail.constData(), std::size_t(tagLength)) == 0;
+}
+
+bool StreamReader::Private::read(QByteArray *out, int n)
+{
+    if (failed)
+        return false;
+    if (n <= 0) {
+        out->clear();
+        return true;
+    }
+    if (decrypted.size() < n && !atEnd) {
+        const int missing = n - decrypted.size();
+        const int rounded = (missing + 15) / 16 * 16;
+        QByteArray piece;
+        if (!readDevice(rounded, &piece)) {
+            failed = true;
+            return false;
+        }
+        const OperationResult result = cryptor->update(piece, atEnd);
+        if (!result.hasValue()) {
+            failed = true;
+            qWarning("[crypto] StreamReaderPrivate::read: decryption failed");
+            return false;
+        }
+        decrypted.append(result.value());
+    }
+    if (decrypted.size() <= n) {
+        *out = decrypted;
+        decrypted.clear();
+    } else {
+        *out = decrypted.left(n);
+        decrypted.remove(0, n);
+    }
+    return true;
+}
+
+StreamReader::StreamReader(const StreamConfiguration &configuration, QIODevice *device)
+    : StreamHandler(std::make_unique<Private>(configuration, device))
+{
+}
+
+StreamReader::~StreamReader() = default;
+
+StreamReader::Private *StreamReader::d()
+{
+    return static_cast<Private *>(d_ptr.get());
+}
+
+bool StreamReader::read(QByteArray *out, int n)
+{
+    if (!out) {
+        qWarning("[crypto] StreamReader::read: cannot read to null pointer");
+        return false;
+    }
+    Private *d = this->d();
+    if (!d->started && !d->start())
+        return false;
+    return d->read(out, n);
+}
+
+bool StreamReader::read(QByteArray *out)
+{
+    if (!out) {
+        qWarning("[crypto] StreamReader::read: cannot read to null pointer");
+        return false;
+    }
+    QByteArray all;
+    QByteArray piece;
+    if (!read(&piece, WholeReadPiece))
+        return false;
+    all.append(piece);
+    Private *d = this->d();
+    while (!(d->atEnd && d->decrypted.isEmpty())) {
+        if (!d->read(&piece, WholeReadPiece))
+            return false;
+        all.append(piece);
+    }
+    *out = all;
+    return true;
+}
+
+bool StreamReader::read(QByteArray *out, const StreamConfiguration &configuration, QIODevice *device)
+{
+    if (!out) {
+        qWarning("[crypto] StreamReader::read: cannot read to null pointer");
+        return false;
+    }
+    StreamReader reader(configuration, device);
+    QByteArray all;
+    if (!reader.read(&all))
+        return false;
+    *out = all;
+    return true;
+}
+
+} // namespace Crypto

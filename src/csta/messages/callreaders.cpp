@@ -1,0 +1,202 @@
+#include "csta/messages/callreaders.h"
+
+#include "csta/xml/xmlnodeselection.h"
+#include "csta/xml/xmltools.h"
+
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+
+#include <cstring>
+
+namespace {
+
+bool isElement(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && node->name
+           && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+void readPartyRef(xmlNodePtr ref, KivPartyRef& out)
+{
+    out.id = getNodeChildContent(ref, "id");
+    out.serviceClass = str2CstaCallServiceClass(getNodeChildContent(ref, "class"));
+}
+
+CadDataKiv readCad(xmlNodePtr node)
+{
+    CadDataKiv cad;
+    cad.name = getNodeProp(node, "name");
+    cad.type = getNodeProp(node, "type");
+    cad.value = getNodeContent(node);
+    return cad;
+}
+
+// Exactly one node selected, else null.
+xmlNodePtr single(const XmlNodeSelection& selection)
+{
+    return selection.count() == 1 ? selection.at(0) : nullptr;
+}
+
+void readCadHandle(xmlNodePtr handle, CallParams& call)
+{
+    for (xmlNodePtr child = handle->children; child; child = child->next) {
+        if (isElement(child, "Handle"))
+            call.cadHandle = getNodeContentInt(child);
+        else if (isElement(child, "KivNode"))
+            call.cadKivNode = getNodeContentInt(child);
+    }
+}
+
+} // namespace
+
+std::uint64_t parseCallCmdsFromXPath(_xmlXPathObject* selection, std::map<CstaCallCmd, CstaCallCmdVia>& via)
+{
+    XmlNodeSelection nodes{XmlXPathObjectPtr(selection)};
+    std::uint64_t mask = 0;
+    for (int i = 0; i < nodes.count(); ++i) {
+        xmlNodePtr node = nodes[i];
+        const CstaCallCmd cmd = str2CstaCallCmd(getNodeContent(node));
+        mask |= cmd;
+        const std::string viaText = node->type == XML_ELEMENT_NODE ? getNodeProp(node, "via") : std::string();
+        if (viaText.empty())
+            continue;
+        const CstaCallCmdVia v = str2CstaCallCmdVia(viaText);
+        if (v != CallCmdViaNone)
+            via.emplace(cmd, v);
+    }
+    return mask;
+}
+
+namespace CallReaders {
+
+void parseDeviceParty(_xmlNode* party, CallDeviceParams& device)
+{
+    if (!party)
+        return;
+    for (xmlNodePtr child = party->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (isElement(child, "addr")) {
+            device.deviceIdentifier = getNodeContent(child);
+        } else if (isElement(child, "disp")) {
+            device.displayName = getNodeContent(child);
+        } else if (isElement(child, "space")) {
+            device.addressSpace = str2CstaCallAddressSpace(getNodeContent(child));
+        } else if (isElement(child, "phy")) {
+            device.physical = getNodeContent(child);
+        } else if (isElement(child, "on")) {
+            device.bound = getNodeContent(child) == "bound";
+        } else if (isElement(child, "kiv")) {
+            for (xmlNodePtr ref = child->children; ref; ref = ref->next) {
+                if (isElement(ref, "actor"))
+                    readPartyRef(ref, device.actor);
+                else if (isElement(ref, "owner"))
+                    readPartyRef(ref, device.owner);
+            }
+            if (device.owner.id.empty() && device.owner.serviceClass == SERVICE_UNDEFINED)
+                device.owner = device.actor;
+        }
+    }
+}
+
+void parseEventDevice(CallDeviceParams& device, _xmlXPathContext* context, const std::string& prefix)
+{
+    const std::string d = "//" + prefix + "Device/";
+    device.deviceIdentifier = getValue(d + "deviceIdentifier", context);
+    device.addressSpace = str2CstaCallAddressSpace(getValue(d + "addressSpace", context));
+    device.serviceClass = str2CstaCallServiceClass(getValue(d + "deviceServiceClass", context));
+    device.displayName = getValue("//" + prefix + "DisplayName", context);
+    XmlNodeSelection parties(XmlXPathEvalExpression(d + "origparty", context));
+    if (parties.empty())
+        parties = XmlNodeSelection(XmlXPathEvalExpression(d + "party", context));
+    parseDeviceParty(single(parties), device);
+}
+
+void parseCadValues(const std::string& path, _xmlXPathContext* context, std::vector<CadDataKiv>& values)
+{
+    XmlNodeSelection nodes(XmlXPathEvalExpression(path, context));
+    for (int i = 0; i < nodes.count(); ++i) {
+        if (nodes[i]->type == XML_ELEMENT_NODE)
+            values.push_back(readCad(nodes[i]));
+    }
+}
+
+void parseSnapshotDevice(_xmlNode* element, _xmlXPathContext* context, CallDeviceParams& device)
+{
+    if (!element)
+        return;
+    device.deviceIdentifier = getNodeChildContent(element, "deviceIdentifier");
+    device.addressSpace = str2CstaCallAddressSpace(getNodeChildContent(element, "addressSpace"));
+    device.serviceClass = str2CstaCallServiceClass(getNodeChildContent(element, "deviceServiceClass"));
+    XmlNodeSelection parties(XmlXPathEvalExpression(element, "origparty", context));
+    if (parties.empty())
+        parties = XmlNodeSelection(XmlXPathEvalExpression(element, "party", context));
+    parseDeviceParty(single(parties), device);
+}
+
+CallParams parseSnapshotCall(_xmlNode* session, _xmlXPathContext* context)
+{
+    CallParams call;
+    if (!session)
+        return call;
+    for (xmlNodePtr child = session->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (isElement(child, "Connection")) {
+            call.callID = getNodeChildContent(child, "callID");
+            call.globalCallID = getNodeChildContent(child, "globalCallID");
+            call.globalOrigCallID = getNodeChildContent(child, "globalOrigCallID");
+        } else if (isElement(child, "callingDevice")) {
+            parseSnapshotDevice(child, context, call.fromDevice);
+        } else if (isElement(child, "answeringDevice")) {
+            parseSnapshotDevice(child, context, call.toDevice);
+        } else if (isElement(child, "callingDisplayName")) {
+            if (call.fromDevice.displayName.empty())
+                call.fromDevice.displayName = getNodeContent(child);
+        } else if (isElement(child, "answeringDisplayName")) {
+            if (call.toDevice.displayName.empty())
+                call.toDevice.displayName = getNodeContent(child);
+        } else if (isElement(child, "calledDevice")) {
+            call.calledDevice = getNodeChildContent(child, "deviceIdentifier");
+        } else if (isElement(child, "serviceExtension")) {
+            call.serviceExtension = getNodeContent(child);
+        } else if (isElement(child, "connectTimestamp")) {
+            call.connectTimestamp = getNodeContentLongLong(child);
+        } else if (isElement(child, "state")) {
+            const std::string text = getNodeContent(child);
+            call.state = text.empty() ? CallStateConnected : str2CstaCallState(text);
+        } else if (isElement(child, "direction")) {
+            call.direction = str2CstaCallDirection(getNodeContent(child));
+        } else if (isElement(child, "cmdsAllowed")) {
+            call.cmdsAllowed = parseCallCmdsFromXPath(XmlXPathEvalExpression(child, "cmd", context).release(),
+                                                      call.cmdVia);
+        } else if (isElement(child, "callTypeFlags")) {
+            const std::string text = getNodeContent(child);
+            if (!text.empty())
+                call.callTypeFlags = CstaNumbers::toLongLong(text);
+        } else if (isElement(child, "CallOptFlag")) {
+            if (getNodeContent(child) == "MONITORING")
+                call.monitoring = true;
+        } else if (isElement(child, "CADTemplateID")) {
+            call.cadTemplateID = getNodeContent(child);
+        } else if (isElement(child, "CADHandle")) {
+            call.cadHandle = CstaNumbers::toInt(getNodeChildContent(child, "Handle"));
+            call.cadKivNode = CstaNumbers::toInt(getNodeChildContent(child, "KivNode"));
+        } else if (isElement(child, "cad")) {
+            call.cadValues.push_back(readCad(child));
+        }
+    }
+    return call;
+}
+
+} // namespace CallReaders
+
+namespace CallReaders {
+// Used by the call events: the CADHandle block of an event.
+void readEventCadHandle(_xmlXPathContext* context, CallParams& call)
+{
+    XmlNodeSelection handles(XmlXPathEvalExpression("//CADHandle", context));
+    if (xmlNodePtr handle = single(handles))
+        readCadHandle(handle, call);
+}
+} // namespace CallReaders

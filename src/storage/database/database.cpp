@@ -1,0 +1,445 @@
+#include "storage/database/database.h"
+
+#include "storage/database/databaseobserver.h"
+#include "storage/database/sqlcipherdriver.h"
+#include "storage/sql/contentquery.h"
+#include "storage/sql/typesregistration.h"
+#include "storage/sql/values.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+namespace SQLite {
+
+namespace {
+
+const QString versionPragma = QStringLiteral("PRAGMA user_version");
+const QString foreignKeysPragma = QStringLiteral("PRAGMA foreign_keys");
+
+// What a failed statement is logged as: its leading words up to the table
+// (INSERT OR REPLACE INTO t, UPDATE t, DELETE FROM t, PRAGMA hexkey =),
+// never its values, which carry passwords and message text.
+QString statementSummary(const QString &text)
+{
+    static const QRegularExpression stop(
+        QStringLiteral("['\"(]|\\b(VALUES|SET|WHERE|SELECT\\b.*\\bFROM)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString summary = text;
+    const QRegularExpressionMatch match = stop.match(text, 1);
+    if (match.hasMatch())
+        summary = text.left(match.capturedStart());
+    summary = summary.simplified();
+    if (summary.size() > 80)
+        summary = summary.left(80) + QStringLiteral("...");
+    return summary;
+}
+
+// SQLite's own messages may quote a piece of the statement; quoted pieces
+// are masked so that no value reaches the log through them.
+QString maskedError(const QString &error)
+{
+    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+    QString masked = error;
+    masked.replace(quoted, QStringLiteral("'...'"));
+    return masked;
+}
+
+QString hexKey(const QByteArray &key)
+{
+    return QString::fromLatin1(key.toHex());
+}
+
+bool copyFile(const QString &source, const QString &target)
+{
+    if (target.isEmpty())
+        return false;
+    if (!QFile::exists(source)) {
+        qWarning("%s: file (%s) does not exist", "copy", qPrintable(source));
+        return false;
+    }
+    if (QFile::exists(target)) {
+        if (!QFile::remove(target))
+            return false;
+    } else if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        return false;
+    }
+    return QFile::copy(source, target);
+}
+
+} // namespace
+
+class DatabasePrivate
+{
+public:
+    explicit DatabasePrivate(Database *q, const QString &connectionName,
+                             const QString &databaseName)
+        : connectionName(connectionName), databaseName(databaseName), q(q)
+    {
+    }
+
+    bool createDatabase();
+    bool openDatabase();
+    bool applyEncryptionKey();
+    void updateForeignKeysEnabled();
+    void changeEncryptionKey();
+    void closeDatabase();
+    void removeDatabase();
+    QString lastError() const { return db.lastError().text(); }
+    QSqlQuery execute(const Query &query);
+    void logFailure(const char *where, const Query &query, const QSqlQuery &result) const;
+
+    bool foreignKeysEnabled = true;
+    std::optional<int> version;
+    const QString connectionName;
+    QString databaseName;
+    QByteArray encryptionKey;
+    mutable QRecursiveMutex mutex;
+    QSqlDatabase db;
+    QAtomicInteger<int> open = 0; // read without the lock by isOpen()
+    QList<DatabaseObserver *> observers; // not owned
+    Database *const q;
+};
+
+bool DatabasePrivate::createDatabase()
+{
+    if (!db.isValid()) {
+        SqlCipherDriver::registerDriver();
+        db = QSqlDatabase::addDatabase(QString::fromLatin1(SqlCipherDriver::driverName()),
+                                       connectionName);
+    }
+    if (!db.isValid()) {
+        qWarning("DatabasePrivate::createDatabase: unable to connect to database driver");
+        return false;
+    }
+    db.setDatabaseName(databaseName);
+    return true;
+}
+
+bool DatabasePrivate::openDatabase()
+{
+    if (!db.open()) {
+        qWarning("DatabasePrivate::openDatabase: can't open database, error(%s)",
+                 qPrintable(maskedError(lastError())));
+        return false;
+    }
+    return true;
+}
+
+bool DatabasePrivate::applyEncryptionKey()
+{
+    if (encryptionKey.isEmpty())
+        return true;
+    {
+        QSqlQuery pragma = execute({QStringLiteral("PRAGMA hexkey = '%1';").arg(hexKey(encryptionKey)), {}});
+        if (!pragma.isActive())
+            return false;
+    }
+    QSqlQuery check = execute({ContentQuery(QStringLiteral("sqlite_master")).select({count()}), {}});
+    return check.isActive();
+}
+
+void DatabasePrivate::updateForeignKeysEnabled()
+{
+    execute({QStringLiteral("%1 = %2").arg(foreignKeysPragma,
+                                           foreignKeysEnabled ? QStringLiteral("ON")
+                                                              : QStringLiteral("OFF")),
+             {}});
+}
+
+void DatabasePrivate::changeEncryptionKey()
+{
+    execute({QStringLiteral("PRAGMA hexrekey = '%1';").arg(hexKey(encryptionKey)), {}});
+}
+
+void DatabasePrivate::closeDatabase()
+{
+    if (!db.isOpen())
+        return;
+    db.close();
+    open = 0;
+    const QList<DatabaseObserver *> current = observers;
+    for (DatabaseObserver *observer : current)
+        observer->closed(q);
+}
+
+void DatabasePrivate::removeDatabase()
+{
+    closeDatabase();
+    if (db.isValid()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+}
+
+QSqlQuery DatabasePrivate::execute(const Query &query)
+{
+    if (!db.isOpen()) {
+        qWarning("DatabasePrivate::execute: database is not open");
+        return QSqlQuery(QSqlDatabase());
+    }
+    if (query.text.isEmpty()) {
+        qWarning("DatabasePrivate::execute: query is empty");
+        return QSqlQuery(QSqlDatabase());
+    }
+    QSqlQuery result(db);
+    if (!query.values.isEmpty()) {
+        result.prepare(query.text);
+        for (const QVariant &value : query.values)
+            result.addBindValue(value);
+        result.exec();
+    } else {
+        result.exec(query.text);
+    }
+    return result;
+}
+
+void DatabasePrivate::logFailure(const char *where, const Query &query,
+                                 const QSqlQuery &result) const
+{
+    qWarning("%s: query(%s) values(%d) failed - %s", where,
+             qPrintable(statementSummary(query.text)), int(query.values.size()),
+             qPrintable(maskedError(result.lastError().text())));
+}
+
+Database::Database(const QString &connectionName, const QString &databaseName)
+    : d(std::make_unique<DatabasePrivate>(this, connectionName, databaseName))
+{
+    static const TypesRegistration registration;
+    Q_UNUSED(registration)
+}
+
+Database::~Database()
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        d->removeDatabase();
+        const QList<DatabaseObserver *> current = d->observers;
+        for (DatabaseObserver *observer : current)
+            observer->removeDatabase(this);
+    }
+}
+
+QString Database::connectionName() const
+{
+    return d->connectionName;
+}
+
+QString Database::databaseName() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->databaseName;
+}
+
+QByteArray Database::encryptionKey() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->encryptionKey;
+}
+
+bool Database::foreignKeysEnabled() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->foreignKeysEnabled;
+}
+
+bool Database::isOpen() const
+{
+    return d->open.loadAcquire() != 0;
+}
+
+QRecursiveMutex *Database::mutex() const
+{
+    return &d->mutex;
+}
+
+bool Database::open()
+{
+    QMutexLocker locker(&d->mutex);
+    if (d->db.isOpen())
+        return true;
+    if (!d->createDatabase())
+        return false;
+    if (!d->openDatabase())
+        return false;
+    if (!d->applyEncryptionKey()) {
+        qWarning("DatabasePrivate::openDatabase: can't apply encryption key");
+        d->db.close();
+        return false;
+    }
+    d->version.reset();
+    d->open = 1;
+    d->updateForeignKeysEnabled();
+    const QList<DatabaseObserver *> current = d->observers;
+    for (DatabaseObserver *observer : current) {
+        if (d->observers.contains(observer))
+            observer->opened(this, d->databaseName);
+    }
+    for (DatabaseObserver *observer : current) {
+        if (d->observers.contains(observer))
+            observer->structureReady(this, d->databaseName);
+    }
+    return true;
+}
+
+bool Database::open(const QString &databaseName)
+{
+    QMutexLocker locker(&d->mutex);
+    if (databaseName != d->databaseName) {
+        d->databaseName = databaseName;
+        d->closeDatabase();
+    }
+    return open();
+}
+
+void Database::close()
+{
+    QMutexLocker locker(&d->mutex);
+    d->closeDatabase();
+}
+
+bool Database::execute(const Query &query)
+{
+    QMutexLocker locker(&d->mutex);
+    QSqlQuery result = d->execute(query);
+    if (result.isActive())
+        return true;
+    d->logFailure("Database::execute", query, result);
+    return false;
+}
+
+std::optional<QueryResult> Database::getResult(const Query &query)
+{
+    QMutexLocker locker(&d->mutex);
+    QSqlQuery result = d->execute(query);
+    if (!result.isActive()) {
+        d->logFailure("Database::getResult", query, result);
+        return std::nullopt;
+    }
+    return QueryResult::fromQuery(result);
+}
+
+int Database::version()
+{
+    QMutexLocker locker(&d->mutex);
+    if (!d->db.isOpen()) {
+        qWarning("Database::version: database is not open");
+        return 0;
+    }
+    if (d->version)
+        return *d->version;
+    int version = 0;
+    const std::optional<QueryResult> result = getResult({versionPragma, {}});
+    if (result && !result->rows.isEmpty() && !result->rows.first().isEmpty())
+        version = result->rows.first().first().toInt();
+    d->version = version;
+    return version;
+}
+
+void Database::setVersion(int version)
+{
+    QMutexLocker locker(&d->mutex);
+    if (!d->db.isOpen()) {
+        qWarning("Database::setVersion: database is not open");
+        return;
+    }
+    if (d->version && *d->version == version)
+        return;
+    if (execute({QStringLiteral("%1 = %2").arg(versionPragma, QString::number(version)), {}}))
+        d->version = version;
+}
+
+void Database::setEncryptionKey(const QByteArray &key)
+{
+    QMutexLocker locker(&d->mutex);
+    if (d->encryptionKey == key)
+        return;
+    d->encryptionKey = key;
+    if (d->db.isOpen())
+        d->changeEncryptionKey();
+}
+
+void Database::setForeignKeysEnabled(bool enabled)
+{
+    QMutexLocker locker(&d->mutex);
+    if (d->foreignKeysEnabled == enabled)
+        return;
+    d->foreignKeysEnabled = enabled;
+    if (d->db.isOpen())
+        d->updateForeignKeysEnabled();
+}
+
+bool Database::vacuum()
+{
+    return execute({QStringLiteral("VACUUM;"), {}});
+}
+
+bool Database::vacuum(const QString &fileName)
+{
+    // This SQLCipher predates VACUUM INTO; sqlcipher_export writes the same
+    // compacted copy, encrypted with the same key.
+    QMutexLocker locker(&d->mutex);
+    QString path = QDir::toNativeSeparators(fileName);
+    path.replace(QLatin1Char('\''), QLatin1String("''"));
+    const QString key = d->encryptionKey.isEmpty()
+        ? QStringLiteral("''")
+        : QStringLiteral("X'%1'").arg(hexKey(d->encryptionKey));
+    if (!execute({QStringLiteral("ATTACH DATABASE '%1' AS vacuum_copy KEY %2;").arg(path, key), {}}))
+        return false;
+    const bool exported = execute({QStringLiteral("SELECT sqlcipher_export('vacuum_copy');"), {}});
+    const bool detached = execute({QStringLiteral("DETACH DATABASE vacuum_copy;"), {}});
+    return exported && detached;
+}
+
+bool Database::backup(const QString &fileName)
+{
+    QMutexLocker locker(&d->mutex);
+    if (d->databaseName.isEmpty() || d->databaseName == fileName)
+        return false;
+    d->closeDatabase();
+    return copyFile(d->databaseName, fileName);
+}
+
+bool Database::restore(const QString &fileName)
+{
+    QMutexLocker locker(&d->mutex);
+    if (d->databaseName.isEmpty() || d->databaseName == fileName)
+        return false;
+    d->closeDatabase();
+    return copyFile(fileName, d->databaseName);
+}
+
+DatabaseObserver::~DatabaseObserver()
+{
+    const QList<Database *> current = m_databases;
+    for (Database *database : current)
+        removeDatabase(database);
+}
+
+void DatabaseObserver::addDatabase(Database *database)
+{
+    if (!database || m_databases.contains(database))
+        return;
+    QMutexLocker locker(database->mutex());
+    m_databases.append(database);
+    database->d->observers.append(this);
+}
+
+void DatabaseObserver::removeDatabase(Database *database)
+{
+    if (!m_databases.contains(database))
+        return;
+    QMutexLocker locker(database->mutex());
+    m_databases.removeOne(database);
+    database->d->observers.removeOne(this);
+}
+
+} // namespace SQLite

@@ -1,0 +1,6 @@
+#include "core/linuxdesktopsession.h"
+
+QString LinuxDesktopSession::sessionName() const
+{
+    return qEnvironmentVariable("SESSIONNAME");
+}

@@ -1,0 +1,268 @@
+#include "models/emptyitemmodel.h"
+#include "models/proxymodel.h"
+
+#include "modeltestsupport.h"
+#include "support/testmain.h"
+
+#include <QAbstractItemModelTester>
+#include <QMimeData>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A source that can emit raw signals and records drop questions.
+class RawSource : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    void emitDataChanged(const QModelIndex &tl, const QModelIndex &br) { emit dataChanged(tl, br); }
+    void emitLayoutAboutToBeChanged() { emit layoutAboutToBeChanged(); }
+    void emitLayoutChanged() { emit layoutChanged(); }
+
+    bool canDropMimeData(const QMimeData *, Qt::DropAction, int row, int column,
+                         const QModelIndex &parent) const override
+    {
+        lastDrop = QStringLiteral("%1 %2 %3").arg(row).arg(column).arg(ModelTest::rc(parent));
+        return true;
+    }
+
+    mutable QString lastDrop;
+};
+
+// A proxy that shows one row after the source rows.
+class ExtraRowProxy : public ProxyModel
+{
+public:
+    using ProxyModel::ProxyModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : ProxyModel::rowCount(parent) + 1;
+    }
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override
+    {
+        if (proxyIndex.isValid() && storedSource()
+            && proxyIndex.row() >= storedSource()->rowCount())
+            return {};
+        return ProxyModel::mapToSource(proxyIndex);
+    }
+};
+
+} // namespace
+
+class TestProxyModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QList<QPersistentModelIndex>>();
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+    }
+
+    void init()
+    {
+        m_source.reset(new RawSource);
+        const QStringList texts{"d", "b", "c", "a"};
+        for (const QString &text : texts)
+            m_source->appendRow({new QStandardItem(text), new QStandardItem(text + "2")});
+        m_source->setHorizontalHeaderLabels({"name", "other"});
+        m_proxy.reset(new ProxyModel);
+        m_proxyTester.reset(new QAbstractItemModelTester(m_proxy.get()));
+        m_proxy->setSourceModel(m_source.get());
+    }
+    void cleanup()
+    {
+        m_proxyTester.reset();
+        m_proxy.reset();
+        m_source.reset();
+    }
+
+    void passesRowsAndChangesThrough()
+    {
+        QAbstractItemModelTester sourceTester(m_source.get());
+        QCOMPARE(m_proxy->rowCount(), 4);
+        QCOMPARE(m_proxy->columnCount(), 2);
+        QCOMPARE(m_proxy->index(1, 1).data().toString(), QString("b2"));
+        QCOMPARE(m_proxy->mapToSource(m_proxy->index(2, 0)), m_source->index(2, 0));
+        QCOMPARE(m_proxy->mapFromSource(m_source->index(3, 1)), m_proxy->index(3, 1));
+
+        ModelTest::SignalLog log(m_proxy.get());
+        QSignalSpy inserted(m_proxy.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(m_proxy.get(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(m_proxy.get(), &QAbstractItemModel::dataChanged);
+        m_source->insertRows(1, 2);
+        m_source->removeRows(0, 1);
+        m_source->setData(m_source->index(2, 1), "x");
+        QCOMPARE(log.take(), QStringList({"inserting 1-2", "inserted 1-2", "removing 0-0",
+                                          "removed 0-0", "changed 2,1-2,1 [0,2]"}));
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 2);
+        QCOMPARE(removed.at(0).at(1).toInt(), 0);
+        QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), m_proxy->index(2, 1));
+
+        QVERIFY(m_proxy->setData(m_proxy->index(0, 0), "y"));
+        QCOMPARE(m_source->index(0, 0).data().toString(), QString("y"));
+        QVERIFY(!m_proxy->setData(QModelIndex(), "z"));
+        QCOMPARE(m_proxy->flags(QModelIndex()), Qt::ItemFlags());
+        QCOMPARE(m_proxy->span(QModelIndex()), QSize());
+    }
+
+    void invalidSourceCornerEmitsNothing()
+    {
+        // No tester on the source here: it emits a malformed change on purpose.
+        QSignalSpy changed(m_proxy.get(), &QAbstractItemModel::dataChanged);
+        m_source->emitDataChanged(QModelIndex(), m_source->index(1, 1));
+        m_source->emitDataChanged(m_source->index(1, 1), QModelIndex());
+        QCOMPARE(changed.size(), 0);
+        m_source->emitDataChanged(m_source->index(1, 0), m_source->index(1, 1));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void nestedLayoutChangesUnwindInnermostFirst()
+    {
+        ModelTest::SignalLog log(m_proxy.get());
+        QPersistentModelIndex followed(m_proxy->index(0, 0));
+        m_source->emitLayoutAboutToBeChanged();
+        m_source->emitLayoutAboutToBeChanged();
+        QCOMPARE(m_proxy->layoutChangeDepth(), 2);
+        m_source->emitLayoutChanged();
+        QCOMPARE(m_proxy->layoutChangeDepth(), 1);
+        m_source->emitLayoutChanged();
+        QCOMPARE(m_proxy->layoutChangeDepth(), 0);
+        m_source->emitLayoutChanged(); // nothing open: nothing emitted
+        QCOMPARE(log.take(), QStringList({"layouting", "layouting", "layouted", "layouted"}));
+        QCOMPARE(followed.row(), 0);
+    }
+
+    void persistentIndexesFollowSourceLayoutChanges()
+    {
+        ExtraRowProxy proxy;
+        QAbstractItemModelTester tester(&proxy);
+        proxy.setSourceModel(m_source.get());
+        QCOMPARE(proxy.rowCount(), 5);
+        const QPersistentModelIndex extra(proxy.index(4, 1));
+        const QPersistentModelIndex named(proxy.index(0, 0)); // "d"
+        QSignalSpy aboutToChange(&proxy, &QAbstractItemModel::layoutAboutToBeChanged);
+        QSignalSpy changed(&proxy, &QAbstractItemModel::layoutChanged);
+        m_source->sort(0); // a b c d: the last source row moves
+        QCOMPARE(aboutToChange.size(), 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(1).value<QAbstractItemModel::LayoutChangeHint>(),
+                 QAbstractItemModel::VerticalSortHint);
+        QCOMPARE(named.row(), 3);
+        QCOMPARE(named.data().toString(), QString("d"));
+        QCOMPARE(extra.row(), 4);
+        QCOMPARE(extra.column(), 1);
+    }
+
+    void sourceReplacementResetsAndAnnounces()
+    {
+        ProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy);
+        QCOMPARE(proxy.sourceModel(), nullptr);
+        QCOMPARE(proxy.rowCount(), 0);
+        ModelTest::SignalLog log(&proxy);
+        QSignalSpy sourceChanged(&proxy, &ProxyModel::sourceModelChanged);
+
+        proxy.setSourceModel(nullptr); // still resets: the empty model was stored
+        QCOMPARE(log.take(), QStringList({"resetting", "reset"}));
+        QCOMPARE(sourceChanged.size(), 1);
+
+        proxy.setSourceModel(m_source.get());
+        QCOMPARE(log.take(), QStringList({"resetting", "reset"}));
+        QCOMPARE(sourceChanged.size(), 2);
+        QCOMPARE(proxy.sourceModel(), m_source.get());
+        proxy.setSourceModel(m_source.get());
+        QVERIFY(log.take().isEmpty());
+        QCOMPARE(sourceChanged.size(), 2);
+
+        // The old source is no longer followed.
+        RawSource other;
+        proxy.setSourceModel(&other);
+        log.take();
+        m_source->insertRow(0);
+        QVERIFY(log.take().isEmpty());
+    }
+
+    void destroyedSourceLeavesProxyEmptySilently()
+    {
+        ModelTest::SignalLog log(m_proxy.get());
+        QSignalSpy sourceChanged(m_proxy.get(), &ProxyModel::sourceModelChanged);
+        const QPersistentModelIndex followed(m_proxy->index(1, 0));
+        m_source.reset();
+        QCOMPARE(m_proxy->sourceModel(), nullptr);
+        QCOMPARE(m_proxy->rowCount(), 0);
+        QVERIFY(!followed.isValid());
+        QVERIFY(log.take().isEmpty());
+        QCOMPARE(sourceChanged.size(), 0);
+        QVERIFY(!m_proxy->signalsBlocked());
+    }
+
+    void headersAndSortStayWithinTheProxy()
+    {
+        QCOMPARE(m_proxy->headerData(1, Qt::Horizontal).toString(), QString("other"));
+        QVERIFY(!m_proxy->headerData(2, Qt::Horizontal).isValid());
+        QVERIFY(!m_proxy->headerData(4, Qt::Vertical).isValid());
+        QVERIFY(!m_proxy->headerData(-1, Qt::Vertical).isValid());
+        QVERIFY(!m_proxy->setHeaderData(5, Qt::Horizontal, "x"));
+        QVERIFY(m_proxy->setHeaderData(0, Qt::Horizontal, "title"));
+        QCOMPARE(m_source->headerData(0, Qt::Horizontal).toString(), QString("title"));
+
+        m_proxy->sort(2);
+        QCOMPARE(m_proxy->index(0, 0).data().toString(), QString("d"));
+        m_proxy->sort(0);
+        QCOMPARE(m_proxy->index(0, 0).data().toString(), QString("a"));
+    }
+
+    void dropCoordinatesMapToTheSource_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("onto the parent") << -1 << -1 << "-1 -1 -";
+        QTest::newRow("after the last row") << 4 << 1 << "4 -1 -";
+        QTest::newRow("onto a cell") << 2 << 1 << "2 1 -";
+    }
+    void dropCoordinatesMapToTheSource()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        QMimeData data;
+        QVERIFY(m_proxy->canDropMimeData(&data, Qt::CopyAction, row, column, QModelIndex()));
+        QCOMPARE(m_source->lastDrop, expected);
+    }
+
+    void mimeDataMapsIndexes()
+    {
+        QVERIFY(!m_proxy->mimeData({}));
+        std::unique_ptr<QMimeData> data(m_proxy->mimeData({m_proxy->index(1, 0)}));
+        QVERIFY(data);
+        QCOMPARE(m_proxy->mimeTypes(), m_source->mimeTypes());
+    }
+
+    void emptyModelHasNothing()
+    {
+        EmptyItemModel *empty = EmptyItemModel::instance();
+        QCOMPARE(EmptyItemModel::instance(), empty);
+        QAbstractItemModelTester tester(empty);
+        QCOMPARE(empty->rowCount(), 0);
+        QCOMPARE(empty->columnCount(), 0);
+        QVERIFY(!empty->hasChildren());
+        QVERIFY(!empty->index(0, 0).isValid());
+    }
+
+private:
+    std::unique_ptr<RawSource> m_source;
+    std::unique_ptr<ProxyModel> m_proxy;
+    std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
+};
+
+VESTO_TEST_MAIN(TestProxyModel)
+#include "tst_proxymodel.moc"

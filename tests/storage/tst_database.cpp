@@ -177,6 +177,11 @@ void tst_Database::wrongKeyRefusesOpen()
         QVERIFY2(!message.contains(QString::fromLatin1(key2.toHex())), qPrintable(message));
     }
 
+    // Without any key the encrypted file is not reported open either.
+    db.setEncryptionKey(QByteArray());
+    QVERIFY(!db.open());
+    QVERIFY(observer.events.isEmpty());
+
     db.setEncryptionKey(key1);
     QVERIFY(db.open());
     QCOMPARE(observer.events, QStringList({QStringLiteral("opened:wrong.db"), QStringLiteral("ready:wrong.db")}));

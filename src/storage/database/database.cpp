@@ -136,13 +136,13 @@ bool DatabasePrivate::openDatabase()
 
 bool DatabasePrivate::applyEncryptionKey()
 {
-    if (encryptionKey.isEmpty())
-        return true;
-    {
+    if (!encryptionKey.isEmpty()) {
         QSqlQuery pragma = execute({QStringLiteral("PRAGMA hexkey = '%1';").arg(hexKey(encryptionKey)), {}});
         if (!pragma.isActive())
             return false;
     }
+    // Also without a key: an encrypted file opened without one is not
+    // usable, and reporting it open would let every statement fail later.
     QSqlQuery check = execute({ContentQuery(QStringLiteral("sqlite_master")).select({count()}), {}});
     return check.isActive();
 }

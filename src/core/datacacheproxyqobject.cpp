@@ -1,0 +1,8 @@
+#include "core/datacacheproxyqobject.h"
+
+DataCacheProxyQObject::DataCacheProxyQObject(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DataCacheProxyQObject::~DataCacheProxyQObject() = default;

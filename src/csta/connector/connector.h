@@ -33,11 +33,17 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 struct _CSTACallbacks; // the application's callback table (one member per event kind)
 class Request;
-class CSTAGeneralResponse;
+struct CSTAGeneralResponse;
+// Response structures named by the request operations.
+struct LoginResponse;
+class MakeCallResponse;
+class MonitorStartResponse;
+struct ChangePasswordResponse;
 
 // Synchronous wait time-out in seconds of a new Connector.
 extern int GTimeout;
@@ -173,6 +179,161 @@ public:
     bool loadSyncInfo(const std::string &frame, AsyncPacketInfo *info);
 
     // ---- Request operations (login, calls, monitoring, ...) ----
+    // Results: 1 when the request was queued or an answer was taken, 0 when
+    // no usable answer came within the time-out (or the Connector stopped),
+    // -1 for a refused argument (an empty callback, a null response
+    // structure); nothing is sent then. A PBX error answer is a result of 1
+    // with the structure's error flag and text set. Synchronous operations
+    // block their caller (never the connector thread) until their own answer,
+    // the stop or the time-out; asynchronous ones return at once and their
+    // callback runs once on the worker thread.
+
+    // Login and logout.
+    int Login(const class LoginRequestParams &params, class LoginResponse *response);
+    int AsyncLogin(const class LoginRequestParams &params, AsyncResponseCallback &callback);
+    // Writes "<logout/>" from the calling thread before it returns. Returns 1.
+    int Logout();
+    int FailoverCmdAck(unsigned int value);
+
+    // Call control. Null wide-string pointers count as empty strings.
+    int AsyncMakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
+                      const wchar_t *callerID, const wchar_t *callerName, AsyncResponseCallback &callback);
+    int MakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
+                 const wchar_t *callerID, const wchar_t *callerName, struct MakeCallResponse *response);
+    int AsyncAnswerCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    int AnswerCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int AsyncDeflectCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *newDestination,
+                         AsyncResponseCallback &callback);
+    int DeflectCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *newDestination,
+                    CSTAGeneralResponse *response);
+    int AsyncHoldCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    int HoldCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int AsyncRetrieveCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    int RetrieveCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int AsyncSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
+                                    AsyncResponseCallback &callback);
+    int SingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
+                               CSTAGeneralResponse *response);
+    int AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
+                                 const wchar_t *activeDeviceID, AsyncResponseCallback &callback);
+    int TwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
+                            const wchar_t *activeDeviceID, CSTAGeneralResponse *response);
+    int AsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    // Send only: returns 1 with valid set and error clear once queued.
+    int ClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int AsyncParkCall(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
+    int ParkCall(const std::string &callID, const std::string &deviceID, CSTAGeneralResponse *response);
+    int AsyncGetCalls(AsyncResponseCallback &callback);
+    // Waits for the answer (or the time-out) and discards it; returns 1.
+    int SnapshotDevice(const wchar_t *device);
+
+    // Monitoring.
+    int AsyncMonitorStart(const std::string &device, AsyncResponseCallback &callback, bool conferenceEvents);
+    int MonitorStart(const std::string &device, struct MonitorStartResponse *response, bool conferenceEvents);
+    int AsyncMonitorStop(const std::string &monitorCrossRefID, AsyncResponseCallback &callback);
+    int MonitorStop(const std::string &monitorCrossRefID, CSTAGeneralResponse *response);
+    int MonitorStartAb(CSTAGeneralResponse *response);
+    int MonitorStopAb(CSTAGeneralResponse *response);
+
+    // The shared asynchronous form: one request object sends and reads the
+    // answer. -1 for a null request; the callback is not looked at.
+    template <typename RequestType>
+    int processAsyncRequest(const boost::shared_ptr<RequestType> &request, AsyncResponseCallback &callback)
+    {
+        if (!request)
+            return -1;
+        return SendAsyncRequest(boost::shared_ptr<Request>(request), callback);
+    }
+    // Sends the given request; a new one of its kind reads the answer.
+    int processAsyncRequest(const class GetCallsRequest &request, AsyncResponseCallback &callback);
+
+    // Recording, transcripts and call attached data (asynchronous only; an
+    // empty callback is not refused, its answer is dropped).
+    int AsyncStartRecording(const std::string &callID, const std::string &deviceID, const std::string &groupID,
+                            AsyncResponseCallback &callback);
+    int AsyncStopRecording(const std::string &callID, const std::string &deviceID, const std::string &groupID,
+                           AsyncResponseCallback &callback);
+    int AsyncPauseAutoRecording(const std::string &callID, const std::string &deviceID, const std::string &groupID,
+                                AsyncResponseCallback &callback);
+    int AsyncContinueAutoRecording(const std::string &callID, const std::string &deviceID,
+                                   const std::string &groupID, AsyncResponseCallback &callback);
+    int AsyncSubscribeTranscript(const std::string &callID, const std::string &deviceID, const std::string &groupID,
+                                 AsyncResponseCallback &callback);
+    int AsyncUnsubscribeTranscript(const std::string &callID, const std::string &deviceID,
+                                   const std::string &groupID, AsyncResponseCallback &callback);
+    int AsyncTranscriptOnDemand(const std::string &callID, const std::string &deviceID, const std::string &groupID,
+                                AsyncResponseCallback &callback);
+    int AsyncCadLink(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
+    int AsyncCadUnlink(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
+
+    // Passwords.
+    int ChangePasswordAsync(const std::string &oldPassword, const std::string &newPassword,
+                            AsyncResponseCallback &callback);
+    int ChangePassword(const std::string &oldPassword, const std::string &newPassword,
+                       class ChangePasswordResponse *response);
+    int AsyncValidatePassword(const std::string &password, AsyncResponseCallback &callback);
+    int AsyncGetPasswordRequirements(AsyncResponseCallback &callback);
+
+    // Agents, locations, presence and the user's details. The agent state
+    // is an AgentRoleState value. Presence, status, note and usage statistics
+    // are sent without waiting and return 1.
+    int SetAgentPresence(const std::string &status);
+    int AsyncSetAgentState(int state, const std::vector<std::wstring> &groups, AsyncResponseCallback &callback);
+    int SetAgentState(int state, const std::vector<std::wstring> &groups, struct SetAgentStateResponse *response);
+    int AsyncGetAgentState(const wchar_t *device, const wchar_t *group, AsyncResponseCallback &callback);
+    int GetAgentState(const wchar_t *device, const wchar_t *group, struct GetAgentStateResponse *response);
+    int AsyncGetLocations(AsyncResponseCallback &callback);
+    int AsyncSetLocation(const std::string &id, const std::string &name, AsyncResponseCallback &callback);
+    int SetStatus(const std::string &status, bool automatic);
+    int SetStatusNote(const std::string &note);
+    // Sends in any case, also with an empty callback (its answer is dropped).
+    int ChangeUserParams(const std::string &firstName, const std::string &lastName, const std::string &homePhone,
+                         const std::string &cellPhone, const std::string &email, AsyncResponseCallback &callback);
+    int LogUsageStats(const std::wstring &stats);
+
+    // Address book, call log, history and buddies: answered by events.
+    // Sort order: an eAddrBookSort value. Starts a download page by page;
+    // the callback receives every entry at once, on the worker thread.
+    int GetAddressBook(int sort, int pageSize,
+                       const boost::function<void(const std::vector<struct AbEntry> &)> &callback);
+    // Requests one page (no answer is awaited).
+    void AddressBookRequest(int first, int count);
+    // Worker thread: the address-book list parser's steps.
+    void AddAbUser(const struct AbEntry &entry);
+    void AbNextRequest(int first, int count);
+    void AbReady();
+    std::vector<struct AbEntry> AbGetUsers();
+    // Forgets the address-book callback: a download in flight delivers nothing.
+    void AbClearCallback();
+
+private:
+    // Shared steps of the request operations.
+    // Waits for this id's own answer; false after the stop (logging
+    // `invokeIdMessage`) or the deadline (logging "Error timeout").
+    bool waitOwnAnswer(int invokeId, std::string *document, const char *invokeIdMessage);
+    // Takes an id, queues the document as a synchronous frame and waits for
+    // its answer: 1 with the answer's document, 0 without.
+    int sendAndWait(const std::string &document, std::string *answer, const char *invokeIdMessage);
+    // Lets the request read the answer; when it cannot, reads it as an error
+    // answer. Fills valid, error and text of `response`.
+    void readParsedAnswer(Request &request, const std::string &document, CSTAGeneralResponse *response,
+                          const char *parseMessage, bool logBadErrorMessage);
+    bool readErrorAnswer(const std::string &document, CSTAGeneralResponse *response, bool logBadErrorMessage);
+    // An answer that is not an error answer is the PBX's agreement.
+    void readUnparsedAnswer(const std::string &document, CSTAGeneralResponse *response);
+    // Queues the document as a synchronous frame nobody waits for; returns the id.
+    int sendWithoutAnswer(const std::string &document);
+    // Sends `document` and reads the answer into `answering` (a request of
+    // the same kind with a response of its own).
+    int sendExplicitAsync(const std::string &document, const boost::shared_ptr<Request> &answering,
+                          const AsyncResponseCallback &callback, const std::wstring &name = std::wstring());
+
+    struct AddressBookState;
+    AddressBookState &addressBook();
+    std::once_flag m_abOnce;
+    std::shared_ptr<AddressBookState> m_ab; // created on first use
+
+public:
     // ---- end of request operations ----
 
 private:
@@ -198,6 +359,7 @@ private:
     bool checkServerCertificate();
     void closeSocket();
     void callNetworkError(const std::string &text);
+    void applyLoginApiVersion(CSTAGeneralResponse *response);
     void destroyWorker();
 
     std::atomic<int> m_stopSignal {0};
@@ -249,4 +411,5 @@ private:
     bool m_windowedSending = false;
     int m_chunkSize = 1;
     int m_chunkStep = 1;
+    int m_lastSendErrno = 0; // errno of the last failed flush
 };

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CSTAGeneralResponse;
+struct CSTAGeneralResponse;
 
 // Error codes of the protocol library, recorded by the flat interface and
 // handed to the connect callback.

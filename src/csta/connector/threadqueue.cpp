@@ -1,0 +1,117 @@
+#include "csta/connector/threadqueue.h"
+
+#include "csta/support/logger.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+// The worker looks at its queue at least this often while idle.
+constexpr std::chrono::milliseconds IdlePoll(200);
+} // namespace
+
+Connector::ThreadQueue::ThreadQueue(Connector *owner, unsigned long stackSize)
+    : m_owner(owner)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    if (stackSize != 0)
+        pthread_attr_setstacksize(&attributes, stackSize);
+    const int error = pthread_create(&m_thread, &attributes, &ThreadQueue::threadMain, this);
+    pthread_attr_destroy(&attributes);
+    if (error != 0) {
+        m_threadStarted = false;
+        MsgBuilder(LOG_INFO) << "ThreadQueue, unable to create thread, err=" << std::strerror(error);
+    } else {
+        m_threadStarted = true;
+    }
+}
+
+Connector::ThreadQueue::~ThreadQueue()
+{
+    MsgBuilder(LOG_INFO) << "~ThreadQueue started";
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_queue.clear();
+    }
+    m_condition.notify_all();
+    if (!m_threadStarted) {
+        MsgBuilder(LOG_INFO) << "~ThreadQueue, invalid thread handle";
+    } else if (pthread_equal(m_thread, pthread_self())) {
+        // Destroyed from one of its own callbacks: it cannot join itself.
+        pthread_detach(m_thread);
+    } else {
+        pthread_join(m_thread, nullptr);
+    }
+    MsgBuilder(LOG_INFO) << "~ThreadQueue finished";
+}
+
+void Connector::ThreadQueue::addToQueue(const Item &item)
+{
+    addToQueue(Item(item));
+}
+
+void Connector::ThreadQueue::addToQueue(Item &&item)
+{
+    bool wasEmpty;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stop)
+            return;
+        wasEmpty = m_queue.empty();
+        m_queue.push_back(std::move(item));
+    }
+    if (wasEmpty)
+        m_condition.notify_one();
+}
+
+bool Connector::ThreadQueue::isQueueEmpty() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_queue.empty();
+}
+
+Connector::ThreadQueue::Item Connector::ThreadQueue::popFront()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_queue.empty())
+        return Item();
+    Item item = std::move(m_queue.front());
+    m_queue.pop_front();
+    return item;
+}
+
+bool Connector::ThreadQueue::isWorkerThread() const
+{
+    return m_threadStarted && pthread_equal(m_thread, pthread_self());
+}
+
+void *Connector::ThreadQueue::threadMain(void *self)
+{
+    static_cast<ThreadQueue *>(self)->run();
+    return nullptr;
+}
+
+// Worker thread.
+void Connector::ThreadQueue::run()
+{
+    MsgBuilder(LOG_INFO) << "ThreadQueue thread started _this=" << static_cast<const void *>(this);
+    for (;;) {
+        Item item;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_queue.empty()) {
+                if (m_stop)
+                    break;
+                m_condition.wait_for(lock, IdlePoll);
+                continue;
+            }
+            item = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        if (!item.second.empty())
+            m_owner->processAsyncResponse(item.first, item.second);
+    }
+    MsgBuilder(LOG_INFO) << "ThreadQueue thread finished";
+}

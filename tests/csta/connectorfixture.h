@@ -1,0 +1,118 @@
+#pragma once
+
+// A Connector linked to a local test PBX, with the connect result, the
+// network errors and the log lines it produced recorded.
+
+#include "csta/connector/callbacktable.h"
+#include "csta/connector/connector.h"
+#include "csta/support/logger.h"
+#include "support/testpbxpeer.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace CstaTest {
+
+// Collects every library log line; thread-safe.
+class RecordingLogger : public LogBase
+{
+public:
+    LogBase &operator<<(const std::string &text) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(text);
+        return *this;
+    }
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+    int count(const std::string &text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int n = 0;
+        for (const std::string &line : m_lines)
+            if (line.find(text) != std::string::npos)
+                ++n;
+        return n;
+    }
+    bool contains(const std::string &text) const { return count(text) > 0; }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+class ScopedLogger
+{
+public:
+    explicit ScopedLogger(LogBase *logger) : m_old(GLogger) { GLogger = logger; }
+    ~ScopedLogger() { GLogger = m_old; }
+
+private:
+    LogBase *m_old;
+};
+
+struct LinkRecord
+{
+    std::atomic<int> connectResult {-1};
+    std::atomic<int> connectCalls {0};
+    mutable std::mutex mutex;
+    std::vector<std::string> networkErrors;
+
+    std::vector<std::string> errors() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return networkErrors;
+    }
+    int errorCount() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return int(networkErrors.size());
+    }
+};
+
+inline _CSTACallbacks recordingCallbacks(const std::shared_ptr<LinkRecord> &record)
+{
+    _CSTACallbacks callbacks;
+    callbacks.onNetworkError = [record](const _NetworkErrParams &params) {
+        std::lock_guard<std::mutex> lock(record->mutex);
+        record->networkErrors.push_back(params.text);
+    };
+    return callbacks;
+}
+
+// Builds a Connector for the peer that trusts the peer's root; connects
+// asynchronously when asked.
+struct Link
+{
+    std::shared_ptr<LinkRecord> record = std::make_shared<LinkRecord>();
+    std::unique_ptr<Connector> connector;
+
+    void create(const VestoTest::TestPbxPeer &peer, bool tls = true, bool windowed = false,
+                const std::string &address = std::string())
+    {
+        connector.reset(new Connector(address.empty() ? peer.address() : address, tls, recordingCallbacks(record),
+                                      windowed));
+        CstaTlsSettings settings;
+        settings.useSystemRoots = false;
+        settings.extraRootCertificatesFile = peer.rootCertificateFile();
+        connector->SetTlsSettings(settings);
+    }
+
+    void connectAsync()
+    {
+        std::shared_ptr<LinkRecord> rec = record;
+        AsyncResponseCallback callback = [rec](_AsyncResponseParams &params) {
+            rec->connectResult = params.result;
+            ++rec->connectCalls;
+        };
+        connector->AsyncConnect(callback);
+    }
+};
+
+} // namespace CstaTest

@@ -1,0 +1,162 @@
+#pragma once
+
+// A local PBX for tests and benchmarks: a TLS (or plain TCP) server on
+// 127.0.0.1 that speaks the PBX link's frame format (8-byte header: 0x00, a
+// 24-bit big-endian total length, a four-digit invoke id; then one XML
+// document).
+//
+// What a test scripts:
+//   - answers by the request's root element: a fixed document or a function of
+//     the request, sent back under the request's invoke id, at once or after a
+//     delay; a root can be withheld (no answer) or drop the link when it comes;
+//   - unsolicited events (invoke id 9999), any frame, and raw writes: one frame
+//     split across several writes, or several frames in one write;
+//   - dropping the link.
+// What it records: every frame it received, in order.
+//
+// The server runs on a thread of its own, so a test may block in a
+// synchronous request while the peer answers. All members may be called from
+// any thread. One client at a time: a new connection replaces the previous one.
+// Its certificates are made at start-up in a temporary folder (see
+// TestCertificates); the client trusts rootCertificateFile().
+
+#include "testcertificates.h"
+
+#include <openssl/ossl_typ.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace VestoTest {
+
+struct TestPbxPeerOptions
+{
+    bool tls = true;
+    TestCertificateOptions certificates;
+};
+
+class TestPbxPeer
+{
+public:
+    typedef TestPbxPeerOptions Options;
+
+    struct Frame
+    {
+        int invokeId = -1;
+        std::string document;
+        std::string rootName;
+    };
+
+    // Returns the answer document for a request; an empty text sends nothing.
+    typedef std::function<std::string(const Frame &request)> Responder;
+
+    static constexpr int EventInvokeId = 9999;
+
+    explicit TestPbxPeer(const Options &options = Options());
+    ~TestPbxPeer();
+
+    TestPbxPeer(const TestPbxPeer &) = delete;
+    TestPbxPeer &operator=(const TestPbxPeer &) = delete;
+
+    // Listens on 127.0.0.1 at a free port. False when the server cannot run.
+    bool start();
+    void stop();
+    int port() const { return m_port; }
+    // "127.0.0.1:<port>", as the client's server address.
+    std::string address() const;
+    std::string rootCertificateFile() const;
+
+    // ---- Script ----
+    void answer(const std::string &rootName, const std::string &document, int delayMs = 0);
+    void answerWith(const std::string &rootName, const Responder &responder, int delayMs = 0);
+    void withhold(const std::string &rootName);
+    // Closes the link when a request with this root arrives (after recording it).
+    void dropOn(const std::string &rootName);
+    void clearScript();
+
+    // ---- Sending (queued until a client is connected) ----
+    void pushEvent(const std::string &document);
+    // `count` copies of the event, written in as few writes as possible.
+    void pushEvents(const std::string &document, int count);
+    void sendFrame(int invokeId, const std::string &document);
+    // Each text goes out in a write of its own, `pauseMs` apart.
+    void sendWrites(const std::vector<std::string> &writes, int pauseMs = 0);
+    // Closes the current client's link.
+    void dropLink();
+
+    // ---- Records ----
+    std::vector<Frame> received() const;
+    std::size_t receivedCount() const;
+    // Frames received with this root element.
+    std::vector<Frame> receivedWithRoot(const std::string &rootName) const;
+    bool waitForReceived(std::size_t count, int timeoutMs) const;
+    void clearReceived();
+    int connectionCount() const { return m_connections; }
+    bool isClientConnected() const { return m_clientConnected; }
+    bool waitForConnection(int count, int timeoutMs) const;
+    bool waitForDisconnect(int timeoutMs) const;
+
+    // The frame of a document, and the root element name of a document.
+    static std::string frame(int invokeId, const std::string &document);
+    static std::string rootName(const std::string &document);
+
+private:
+    struct Rule
+    {
+        enum Kind { Answer, Withhold, Drop } kind = Answer;
+        Responder responder;
+        int delayMs = 0;
+    };
+    struct Outgoing
+    {
+        std::string bytes;
+        bool drop = false;
+        std::size_t written = 0;
+    };
+    typedef std::chrono::steady_clock Clock;
+
+    void run();
+    void acceptClient();
+    void closeClient();
+    bool handshake();
+    bool readClient();
+    void handleFrame(const std::string &frame);
+    bool writeClient();
+    void schedule(Outgoing out, int delayMs);
+    void wake();
+
+    Options m_options;
+    std::string m_folder;
+    std::unique_ptr<TestCertificates> m_certificates;
+    SSL_CTX *m_context = nullptr;
+    int m_listenFd = -1;
+    int m_wakeFds[2] = {-1, -1};
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_running {false};
+
+    // Server thread only.
+    int m_clientFd = -1;
+    SSL *m_ssl = nullptr;
+    bool m_handshakeDone = false;
+    std::string m_inBuffer;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::map<std::string, Rule> m_rules;
+    std::multimap<Clock::time_point, Outgoing> m_outgoing;
+    std::vector<Frame> m_received;
+    bool m_dropRequested = false;
+    std::atomic<int> m_connections {0};
+    std::atomic<bool> m_clientConnected {false};
+};
+
+} // namespace VestoTest

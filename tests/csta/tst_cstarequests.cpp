@@ -7,6 +7,7 @@
 #include "csta/events/statusmessageevent.h"
 #include "csta/messages/accountrequests.h"
 #include "csta/messages/addressbook.h"
+#include "csta/messages/messagelimits.h"
 #include "csta/messages/buddyrequests.h"
 #include "csta/messages/callrequests.h"
 #include "csta/messages/datarequests.h"
@@ -288,7 +289,7 @@ void TestCstaRequests::addressBookPaging_data()
     QTest::newRow("negative chunk") << QByteArray::fromStdString(page(100, 0, "-5", 2)) << true << 0 << -1 << 0 << 1;
     QTest::newRow("page without entries") << QByteArray::fromStdString(page(100, 0, "10", 0)) << true << 10 << -1 << 0 << 1;
     QTest::newRow("huge chunk is capped") << QByteArray::fromStdString(page(2000000000, 0, "2000000000", 2)) << true
-                                          << 2 + kMaxPaddedRecords << -1 << 0 << 1;
+                                          << 2 + kMaxPaddedRecords << 2 + kMaxPaddedRecords << 100 << 0;
 }
 
 void TestCstaRequests::addressBookPaging()
@@ -303,14 +304,13 @@ void TestCstaRequests::addressBookPaging()
     QCOMPARE(log.feed(document.toStdString()), ok);
     QCOMPARE(int(log.users.size()), users);
     if (nextIndex < 0) {
-        QVERIFY(log.next.empty() || users == 2 + kMaxPaddedRecords);
+        QVERIFY(log.next.empty());
     } else {
         QCOMPARE(int(log.next.size()), 1);
         QCOMPARE(log.next[0].first, nextIndex);
         QCOMPARE(log.next[0].second, nextCount);
     }
-    if (users != 2 + kMaxPaddedRecords)
-        QCOMPARE(log.ready, ready);
+    QCOMPARE(log.ready, ready);
     QCOMPARE(GetAddressBookRequest().toXml(AddrBookSortLast, 20, 30),
              kLower + "<iq type=\"get\" id=\"addressbook\" index=\"20\" chunkSize=\"30\" sortmode=\"last\"></iq>");
 }

@@ -3,6 +3,7 @@
 // Call-centre agent state: read the agent's ready state, presence and roles,
 // log roles on and off, set the agent presence.
 
+#include "csta/messages/messagelimits.h"
 #include "csta/messages/protocolvalues.h"
 #include "csta/messages/request.h"
 
@@ -27,10 +28,6 @@ struct Role
 
 // 0 logged on ("loggedOn"), anything else logged off ("loggedOff").
 enum AgentRoleState { AgentRoleLoggedOn = 0, AgentRoleLoggedOff = 1 };
-
-// A rowCount from the PBX pads a list with default records beyond the
-// entries present, but never by more than this many.
-constexpr int kMaxPaddedRecords = 100;
 
 // The node with that index of a node-set result; a default role when there is
 // no such node.

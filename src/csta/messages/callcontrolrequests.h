@@ -21,11 +21,12 @@ struct ConnectionInfo
     std::wstring deviceID;
 };
 
-// The call identifier and the device identifier as UTF-8.
+// The call identifier and the device identifier as UTF-8 ("callID" and
+// "deviceID" on the wire).
 struct CallConnectionInfo
 {
-    std::string callID;
-    std::string deviceID;
+    std::string callId;
+    std::string deviceId;
 };
 
 struct MakeCallResponse : CSTAGeneralResponse

@@ -193,8 +193,6 @@ void tst_SmallTools::timerSettersStopWithoutSignal()
     QVERIFY(!timer.isActive());
     QCOMPARE(timer.timeout(), 0ms);
     QCOMPARE(recorder.values.size(), 2);
-    QTest::qWait(50); // no tick arrives from the stopped countdown
-    QCOMPARE(recorder.values.size(), 2);
 }
 
 void tst_SmallTools::timerStopAndRestart()

@@ -1,0 +1,3 @@
+#include "core/dircleanerrecovery.h"
+
+DirCleanerRecovery::~DirCleanerRecovery() = default;

@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -155,6 +156,8 @@ int Connector::connectSocket(const struct addrinfo *address)
         }
         result = 0;
     }
+    // Requests are small and answered one by one: send each at once.
+    ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     return 0;
 }
 

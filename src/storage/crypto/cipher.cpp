@@ -58,11 +58,8 @@ OperationResult BlockCipher::encrypt(const QByteArray &data) const
 OperationResult BlockCipher::decrypt(const QByteArray &data) const
 {
     OperationResult result = ProxyCipher::decrypt(data);
-    if (result.hasValue() && m_padding != NoPadding) {
-        QByteArray plain = result.value();
-        PaddingWrapper(m_padding).remove(plain);
-        return operationValue(plain);
-    }
+    if (result.hasValue() && m_padding != NoPadding)
+        PaddingWrapper(m_padding).remove(result.value());
     return result;
 }
 

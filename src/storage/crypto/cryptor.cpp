@@ -51,11 +51,8 @@ OperationResult BlockCryptor::update(const QByteArray &data, bool final)
 OperationResult BlockCryptor::process(const QByteArray &bytes, bool final)
 {
     OperationResult result = m_cipher->encrypt(bytes, m_operation);
-    if (result.hasValue() && final && m_operation == Decrypt && m_padding != NoPadding) {
-        QByteArray plain = result.value();
-        PaddingWrapper(m_padding).remove(plain);
-        return operationValue(plain);
-    }
+    if (result.hasValue() && final && m_operation == Decrypt && m_padding != NoPadding)
+        PaddingWrapper(m_padding).remove(result.value());
     return result;
 }
 

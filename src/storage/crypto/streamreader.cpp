@@ -13,8 +13,18 @@ namespace Crypto {
 
 namespace {
 
-// The size of each piece of a whole-stream read.
+// The smallest and largest piece of a whole-stream read. Between the two
+// the reader takes what the device has, so a file is decrypted in few large
+// pieces.
 constexpr int WholeReadPiece = 1280;
+constexpr int LargestWholeReadPiece = 4 * 1024 * 1024;
+
+int wholeReadPiece(const QIODevice *device)
+{
+    const qint64 available = device ? device->bytesAvailable() : 0;
+    const qint64 bounded = qBound<qint64>(WholeReadPiece, available, LargestWholeReadPiece);
+    return int((bounded + 15) / 16 * 16);
+}
 
 } // namespace
 
@@ -117,10 +127,11 @@ bool StreamReader::Private::readDevice(int n, QByteArray *piece)
         return true;
     }
     // The last tag-length bytes of the device are never data.
-    const QByteArray joined = tail.isEmpty() ? bytes : tail + bytes;
+    QByteArray joined = tail.isEmpty() ? std::move(bytes) : tail + bytes;
     const int split = qMax(0, joined.size() - tagLength);
-    *piece = joined.left(split);
     tail = joined.mid(split);
+    joined.truncate(split);
+    *piece = std::move(joined);
     hmac->addData(*piece);
     if (!atEnd)
         return true;
@@ -151,7 +162,10 @@ bool StreamReader::Private::read(QByteArray *out, int n)
             qWarning("[crypto] StreamReaderPrivate::read: decryption failed");
             return false;
         }
-        decrypted.append(result.value());
+        if (decrypted.isEmpty())
+            decrypted = result.value();
+        else
+            decrypted.append(result.value());
     }
     if (decrypted.size() <= n) {
         *out = decrypted;
@@ -195,15 +209,17 @@ bool StreamReader::read(QByteArray *out)
     }
     QByteArray all;
     QByteArray piece;
-    if (!read(&piece, WholeReadPiece))
-        return false;
-    all.append(piece);
     Private *d = this->d();
-    while (!(d->atEnd && d->decrypted.isEmpty())) {
-        if (!d->read(&piece, WholeReadPiece))
+    if (!d->started && !d->start())
+        return false;
+    do {
+        if (!d->read(&piece, wholeReadPiece(d->device)))
             return false;
-        all.append(piece);
-    }
+        if (all.isEmpty())
+            all = piece;
+        else
+            all.append(piece);
+    } while (!(d->atEnd && d->decrypted.isEmpty()));
     *out = all;
     return true;
 }

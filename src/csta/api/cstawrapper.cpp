@@ -1,0 +1,367 @@
+#include "csta/api/cstawrapper.h"
+
+#include "csta/api/cstaapi.h"
+#include "csta/connector/connector.h"
+#include "csta/support/logger.h"
+
+CstaWrapper::CstaWrapper(const _CSTACallbacks &callbacks)
+    : m_callbacks(callbacks)
+{
+}
+
+CstaWrapper::~CstaWrapper()
+{
+    clearCallbacks();
+    releaseConnector();
+}
+
+void CstaWrapper::setCallbacks(const _CSTACallbacks &callbacks)
+{
+    m_callbacks = callbacks;
+    if (m_connector)
+        m_connector->setCallbacks(callbacks);
+}
+
+void CstaWrapper::clearCallbacks()
+{
+    if (m_connector)
+        m_connector->clearCallbacks();
+    m_callbacks.reset();
+}
+
+void CstaWrapper::releaseConnector()
+{
+    Connector *old = m_connector;
+    m_connector = nullptr;
+    delete old;
+}
+
+// ---- Link ----
+
+int CstaWrapper::CstaConnect(const char *url, bool tls, bool windowed)
+{
+    releaseConnector(); // the old link stops before the new one exists
+    m_connector = new Connector(std::string(url ? url : ""), tls, m_callbacks, windowed, 0);
+    return CSTA_Connect(m_connector);
+}
+
+int CstaWrapper::CstaAsyncConnect(const char *url, bool tls, AsyncResponseCallback &callback, bool windowed)
+{
+    releaseConnector();
+    const std::string address(url ? url : "");
+    MsgBuilder(LOG_INFO) << "CstaAsyncConnect=" << address;
+    m_connector = new Connector(address, tls, m_callbacks, windowed, 0);
+    MsgBuilder(LOG_INFO) << "CstaAsyncConnect ready =" << address;
+    return CSTA_AsyncConnect(m_connector, callback);
+}
+
+int CstaWrapper::CstaDisconnect()
+{
+    if (!m_connector)
+        return -1;
+    return CSTA_Disconnect(m_connector);
+}
+
+// Every operation: -1 without a connector, else the connector form's result.
+#define CSTA_FORWARD(call)                                                                                           \
+    do {                                                                                                             \
+        if (!m_connector)                                                                                            \
+            return -1;                                                                                               \
+        return call;                                                                                                 \
+    } while (false)
+
+// ---- Login and account ----
+
+int CstaWrapper::CstaLogin(const LoginRequestParams &params, LoginResponse *response)
+{
+    CSTA_FORWARD(CSTA_Login(m_connector, params, response));
+}
+
+int CstaWrapper::CstaAsyncLogin(const LoginRequestParams &params, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncLogin(m_connector, params, callback));
+}
+
+int CstaWrapper::CstaLogout()
+{
+    CSTA_FORWARD(CSTA_Logout(m_connector));
+}
+
+int CstaWrapper::CstaFailoverCmdAck(unsigned int value)
+{
+    CSTA_FORWARD(CSTA_FailoverCmdAck(m_connector, value));
+}
+
+int CstaWrapper::CstaAsyncGetPasswordRequirements(AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetPasswordRequirements(m_connector, callback));
+}
+
+int CstaWrapper::CstaAsyncValidatePassword(const std::string &password, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncValidatePassword(m_connector, password, callback));
+}
+
+int CstaWrapper::CstaAsyncChangePassword(const std::string &oldPassword, const std::string &newPassword,
+                                         AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncChangePassword(m_connector, oldPassword, newPassword, callback));
+}
+
+int CstaWrapper::CstaChangePassword(const std::string &oldPassword, const std::string &newPassword,
+                                    ChangePasswordResponse *response)
+{
+    CSTA_FORWARD(CSTA_ChangePassword(m_connector, oldPassword, newPassword, response));
+}
+
+// ---- Calls ----
+
+int CstaWrapper::CstaParkCall(const std::string &callID, const std::string &deviceID, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_ParkCall(m_connector, callID, deviceID, response));
+}
+
+int CstaWrapper::CstaAsyncParkCall(const std::string &callID, const std::string &deviceID,
+                                   AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncParkCall(m_connector, callID, deviceID, callback));
+}
+
+int CstaWrapper::CstaMakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber,
+                              const wchar_t *group, const wchar_t *callerID, const wchar_t *callerName,
+                              MakeCallResponse *response)
+{
+    CSTA_FORWARD(CSTA_MakeCall(m_connector, callingDevice, calledDirectoryNumber, group, callerID, callerName,
+                               response));
+}
+
+int CstaWrapper::CstaAsyncMakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber,
+                                   const wchar_t *group, const wchar_t *callerID, const wchar_t *callerName,
+                                   AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncMakeCall(m_connector, callingDevice, calledDirectoryNumber, group, callerID, callerName,
+                                    callback));
+}
+
+int CstaWrapper::CstaAnswerCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_AnswerCall(m_connector, callID, deviceID, response));
+}
+
+int CstaWrapper::CstaAsyncAnswerCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncAnswerCall(m_connector, callID, deviceID, callback));
+}
+
+int CstaWrapper::CstaHoldCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_HoldCall(m_connector, callID, deviceID, response));
+}
+
+int CstaWrapper::CstaAsyncHoldCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncHoldCall(m_connector, callID, deviceID, callback));
+}
+
+int CstaWrapper::CstaRetrieveCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_RetrieveCall(m_connector, callID, deviceID, response));
+}
+
+int CstaWrapper::CstaAsyncRetrieveCall(const wchar_t *callID, const wchar_t *deviceID,
+                                       AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncRetrieveCall(m_connector, callID, deviceID, callback));
+}
+
+int CstaWrapper::CstaSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID,
+                                            const wchar_t *transferredTo, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_SingleStepTransferCall(m_connector, callID, deviceID, transferredTo, response));
+}
+
+int CstaWrapper::CstaAsyncSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID,
+                                                 const wchar_t *transferredTo, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncSingleStepTransferCall(m_connector, callID, deviceID, transferredTo, callback));
+}
+
+int CstaWrapper::CstaTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
+                                         const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                         CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(
+        CSTA_TwoStepTransferCall(m_connector, heldCallID, heldDeviceID, activeCallID, activeDeviceID, response));
+}
+
+int CstaWrapper::CstaAsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
+                                              const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                              AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncTwoStepTransferCall(m_connector, heldCallID, heldDeviceID, activeCallID, activeDeviceID,
+                                               callback));
+}
+
+int CstaWrapper::CstaClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_ClearConnection(m_connector, callID, deviceID, response));
+}
+
+int CstaWrapper::CstaAsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID,
+                                          AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncClearConnection(m_connector, callID, deviceID, callback));
+}
+
+int CstaWrapper::CstaAsyncGetCalls(AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetCalls(m_connector, callback));
+}
+
+int CstaWrapper::CstaAsyncStartRecording(const std::string &callID, const std::string &deviceID,
+                                         const std::string &groupID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncStartRecording(m_connector, callID, deviceID, groupID, callback));
+}
+
+int CstaWrapper::CstaAsyncStopRecording(const std::string &callID, const std::string &deviceID,
+                                        const std::string &groupID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncStopRecording(m_connector, callID, deviceID, groupID, callback));
+}
+
+int CstaWrapper::CstaAsyncPauseAutoRecording(const std::string &callID, const std::string &deviceID,
+                                             const std::string &groupID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncPauseAutoRecording(m_connector, callID, deviceID, groupID, callback));
+}
+
+int CstaWrapper::CstaAsyncContinueAutoRecording(const std::string &callID, const std::string &deviceID,
+                                                const std::string &groupID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncContinueAutoRecording(m_connector, callID, deviceID, groupID, callback));
+}
+
+int CstaWrapper::CstaAsyncSubscribeTranscript(const std::string &callID, const std::string &deviceID,
+                                              const std::string &groupID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncSubscribeTranscript(m_connector, callID, deviceID, groupID, callback));
+}
+
+int CstaWrapper::CstaAsyncUnsubscribeTranscript(const std::string &callID, const std::string &deviceID,
+                                                const std::string &groupID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncUnsubscribeTranscript(m_connector, callID, deviceID, groupID, callback));
+}
+
+int CstaWrapper::CstaAsyncTranscriptOnDemand(const std::string &callID, const std::string &deviceID,
+                                             const std::string &groupID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncTranscriptOnDemand(m_connector, callID, deviceID, groupID, callback));
+}
+
+int CstaWrapper::CstaAsyncCadLink(const std::string &callID, const std::string &deviceID,
+                                  AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncCadLink(m_connector, callID, deviceID, callback));
+}
+
+int CstaWrapper::CstaAsyncCadUnlink(const std::string &callID, const std::string &deviceID,
+                                    AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncCadUnlink(m_connector, callID, deviceID, callback));
+}
+
+// ---- Monitoring ----
+
+int CstaWrapper::CstaMonitorStart(const std::string &device, MonitorStartResponse *response, bool conferenceEvents)
+{
+    CSTA_FORWARD(CSTA_MonitorStart(m_connector, device, response, conferenceEvents));
+}
+
+int CstaWrapper::CstaAsyncMonitorStart(const std::string &device, AsyncResponseCallback &callback,
+                                       bool conferenceEvents)
+{
+    CSTA_FORWARD(CSTA_AsyncMonitorStart(m_connector, device, callback, conferenceEvents));
+}
+
+int CstaWrapper::CstaMonitorStop(const std::string &monitorCrossRefID, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_MonitorStop(m_connector, monitorCrossRefID, response));
+}
+
+int CstaWrapper::CstaAsyncMonitorStop(const std::string &monitorCrossRefID, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncMonitorStop(m_connector, monitorCrossRefID, callback));
+}
+
+int CstaWrapper::CstaMonitorStartAb(CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_MonitorStartAb(m_connector, response));
+}
+
+int CstaWrapper::CstaMonitorStopAb(CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_MonitorStopAb(m_connector, response));
+}
+
+// ---- Presence, agents and locations ----
+
+int CstaWrapper::CstaSetAgentPresence(const std::string &status)
+{
+    CSTA_FORWARD(CSTA_SetAgentPresence(m_connector, status));
+}
+
+int CstaWrapper::CstaSetAgentState(AgentRoleState state, std::vector<std::wstring> groups,
+                                   SetAgentStateResponse *response)
+{
+    CSTA_FORWARD(CSTA_SetAgentState(m_connector, state, groups, response));
+}
+
+int CstaWrapper::CstaAsyncSetAgentState(AgentRoleState state, std::vector<std::wstring> groups,
+                                        AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncSetAgentState(m_connector, state, groups, callback));
+}
+
+int CstaWrapper::CstaGetAgentState(const wchar_t *device, const wchar_t *group, GetAgentStateResponse *response)
+{
+    CSTA_FORWARD(CSTA_GetAgentState(m_connector, device, group, response));
+}
+
+int CstaWrapper::CstaAsyncGetAgentState(const wchar_t *device, const wchar_t *group, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetAgentState(m_connector, device, group, callback));
+}
+
+int CstaWrapper::CstaSetStatus(const std::string &status, bool automatic)
+{
+    CSTA_FORWARD(CSTA_SetStatus(m_connector, status, automatic));
+}
+
+int CstaWrapper::CstaSetStatusNote(const std::string &note)
+{
+    CSTA_FORWARD(CSTA_SetStatusNote(m_connector, note));
+}
+
+int CstaWrapper::CstaAsyncGetLocations(AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetLocations(m_connector, callback));
+}
+
+int CstaWrapper::CstaAsyncSetLocation(const std::string &id, const std::string &name, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncSetLocation(m_connector, id, name, callback));
+}
+
+int CstaWrapper::CstaChangeUserParams(const std::string &firstName, const std::string &lastName,
+                                      const std::string &homePhone, const std::string &cellPhone,
+                                      const std::string &email, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_ChangeUserParams(m_connector, firstName, lastName, homePhone, cellPhone, email, callback));
+}
+
+int CstaWrapper::CstaLogUsageStats(const std::wstring &stats)
+{
+    CSTA_FORWARD(CSTA_LogUsageStats(m_connector, stats));
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+// The application's one way into the PBX protocol library. A facade owns a
+// copy of the callback table and at most one Connector (one PBX link): every
+// connect destroys the current connector and creates a new one with the
+// table held at that moment; a disconnect keeps the stopped connector until
+// the next connect, releaseConnector or the destructor.
+//
+// Every operation method returns -1 when no connector exists (nothing is
+// sent), otherwise the result of the connector form of its flat function:
+// 0 for success, 1 for failure, with the CSTAErrors code kept in the
+// connector (connector()->getError()). A method that takes a response
+// structure blocks until the answer, the stop or the connector's time-out; a
+// method that takes a result callback returns once the request is queued and
+// the callback runs once, later, on the connector's worker thread.
+//
+// The facade adds no lock: request methods may be called from any thread;
+// connecting, releasing, changing the callbacks and destruction must not
+// overlap other calls, and never happen inside one of the connector's own
+// callbacks (the connector's destructor joins the thread running them).
+
+#include "csta/connector/callbacktable.h"
+#include "csta/connector/connectortypes.h"
+#include "csta/messages/agentstaterequests.h"
+
+#include <string>
+#include <vector>
+
+class Connector;
+struct CSTAGeneralResponse;
+class LoginRequestParams;
+class LoginResponse;
+struct MakeCallResponse;
+struct MonitorStartResponse;
+class ChangePasswordResponse;
+
+class CstaWrapper
+{
+public:
+    explicit CstaWrapper(const _CSTACallbacks &callbacks);
+    // Clears the callbacks, then destroys the connector (its threads are
+    // stopped and joined; pending asynchronous requests never call back).
+    ~CstaWrapper();
+
+    CstaWrapper(const CstaWrapper &) = delete;
+    CstaWrapper &operator=(const CstaWrapper &) = delete;
+
+    // Replaces the facade's table and, with a connector, the connector's.
+    void setCallbacks(const _CSTACallbacks &callbacks);
+    // Empties the connector's event routing, table and address-book callback,
+    // then every callback of the facade's own table.
+    void clearCallbacks();
+    // Destroys the connector, if any, and forgets it.
+    void releaseConnector();
+
+    // The current connector (owned; null before the first connect and after
+    // releaseConnector). For reading its error code and state.
+    Connector *connector() const { return m_connector; }
+    const _CSTACallbacks &callbacks() const { return m_callbacks; }
+
+    // ---- Link ----
+    // Replaces the connector with a new one for `url` ("host" or
+    // "host:port") and starts its connector thread. Returns 0.
+    int CstaConnect(const char *url, bool tls, bool windowed);
+    // As CstaConnect; `callback` receives the outcome of the link on the
+    // connector thread (result 0 connected, 2 failed; no response).
+    int CstaAsyncConnect(const char *url, bool tls, AsyncResponseCallback &callback, bool windowed);
+    // -1 without a connector; stops the link, the connector stays.
+    int CstaDisconnect();
+
+    // ---- Login and account ----
+    int CstaLogin(const LoginRequestParams &params, LoginResponse *response);
+    int CstaAsyncLogin(const LoginRequestParams &params, AsyncResponseCallback &callback);
+    int CstaLogout();
+    int CstaFailoverCmdAck(unsigned int value);
+    int CstaAsyncGetPasswordRequirements(AsyncResponseCallback &callback);
+    int CstaAsyncValidatePassword(const std::string &password, AsyncResponseCallback &callback);
+    int CstaAsyncChangePassword(const std::string &oldPassword, const std::string &newPassword,
+                                AsyncResponseCallback &callback);
+    int CstaChangePassword(const std::string &oldPassword, const std::string &newPassword,
+                           ChangePasswordResponse *response);
+
+    // ---- Calls ----
+    int CstaParkCall(const std::string &callID, const std::string &deviceID, CSTAGeneralResponse *response);
+    int CstaAsyncParkCall(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
+    int CstaMakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
+                     const wchar_t *callerID, const wchar_t *callerName, MakeCallResponse *response);
+    int CstaAsyncMakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
+                          const wchar_t *callerID, const wchar_t *callerName, AsyncResponseCallback &callback);
+    int CstaAnswerCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int CstaAsyncAnswerCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    int CstaHoldCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int CstaAsyncHoldCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    int CstaRetrieveCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int CstaAsyncRetrieveCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    int CstaSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
+                                   CSTAGeneralResponse *response);
+    int CstaAsyncSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID,
+                                        const wchar_t *transferredTo, AsyncResponseCallback &callback);
+    int CstaTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
+                                const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                CSTAGeneralResponse *response);
+    int CstaAsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
+                                     const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                     AsyncResponseCallback &callback);
+    int CstaClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+    int CstaAsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+    int CstaAsyncGetCalls(AsyncResponseCallback &callback);
+    int CstaAsyncStartRecording(const std::string &callID, const std::string &deviceID, const std::string &groupID,
+                                AsyncResponseCallback &callback);
+    int CstaAsyncStopRecording(const std::string &callID, const std::string &deviceID, const std::string &groupID,
+                               AsyncResponseCallback &callback);
+    int CstaAsyncPauseAutoRecording(const std::string &callID, const std::string &deviceID,
+                                    const std::string &groupID, AsyncResponseCallback &callback);
+    int CstaAsyncContinueAutoRecording(const std::string &callID, const std::string &deviceID,
+                                       const std::string &groupID, AsyncResponseCallback &callback);
+    int CstaAsyncSubscribeTranscript(const std::string &callID, const std::string &deviceID,
+                                     const std::string &groupID, AsyncResponseCallback &callback);
+    int CstaAsyncUnsubscribeTranscript(const std::string &callID, const std::string &deviceID,
+                                       const std::string &groupID, AsyncResponseCallback &callback);
+    int CstaAsyncTranscriptOnDemand(const std::string &callID, const std::string &deviceID,
+                                    const std::string &groupID, AsyncResponseCallback &callback);
+    int CstaAsyncCadLink(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
+    int CstaAsyncCadUnlink(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
+
+    // ---- Monitoring ----
+    int CstaMonitorStart(const std::string &device, MonitorStartResponse *response, bool conferenceEvents);
+    int CstaAsyncMonitorStart(const std::string &device, AsyncResponseCallback &callback, bool conferenceEvents);
+    int CstaMonitorStop(const std::string &monitorCrossRefID, CSTAGeneralResponse *response);
+    int CstaAsyncMonitorStop(const std::string &monitorCrossRefID, AsyncResponseCallback &callback);
+    int CstaMonitorStartAb(CSTAGeneralResponse *response);
+    int CstaMonitorStopAb(CSTAGeneralResponse *response);
+
+    // ---- Presence, agents and locations ----
+    int CstaSetAgentPresence(const std::string &status);
+    int CstaSetAgentState(AgentRoleState state, std::vector<std::wstring> groups, SetAgentStateResponse *response);
+    int CstaAsyncSetAgentState(AgentRoleState state, std::vector<std::wstring> groups,
+                               AsyncResponseCallback &callback);
+    int CstaGetAgentState(const wchar_t *device, const wchar_t *group, GetAgentStateResponse *response);
+    int CstaAsyncGetAgentState(const wchar_t *device, const wchar_t *group, AsyncResponseCallback &callback);
+    int CstaSetStatus(const std::string &status, bool automatic);
+    int CstaSetStatusNote(const std::string &note);
+    int CstaAsyncGetLocations(AsyncResponseCallback &callback);
+    int CstaAsyncSetLocation(const std::string &id, const std::string &name, AsyncResponseCallback &callback);
+    int CstaChangeUserParams(const std::string &firstName, const std::string &lastName, const std::string &homePhone,
+                             const std::string &cellPhone, const std::string &email,
+                             AsyncResponseCallback &callback);
+    int CstaLogUsageStats(const std::wstring &stats);
+
+private:
+    Connector *m_connector = nullptr; // owned
+    _CSTACallbacks m_callbacks;
+};

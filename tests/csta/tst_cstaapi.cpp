@@ -1,0 +1,209 @@
+// The flat function interface without a PBX: result conventions, error
+// texts, the held connector and the library's logger.
+
+#include "csta/api/connectorholder.h"
+#include "csta/api/cstaapi.h"
+#include "csta/api/cstawrapper.h"
+#include "csta/api/resultfamily.h"
+#include "csta/connector/callbacktable.h"
+#include "csta/connector/connector.h"
+#include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/cstageneralresponse.h"
+#include "csta/support/logger.h"
+
+#include "support/testmain.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CstaResultFamily)
+
+namespace {
+
+// A logger owned by the test; remembers whether it was destroyed.
+class OwnedLogger : public LogBase
+{
+public:
+    explicit OwnedLogger(bool *destroyed) : m_destroyed(destroyed) {}
+    ~OwnedLogger() override { *m_destroyed = true; }
+    LogBase &operator<<(const std::string &text) override
+    {
+        lines.push_back(text);
+        return *this;
+    }
+    std::vector<std::string> lines;
+
+private:
+    bool *m_destroyed;
+};
+
+} // namespace
+
+class TestCstaApi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void resultFamilies_data();
+    void resultFamilies();
+    void errorStrings_data();
+    void errorStrings();
+
+    void heldFormsWithoutConnector();
+    void connectorFormRefusesMissingResponse();
+    void facadeWithoutConnector();
+    void loggerReplacement();
+};
+
+void TestCstaApi::cleanup()
+{
+    ConnectorHolder::cleanupConnector(nullptr);
+    CSTA_ReplaceLogger(nullptr);
+}
+
+void TestCstaApi::resultFamilies_data()
+{
+    QTest::addColumn<CstaResultFamily>("family");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("expectedReturn");
+    QTest::addColumn<int>("expectedCode");
+
+    const auto acc = CstaResultFamily::Accepted;
+    const auto ans = CstaResultFamily::Answered;
+    const auto done = CstaResultFamily::Done;
+    const auto uncond = CstaResultFamily::Unconditional;
+    QTest::newRow("accepted: queued") << acc << 1 << true << 0 << 0;
+    QTest::newRow("accepted: refused") << acc << -1 << true << 1 << 255;
+    QTest::newRow("accepted: zero is a failure too") << acc << 0 << true << 1 << 255;
+    QTest::newRow("answered: no answer") << ans << 0 << true << 1 << 4;
+    QTest::newRow("answered: valid answer") << ans << 1 << true << 0 << 0;
+    QTest::newRow("answered: unreadable answer") << ans << 1 << false << 1 << 5;
+    QTest::newRow("answered: refused") << ans << -1 << true << 1 << 255;
+    QTest::newRow("answered: unknown result") << ans << 7 << true << 1 << 255;
+    QTest::newRow("done: no answer") << done << 0 << true << 1 << 4;
+    QTest::newRow("done: answered, validity not looked at") << done << 1 << false << 0 << 0;
+    QTest::newRow("done: refused") << done << -1 << true << 1 << 255;
+    QTest::newRow("unconditional: refused still succeeds") << uncond << -1 << false << 0 << 0;
+    QTest::newRow("unconditional: no answer still succeeds") << uncond << 0 << false << 0 << 0;
+}
+
+void TestCstaApi::resultFamilies()
+{
+    QFETCH(CstaResultFamily, family);
+    QFETCH(int, result);
+    QFETCH(bool, valid);
+    QFETCH(int, expectedReturn);
+    QFETCH(int, expectedCode);
+
+    CSTAGeneralResponse response;
+    response.isValid = valid;
+    const CstaFlatResult mapped = cstaMapResult(family, result, &response);
+    QCOMPARE(mapped.returnValue, expectedReturn);
+    QCOMPARE(int(mapped.code), expectedCode);
+}
+
+void TestCstaApi::errorStrings_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "No Error";
+    QTest::newRow("1") << 1 << "Not Initialized";
+    QTest::newRow("2") << 2 << "Server Error";
+    QTest::newRow("3") << 3 << "Invalid Certificate";
+    QTest::newRow("4") << 4 << "Time Out";
+    QTest::newRow("5") << 5 << "Invalid Packet";
+    QTest::newRow("6") << 6 << "Unknown Error";
+    QTest::newRow("255") << 255 << "Unknown Error";
+    QTest::newRow("negative") << -1 << "Unknown Error";
+}
+
+void TestCstaApi::errorStrings()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromLatin1(CSTA_GetErrorString(static_cast<CSTAErrors>(code))), text);
+}
+
+void TestCstaApi::heldFormsWithoutConnector()
+{
+    MakeCallResponse makeCall;
+    QCOMPARE(CSTA_MakeCall(L"100", L"200", nullptr, nullptr, nullptr, &makeCall), 1);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NOT_INITIALIZED);
+    QVERIFY(!ConnectorHolder::getConnector(std::string(), true, nullptr, false)); // a look-up creates none
+
+    AsyncResponseCallback callback = [](_AsyncResponseParams &) {};
+    QCOMPARE(CSTA_AsyncHoldCall(L"c", L"d", callback), 1);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NOT_INITIALIZED);
+
+    QCOMPARE(CSTA_Disconnect(), 1);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NOT_INITIALIZED);
+}
+
+void TestCstaApi::connectorFormRefusesMissingResponse()
+{
+    _CSTACallbacks callbacks;
+    Connector connector("127.0.0.1:1", false, callbacks, false);
+    QCOMPARE(CSTA_MakeCall(&connector, L"100", L"200", nullptr, nullptr, nullptr, nullptr), 1);
+    QCOMPARE(connector.getError(), CSTA_UNKNOWN_ERROR);
+
+    AsyncResponseCallback empty;
+    QCOMPARE(CSTA_AsyncMakeCall(&connector, L"100", L"200", nullptr, nullptr, nullptr, empty), 1);
+    QCOMPARE(connector.getError(), CSTA_UNKNOWN_ERROR);
+    QCOMPARE(connector.pendingAsyncCount(), std::size_t(0)); // nothing registered
+}
+
+void TestCstaApi::facadeWithoutConnector()
+{
+    _CSTACallbacks callbacks;
+    CstaWrapper wrapper(callbacks);
+    MakeCallResponse response;
+    QCOMPARE(wrapper.CstaMakeCall(L"100", L"200", nullptr, nullptr, nullptr, &response), -1);
+    QCOMPARE(wrapper.CstaDisconnect(), -1);
+    AsyncResponseCallback callback = [](_AsyncResponseParams &) {};
+    QCOMPARE(wrapper.CstaAsyncHoldCall(L"c", L"d", callback), -1);
+    QVERIFY(!wrapper.connector());
+}
+
+void TestCstaApi::loggerReplacement()
+{
+    // CSTA_Initialize writes its own log file into the current folder.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    _CSTACallbacks callbacks;
+    QCOMPARE(CSTA_Initialize(&callbacks, 30), 0);
+    QVERIFY(dynamic_cast<LogImpl *>(GLogger));
+    QCOMPARE(GTimeout, 30);
+
+    // Replacing the library's own logger destroys it; another stays its
+    // owner's.
+    bool destroyed = false;
+    OwnedLogger *owned = new OwnedLogger(&destroyed);
+    CSTA_ReplaceLogger(owned);
+    QCOMPARE(GLogger, static_cast<LogBase *>(owned));
+
+    QCOMPARE(CSTA_Initialize(&callbacks, 60), 0); // a logger is installed: kept
+    QCOMPARE(GLogger, static_cast<LogBase *>(owned));
+    QCOMPARE(CSTA_UnInitialize(), 0);
+    QCOMPARE(GLogger, static_cast<LogBase *>(owned));
+    QVERIFY(!destroyed);
+
+    MsgBuilder(LOG_INFO) << "heard";
+    QCOMPARE(owned->lines.size(), std::size_t(1));
+    CSTA_ReplaceLogger(nullptr);
+    MsgBuilder(LOG_INFO) << "not heard";
+    QCOMPARE(owned->lines.size(), std::size_t(1));
+    QVERIFY(!destroyed);
+    delete owned;
+    QVERIFY(destroyed);
+    GTimeout = 60;
+}
+
+VESTO_TEST_GUILESS_MAIN(TestCstaApi)
+#include "tst_cstaapi.moc"

@@ -67,7 +67,8 @@ void tst_EmailClient::initTestCase()
 {
     // xdg-mime answers from the generic desktop rules only.
     for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
-                             "GNOME_DESKTOP_SESSION_ID", "XDG_MENU_PREFIX"})
+                             "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG",
+                             "XDG_MENU_PREFIX", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
         setVariable(name, QByteArray());
 }
 

@@ -428,6 +428,8 @@ void tst_Database::vacuumIntoCopy()
     QVERIFY(db.open());
     QVERIFY(db.execute({QStringLiteral("CREATE TABLE t (a);"), {}}));
     QVERIFY(db.execute({QStringLiteral("INSERT INTO t VALUES ('x');"), {}}));
+    // A kept statement with values that was never read holds nothing open.
+    QVERIFY(db.execute({QStringLiteral("SELECT a FROM t WHERE a = ?;"), {QStringLiteral("x")}}));
     QVERIFY(db.vacuum());
     const QString copy = path(QStringLiteral("it's a copy.db"));
     QVERIFY(db.vacuum(copy));

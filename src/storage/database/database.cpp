@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@ namespace {
 
 const QString versionPragma = QStringLiteral("PRAGMA user_version");
 const QString foreignKeysPragma = QStringLiteral("PRAGMA foreign_keys");
+constexpr int maxPreparedQueries = 32;
 
 // What a failed statement is logged as: its leading words up to the table
 // (INSERT OR REPLACE INTO t, UPDATE t, DELETE FROM t, PRAGMA hexkey =),
@@ -95,6 +97,7 @@ public:
     void removeDatabase();
     QString lastError() const { return db.lastError().text(); }
     QSqlQuery execute(const Query &query);
+    QSqlQuery executePrepared(const Query &query);
     void logFailure(const char *where, const Query &query, const QSqlQuery &result) const;
 
     bool foreignKeysEnabled = true;
@@ -106,6 +109,7 @@ public:
     QSqlDatabase db;
     QAtomicInteger<int> open = 0; // read without the lock by isOpen()
     QList<DatabaseObserver *> observers; // not owned
+    QHash<QString, QSqlQuery> preparedQueries;
     Database *const q;
 };
 
@@ -162,6 +166,7 @@ void DatabasePrivate::changeEncryptionKey()
 
 void DatabasePrivate::closeDatabase()
 {
+    preparedQueries.clear();
     if (!db.isOpen())
         return;
     db.close();
@@ -190,16 +195,31 @@ QSqlQuery DatabasePrivate::execute(const Query &query)
         qWarning("DatabasePrivate::execute: query is empty");
         return QSqlQuery(QSqlDatabase());
     }
+    if (!query.values.isEmpty())
+        return executePrepared(query);
     QSqlQuery result(db);
-    if (!query.values.isEmpty()) {
-        result.prepare(query.text);
-        for (const QVariant &value : query.values)
-            result.addBindValue(value);
-        result.exec();
-    } else {
-        result.exec(query.text);
-    }
+    result.exec(query.text);
     return result;
+}
+
+QSqlQuery DatabasePrivate::executePrepared(const Query &query)
+{
+    // Statements with values are kept prepared, so a run of inserts parses
+    // and allocates once.
+    auto it = preparedQueries.find(query.text);
+    if (it == preparedQueries.end()) {
+        QSqlQuery prepared(db);
+        if (!prepared.prepare(query.text))
+            return prepared;
+        if (preparedQueries.size() >= maxPreparedQueries)
+            preparedQueries.erase(preparedQueries.begin());
+        it = preparedQueries.insert(query.text, prepared);
+    }
+    QSqlQuery &prepared = it.value();
+    for (const QVariant &value : query.values)
+        prepared.addBindValue(value);
+    prepared.exec();
+    return prepared;
 }
 
 void DatabasePrivate::logFailure(const char *where, const Query &query,
@@ -310,8 +330,10 @@ bool Database::execute(const Query &query)
 {
     QMutexLocker locker(&d->mutex);
     QSqlQuery result = d->execute(query);
-    if (result.isActive())
+    if (result.isActive()) {
+        result.finish(); // a kept statement must not hold a read open
         return true;
+    }
     d->logFailure("Database::execute", query, result);
     return false;
 }
@@ -324,7 +346,9 @@ std::optional<QueryResult> Database::getResult(const Query &query)
         d->logFailure("Database::getResult", query, result);
         return std::nullopt;
     }
-    return QueryResult::fromQuery(result);
+    QueryResult rows = QueryResult::fromQuery(result);
+    result.finish();
+    return rows;
 }
 
 int Database::version()

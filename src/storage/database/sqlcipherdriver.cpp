@@ -102,6 +102,35 @@ protected:
 
     bool prepare(const QString &query) override { return prepareStatement(query, true); }
 
+    // Positional "?" placeholders only: the values are kept in order here,
+    // which spares the named-placeholder bookkeeping of QSqlResult on every
+    // statement.
+    bool savePrepare(const QString &query) override
+    {
+        m_values.clear();
+        setQuery(query);
+        return prepare(query);
+    }
+
+    // QSqlQuery::addBindValue comes here with the next position.
+    void bindValue(int index, const QVariant &value, QSql::ParamType) override
+    {
+        if (index < 0)
+            return;
+        if (m_values.size() <= index)
+            m_values.resize(index + 1);
+        m_values[index] = value;
+    }
+
+    void bindValue(const QString &placeholder, const QVariant &value, QSql::ParamType type) override
+    {
+        // ":n" names the n-th positional value, as QSqlResult does.
+        bool ok = false;
+        const int index = placeholder.mid(1).toInt(&ok);
+        if (placeholder.startsWith(QLatin1Char(':')) && ok)
+            bindValue(index, value, type);
+    }
+
     bool exec() override
     {
         if (!m_statement) {
@@ -112,13 +141,14 @@ protected:
         }
         sqlite3_reset(m_statement);
         sqlite3_clear_bindings(m_statement);
-        const QVector<QVariant> values = boundValues();
+        const QVector<QVariant> &values = m_values;
         const int parameterCount = sqlite3_bind_parameter_count(m_statement);
         if (parameterCount != values.size()) {
             setLastError(QSqlError(QStringLiteral("Unable to bind values"),
                                    QStringLiteral("Parameter count mismatch"),
                                    QSqlError::StatementError));
             setActive(false);
+            m_values.clear();
             return false;
         }
         for (int i = 0; i < values.size(); ++i) {
@@ -127,9 +157,13 @@ protected:
                 setLastError(makeError(db(), QStringLiteral("Unable to bind values"),
                                        QSqlError::StatementError, rc));
                 setActive(false);
+                m_values.clear();
                 return false;
             }
         }
+        // Each run binds its own values: a later run with fewer values
+        // fails on the count instead of reusing old ones.
+        m_values.clear();
         return run();
     }
 
@@ -310,8 +344,9 @@ private:
 
     int bindText(int position, const QString &text)
     {
-        return sqlite3_bind_text16(m_statement, position, text.constData(),
-                                   int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(m_statement, position, utf8.constData(), utf8.size(),
+                                 SQLITE_TRANSIENT);
     }
 
     // Runs the statement to its first row (or to its end).
@@ -392,6 +427,7 @@ private:
     SqlCipherDriver *m_driver;
     sqlite3_stmt *m_statement = nullptr;
     QString m_text;
+    QVector<QVariant> m_values;
     bool m_cacheable = false;
     bool m_pendingRow = false;
     int m_rowsAffected = 0;

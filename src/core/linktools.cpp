@@ -70,6 +70,27 @@ QString linkTemplate(UrlType type)
     return QString();
 }
 
+// The text is escaped before its links are converted: a link written in
+// quotes ("http://x.org") would otherwise take the escaped closing quote into
+// its address. Returns the length without such trailing entities.
+int withoutTrailingEntities(QStringRef link)
+{
+    static const QLatin1String entities[] = {QLatin1String("&quot;"), QLatin1String("&quot"), QLatin1String("&gt;"),
+                                             QLatin1String("&gt"),    QLatin1String("&lt;"),  QLatin1String("&lt")};
+    bool stripped = true;
+    while (stripped) {
+        stripped = false;
+        for (const QLatin1String &entity : entities) {
+            if (link.size() > entity.size() && link.endsWith(entity, Qt::CaseInsensitive)) {
+                link.chop(entity.size());
+                stripped = true;
+                break;
+            }
+        }
+    }
+    return link.size();
+}
+
 constexpr UrlType linkTypes[] = {UrlType::Http,     UrlType::HttpShort, UrlType::Ftp, UrlType::FtpShort,
                                  UrlType::Mail,     UrlType::MailShort, UrlType::File};
 
@@ -192,6 +213,7 @@ QString convertLinks(const QString &text)
         int from = 0;
         int start;
         while ((start = urlSearch(result, type, Qt::CaseInsensitive, from, length)) >= 0) {
+            length = withoutTrailingEntities(result.midRef(start, length));
             const QString link = result.mid(start, length);
             result.replace(start, length, placeholder);
             anchors[placeholder].append(urlMakeHRef(link));

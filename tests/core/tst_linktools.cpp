@@ -212,6 +212,13 @@ void tst_LinkTools::convertLinks_data()
         << "www.one.com www.two.com"
         << "<a href='http://www.one.com'>www.one.com</a> <a href='http://www.two.com'>www.two.com</a>";
     QTest::newRow("mailto") << "mailto:jo@example.com" << "<a href='mailto:jo@example.com'>mailto:jo@example.com</a>";
+    // Escaped text: the closing quote is not part of the address.
+    QTest::newRow("quoted link") << ::processSpecialCharacters("say \"http://x.org/a\" now")
+                                 << "say &quot;<a href='http://x.org/a'>http://x.org/a</a>&quot; now";
+    QTest::newRow("quoted www") << ::processSpecialCharacters("\"www.x.org/a\"")
+                                << "&quot;<a href='http://www.x.org/a'>www.x.org/a</a>&quot;";
+    QTest::newRow("ampersand in query") << ::processSpecialCharacters("http://x.org/?a=1&b=2 ok")
+                                        << "<a href='http://x.org/?a=1&amp;b=2'>http://x.org/?a=1&amp;b=2</a> ok";
 }
 
 void tst_LinkTools::convertLinks()

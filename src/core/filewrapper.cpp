@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 FileWrapper::FileWrapper(const QString &path)
     : file(new QFile(path))
@@ -49,12 +50,30 @@ bool FileWrapper::read(QByteArray &data) const
 
 bool FileWrapper::save(const QByteArray &data) const
 {
-    if (!open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning("%s: can't open file (%s)", "save", qPrintable(file ? file->fileName() : QString()));
+    // Written whole or not at all: the content goes to a temporary file that
+    // replaces the old one only once everything is written. A new file is
+    // readable by its owner only (many saved files are downloads).
+    const QString name = file ? file->fileName() : QString();
+    if (name.isEmpty()) {
+        qWarning("%s: can't open file (%s)", "save", qPrintable(name));
         return false;
     }
-    file->write(data);
-    file->close();
+    if (file->isOpen())
+        file->close();
+    const bool existed = QFileInfo::exists(name);
+    QSaveFile saveFile(name);
+    if (!saveFile.open(QIODevice::WriteOnly)) {
+        if (!createDirectory() || !saveFile.open(QIODevice::WriteOnly)) {
+            qWarning("%s: can't open file (%s)", "save", qPrintable(name));
+            return false;
+        }
+    }
+    if (!existed)
+        saveFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (saveFile.write(data) != data.size() || !saveFile.commit()) {
+        qWarning("%s: can't write file (%s)", "save", qPrintable(name));
+        return false;
+    }
     return true;
 }
 

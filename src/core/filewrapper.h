@@ -22,6 +22,8 @@ public:
 
     bool open(QIODevice::OpenMode mode) const;
     bool read(QByteArray &data) const;
+    // Replaces the whole content; false (logged) when the file could not be
+    // opened or written completely, in which case the old content stays.
     bool save(const QByteArray &data) const;
     bool contains(const QByteArray &data) const;
     bool createDirectory() const;

@@ -21,6 +21,7 @@ private slots:
     void readMissingFileLogs();
     void readCallersFile();
     void saveFailureLogs();
+    void saveIsWholeAndPrivate();
     void contains_data();
     void contains();
     void copyReplacesTarget();
@@ -129,6 +130,39 @@ void tst_FileWrapper::saveFailureLogs()
     const QString path = m_dir->filePath("blocker/file");
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("save: can't open file (%1)").arg(path)));
     QVERIFY(!FileWrapper(path).save("data"));
+}
+
+void tst_FileWrapper::saveIsWholeAndPrivate()
+{
+    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const QString path = m_dir->filePath("download.bin");
+    QVERIFY(FileWrapper(path).save("secret"));
+    QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+
+    // An existing file keeps the permissions its owner gave it.
+    const QString shared = m_dir->filePath("shared.txt");
+    QFile existing(shared);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(FileWrapper(shared).save("x"));
+    QVERIFY(QFile::permissions(shared) & QFile::ReadGroup);
+
+    // A caller's open file is saved too, and its content replaced.
+    QFile open(path);
+    QVERIFY(open.open(QIODevice::ReadOnly));
+    QVERIFY(FileWrapper(&open).save("new"));
+    QCOMPARE(contentOf(path), QByteArray("new"));
+
+    // A file that cannot be replaced keeps its content.
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool writable = QFileInfo(m_dir->path()).isWritable(); // true when run as root
+    if (!writable) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^save: can't (open|write) file"));
+        QVERIFY(!FileWrapper(path).save("lost"));
+        QCOMPARE(contentOf(path), QByteArray("new"));
+    }
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void tst_FileWrapper::contains_data()

@@ -1,3 +1,4 @@
+#include "core/appquitlistener.h"
 #include "core/dircleaner.h"
 #include "core/dircleanerrecovery.h"
 
@@ -27,6 +28,7 @@ private slots:
     void synchronizeOne();
     void destructionWaits();
     void recoveryOwnership();
+    void synchronousOnceQuitting();
 
 private:
     QString makeTree(const QString &name);
@@ -253,6 +255,22 @@ void tst_DirCleaner::recoveryOwnership()
     const QString tree = makeTree("plain");
     QVERIFY(without.clean(QDir(tree), Launch::Synchronous, -1ms));
     QVERIFY(!QFileInfo::exists(tree));
+}
+
+void tst_DirCleaner::synchronousOnceQuitting()
+{
+    AppQuitListener *listener = AppQuitListener::shared();
+    listener->install(QCoreApplication::instance());
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(listener->isAboutToQuit());
+
+    QStringList log;
+    DirCleaner cleaner(new RecordingRecovery(&log));
+    const QString tree = makeTree("quitting");
+    QVERIFY(cleaner.clean(QDir(tree), Launch::Asynchronous, 500ms));
+    QVERIFY(!QFileInfo::exists(tree));
+    QCOMPARE(log, QStringList({"about:quitting", "cleaned:quitting:gone"}));
+    listener->install(nullptr); // the flag is reset for later tests
 }
 
 VESTO_TEST_GUILESS_MAIN(tst_DirCleaner)

@@ -1,0 +1,4 @@
+#include "models/modeldragdropobject.h"
+
+ModelDragObject::~ModelDragObject() = default;
+ModelDragDropObject::~ModelDragDropObject() = default;

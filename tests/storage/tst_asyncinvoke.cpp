@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace SQLite;
 
 namespace {
@@ -69,6 +72,7 @@ private slots:
     void callFromWorkerRunsAtOnce();
     void stopFinishesQueuedCallsAndRestarts();
     void memberFunctionsAndTransactions();
+    void workersStopWithTheApplication();
 };
 
 void tst_AsyncInvoke::invokeObjectAloneStartsNothing()
@@ -186,6 +190,22 @@ void tst_AsyncInvoke::memberFunctionsAndTransactions()
     for (const auto &row : result->rows)
         values << row.first().toInt();
     QCOMPARE(values, QList<int>({1, 3, 4}));
+}
+
+void tst_AsyncInvoke::workersStopWithTheApplication()
+{
+    // Left running on purpose: by the time the application object is gone
+    // the worker must have stopped, or this test program exits with 3.
+    QSemaphore ran;
+    InvokeAsync<BackgroundAsyncTag>::run(qApp, [&ran] { ran.release(); });
+    ran.acquire();
+    QVERIFY(InvokeAsync<BackgroundAsyncTag>::invokeObject().isRunning());
+    connect(qApp, &QObject::destroyed, [] {
+        if (InvokeAsync<BackgroundAsyncTag>::invokeObject().isRunning()) {
+            std::fprintf(stderr, "worker still running after the application object\n");
+            std::_Exit(3);
+        }
+    });
 }
 
 VESTO_TEST_GUILESS_MAIN(tst_AsyncInvoke)

@@ -340,7 +340,7 @@ void tst_Database::failedStatementLogsNoValues()
     QVERIFY(log.messages.at(0).startsWith(QLatin1String("Database::execute: query(INSERT INTO secrets)")));
     QVERIFY(log.messages.at(1).contains(QLatin1String("values(2)")));
     QVERIFY(log.messages.at(1).contains(QLatin1String("UNIQUE")));
-    QVERIFY(log.messages.at(2).startsWith(QLatin1String("Database::getResult:")));
+    QVERIFY2(log.messages.at(2).startsWith(QLatin1String("Database::getResult: query(SELECT FROM secrets) values(0) failed - no such column")), qPrintable(log.messages.at(2)));
 
     // The connection stays usable after failures.
     QVERIFY(db.execute({secrets.remove(), {}}));

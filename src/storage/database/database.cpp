@@ -28,18 +28,25 @@ const QString foreignKeysPragma = QStringLiteral("PRAGMA foreign_keys");
 constexpr int maxPreparedQueries = 32;
 
 // What a failed statement is logged as: its leading words up to the table
-// (INSERT OR REPLACE INTO t, UPDATE t, DELETE FROM t, PRAGMA hexkey =),
-// never its values, which carry passwords and message text.
+// (INSERT OR REPLACE INTO t, UPDATE t, DELETE FROM t, SELECT FROM t,
+// PRAGMA hexkey =), never its values, which carry passwords and message text.
 QString statementSummary(const QString &text)
 {
-    static const QRegularExpression stop(
-        QStringLiteral("['\"(]|\\b(VALUES|SET|WHERE|SELECT\\b.*\\bFROM)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString summary = text;
-    const QRegularExpressionMatch match = stop.match(text, 1);
-    if (match.hasMatch())
-        summary = text.left(match.capturedStart());
-    summary = summary.simplified();
+    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fromTable(QStringLiteral("\\bFROM\\s+([A-Za-z0-9_.]+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression stop(QStringLiteral("['\"(]|\\b(VALUES|SET|WHERE|SELECT)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString summary;
+    if (select.match(text).hasMatch()) {
+        const QRegularExpressionMatch table = fromTable.match(text);
+        summary = table.hasMatch() ? QStringLiteral("SELECT FROM ") + table.captured(1)
+                                   : QStringLiteral("SELECT");
+    } else {
+        const QRegularExpressionMatch match = stop.match(text);
+        summary = (match.hasMatch() ? text.left(match.capturedStart()) : text).simplified();
+    }
     if (summary.size() > 80)
         summary = summary.left(80) + QStringLiteral("...");
     return summary;
@@ -225,9 +232,11 @@ QSqlQuery DatabasePrivate::executePrepared(const Query &query)
 void DatabasePrivate::logFailure(const char *where, const Query &query,
                                  const QSqlQuery &result) const
 {
+    const QString error = db.isOpen() ? maskedError(result.lastError().text())
+                                      : QStringLiteral("database is not open");
     qWarning("%s: query(%s) values(%d) failed - %s", where,
              qPrintable(statementSummary(query.text)), int(query.values.size()),
-             qPrintable(maskedError(result.lastError().text())));
+             qPrintable(error));
 }
 
 Database::Database(const QString &connectionName, const QString &databaseName)

@@ -44,6 +44,8 @@ struct LoginResponse;
 class MakeCallResponse;
 class MonitorStartResponse;
 struct ChangePasswordResponse;
+struct DataReceiveResponseBase;
+struct ReceiveFileState;
 
 // Synchronous wait time-out in seconds of a new Connector.
 extern int GTimeout;
@@ -172,6 +174,18 @@ public:
     void processAsyncResponse(AsyncPacketInfo &info, const std::string &frame);
     void processAsyncEvent(const std::string &frame);
 
+    // ---- Multi-part downloads (worker thread) ----
+    // A new, empty file in the system's temporary folder, created exclusively
+    // and readable by the owner only, whose name ends with the extension of
+    // `name` when that is 1 to 8 letters or digits. Empty on failure.
+    static std::string generateTmpContentName(const std::string &name);
+    // One received part of a download: opens the temporary file on part 1,
+    // appends the part's bytes, closes the file on the last part (true);
+    // otherwise takes a new invoke id into the state and asks for the next
+    // part with it (false). The kind-specific steps report progress first.
+    bool receivePart(ReceiveFileState &state, const DataReceiveResponseBase &response,
+                     const boost::function<void(int invokeId)> &requestNextPart);
+
     // ---- Connector thread ----
     static void *CSTAConnectorThread(void *connector);
     // True for a synchronous response; false when the frame goes to the
@@ -294,9 +308,11 @@ public:
     // Address book, call log, history and buddies: answered by events.
     // Sort order: an eAddrBookSort value. Starts a download page by page;
     // the callback receives every entry at once, on the worker thread.
+    // Returns 1.
     int GetAddressBook(int sort, int pageSize,
                        const boost::function<void(const std::vector<struct AbEntry> &)> &callback);
-    // Requests one page (no answer is awaited).
+    // Requests one page (no answer is awaited); the first page clears the
+    // entries collected before.
     void AddressBookRequest(int first, int count);
     // Worker thread: the address-book list parser's steps.
     void AddAbUser(const struct AbEntry &entry);
@@ -305,6 +321,19 @@ public:
     std::vector<struct AbEntry> AbGetUsers();
     // Forgets the address-book callback: a download in flight delivers nothing.
     void AbClearCallback();
+    // The results arrive as events; the response structures stay untouched.
+    // The peer type is an ImMsgRecipType value. Return 1.
+    int GetCallLog(long timestamp, CSTAGeneralResponse *response);
+    int GetImHistory(long timestamp, const std::wstring &peerId, int peerType, CSTAGeneralResponse *response);
+    int GetImHistoryByChunks(long timestamp, unsigned int first, unsigned int count, const std::wstring &peerId,
+                             int peerType, CSTAGeneralResponse *response);
+    // true adds the buddy, false removes it.
+    int SetBuddy(const std::string &buddyId, bool add);
+    int RequestBuddies();
+    // Sends a local file in chunks of 32768 bytes, waiting for each answer.
+    // The result of the last chunk's wait (1 or 0); 0 when the file cannot
+    // be read. Any thread but the connector thread.
+    int FileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);
 
 private:
     // Shared steps of the request operations.

@@ -1,0 +1,200 @@
+#include "csta/events/eventdispatch.h"
+
+#include "csta/events/callevent.h"
+#include "csta/events/callstateevents.h"
+#include "csta/events/cadchangedevent.h"
+#include "csta/events/chatmessageevents.h"
+#include "csta/events/cstaerrorevent.h"
+#include "csta/events/deviceevents.h"
+#include "csta/events/directoryevents.h"
+#include "csta/events/failoverevents.h"
+#include "csta/events/loginevents.h"
+#include "csta/events/sessionevents.h"
+#include "csta/events/statusmessageevent.h"
+#include "csta/messages/addressbook.h"
+
+
+#include <cstring>
+
+namespace CstaEvents {
+
+std::string documentText(const std::string& message)
+{
+    if (message.size() <= 8)
+        return std::string();
+    const char* start = message.data() + 8;
+    const std::size_t available = message.size() - 8;
+    const void* nul = std::memchr(start, '\0', available);
+    return std::string(start, nul ? static_cast<const char*>(nul) - start : available);
+}
+
+void logHandlerFailure(const char* procedure, const std::exception* error)
+{
+    try {
+        MsgBuilder(LOG_ERROR) << "Event handler failed in " << procedure << ": "
+                              << (error ? error->what() : "unknown exception");
+    } catch (...) {
+    }
+}
+
+void parseEventWithoutParams(const std::string&, const boost::function<void()>& callback,
+                             const boost::function<bool()>& stopping)
+{
+    try {
+        if (!callback || (stopping && stopping()))
+            return;
+        callback();
+    } catch (const std::exception& e) {
+        logHandlerFailure("parseEventWithoutParams", &e);
+    } catch (...) {
+        logHandlerFailure("parseEventWithoutParams", nullptr);
+    }
+}
+
+void parseChatEvent(const std::string& message, bool history, const boost::function<void(const ImMsgParams&)>& callback,
+                    const DispatchContext& context)
+{
+    try {
+        const bool textChild = !context.apiVersion || context.apiVersion() >= 11;
+        ServerMessageEvent parser(history, textChild);
+        if (!parser.parse(documentText(message))) {
+            MsgBuilder(LOG_INFO) << "Can't parse Chat Event";
+            return;
+        }
+        if (!callback || !parser.message() || (context.stopping && context.stopping()))
+            return;
+        callback(*parser.message());
+    } catch (const std::exception& e) {
+        logHandlerFailure("parseChatEvent", &e);
+    } catch (...) {
+        logHandlerFailure("parseChatEvent", nullptr);
+    }
+}
+
+void parseChatHistoryEvent(const std::string& message,
+                           const boost::function<void(const ImMsgHistoryParams&)>& callback,
+                           const DispatchContext& context)
+{
+    try {
+        const bool textChild = !context.apiVersion || context.apiVersion() >= 11;
+        ServerMessageHistoryEvent parser(textChild);
+        if (!parser.parse(documentText(message))) {
+            MsgBuilder(LOG_INFO) << "Can't parse Chat History Event";
+            return;
+        }
+        if (!callback || (context.stopping && context.stopping()))
+            return;
+        callback(parser.params);
+    } catch (const std::exception& e) {
+        logHandlerFailure("parseChatHistoryEvent", &e);
+    } catch (...) {
+        logHandlerFailure("parseChatHistoryEvent", nullptr);
+    }
+}
+
+void parseAbList(const std::string& message, const DispatchContext& context)
+{
+    try {
+        GetAddressBookRequest::parseEvent(documentText(message), context.addAbUser, context.abNextRequest,
+                                          context.abReady);
+    } catch (const std::exception& e) {
+        logHandlerFailure("parseAbList", &e);
+    } catch (...) {
+        logHandlerFailure("parseAbList", nullptr);
+    }
+}
+
+namespace {
+
+// Binds one parseEvent route: the parser class, a copy of the member.
+template <typename Parser, typename Callback>
+EventProcessor route(const Callback& callback, const DispatchContext& context)
+{
+    const boost::function<bool()> stopping = context.stopping;
+    return [callback, stopping](std::string message) { parseEvent<Parser>(message, callback, stopping); };
+}
+
+template <typename Parser, typename Callback>
+EventProcessor namedRoute(const Callback& callback, const DispatchContext& context, const char* name)
+{
+    const boost::function<bool()> stopping = context.stopping;
+    return [callback, stopping, name](std::string message) {
+        parseEventWithName<Parser>(message, callback, stopping, name);
+    };
+}
+
+EventProcessor emptyRoute(const boost::function<void()>& callback, const DispatchContext& context)
+{
+    const boost::function<bool()> stopping = context.stopping;
+    return [callback, stopping](std::string message) { parseEventWithoutParams(message, callback, stopping); };
+}
+
+} // namespace
+
+void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, const RegisterRoute& add)
+{
+    // Calls and devices.
+    add("AssignDeviceInfo", route<AssignDeviceEvent>(cb.onDeviceAssigned, ctx));
+    add("AssignDeviceByCallEvent", route<AssignDeviceByCallEvent>(cb.onAssignDeviceByCall, ctx));
+    add("DeviceStateChangedEvent", route<DeviceStateChangedEvent>(cb.onDeviceStateChanged, ctx));
+    add("FailedEvent", route<FailedEvent>(cb.onFailed, ctx));
+    add("NetworkReachedEvent", route<NetworkReachedEvent>(cb.onNetworkReached, ctx));
+    add("OriginatedEvent", route<OriginatedEvent>(cb.onOriginated, ctx));
+    add("callParkInfo", route<ParkedEvent>(cb.onParked, ctx));
+    add("ConnectionClearedEvent", route<ConnectionClearedEvent>(cb.onConnectionCleared, ctx));
+    add("ServiceInitiatedEvent", route<ServiceInitiatedEvent>(cb.onServiceInitiated, ctx));
+    add("HeldEvent", route<HoldEvent>(cb.onHeld, ctx));
+    add("HoldEvent", route<HoldEvent>(cb.onOtherHeld, ctx));
+    add("RetrievedEvent", route<RetrievedEvent>(cb.onRetrieved, ctx));
+    add("RetrieveEvent", route<RetrievedEvent>(cb.onOtherRetrieved, ctx));
+    add("EstablishedEvent", route<EstablishedEvent>(cb.onEstablished, ctx));
+    add("DeliveredEvent", route<DeliveredEvent>(cb.onDelivered, ctx));
+    add("DivertedEvent", route<DivertedEvent>(cb.onDiverted, ctx));
+    add("CADTemplateEvent", namedRoute<CadChangedEvent>(cb.onCadTemplateChanged, ctx, "CADTemplate"));
+    add("CADValueListEvent", namedRoute<CadChangedEvent>(cb.onCadValueListChanged, ctx, "CADValueList"));
+    add("DevicePswChanged", route<PswChangedEvent>(cb.onDevicePasswordChanged, ctx));
+    add("EmergencyCallEvent", route<EmergencyCallEvent>(cb.onEmergencyCall, ctx));
+
+    // Instant messages.
+    add("imGroupsUpToDate", emptyRoute(cb.onImGroupsUpToDate, ctx));
+    add("imHistoryUpToDate", emptyRoute(cb.onImHistoryUpToDate, ctx));
+    {
+        const boost::function<void(const ImMsgParams&)> message = cb.onImMessage;
+        const boost::function<void(const ImMsgHistoryParams&)> chunk = cb.onImMessageHistoryChunk;
+        add("message", [message, ctx](std::string m) { parseChatEvent(m, false, message, ctx); });
+        add("messageHist", [message, ctx](std::string m) { parseChatEvent(m, true, message, ctx); });
+        add("messageHistChunks", [chunk, ctx](std::string m) { parseChatHistoryEvent(m, chunk, ctx); });
+    }
+
+    // Directory, presence, contacts and call log.
+    add("presence", route<StatusMessageEvent>(cb.onPresence, ctx));
+    add("removeContact", route<BuddyRemovedEvent>(cb.onContactRemoved, ctx));
+    add("contact", route<BuddyAddedEvent>(cb.onContactAdded, ctx));
+    add("contactList", route<BuddiesEvent>(cb.onContactList, ctx));
+    add("CallLogUpToDateEvent", emptyRoute(cb.onCallLogUpToDate, ctx));
+    add("CallLogTimeoutEvent", emptyRoute(cb.onCallLogTimeout, ctx));
+    add("SpeedDialChangedEvent", emptyRoute(cb.onSpeedDialChanged, ctx));
+    add("AbDeleteUserEvent", route<AbUserDeletedEvent>(cb.onAbUserDeleted, ctx));
+    add("AbUpdateUserEvent", route<AbUserUpdatedEvent>(cb.onAbUserUpdated, ctx));
+    add("AbAddUserEvent", route<AbUserAddedEvent>(cb.onAbUserAdded, ctx));
+    add("ablist", [ctx](std::string m) { parseAbList(m, ctx); });
+    add("UserProfileUpdatedEvent", route<UserProfileUpdatedEvent>(cb.onUserProfileUpdated, ctx));
+    add("LocationChangedEvent", route<LocationChangedEvent>(cb.onUserLocationChanged, ctx));
+
+    // Login, failover and system.
+    add("loginMFAEvent", route<LoginMFAEvent>(cb.onLoginMfa, ctx));
+    add("loginSAMLSSOEvent", route<LoginSAMLSSOEvent>(cb.onLoginSamlSso, ctx));
+    add("PairedNodeChangedEvent", route<PairedNodeEvent>(cb.onPairedNodeChanged, ctx));
+    add("command", route<FailoverCmdEvent>(cb.onFailoverCommand, ctx));
+    add("Logout", route<LogoutEvent>(cb.onLogout, ctx));
+    add("CSTAErrorCode", route<CstaErrorEvent>(cb.onCstaError, ctx));
+    add("UpdateInfoEvent", route<ClientUpdateEvent>(cb.onClientUpdate, ctx));
+    add("KivGroupsListChangedEvent", route<KivGroupsListChangedEvent>(cb.onKivGroupsListChanged, ctx));
+    add("kivCapabEvent", route<KivCapabEvent>(cb.onKivCapabilities, ctx));
+    add("UploadAllLogEvent", emptyRoute(cb.onUploadAllLog, ctx));
+    add("UploadDumpsLogEvent", emptyRoute(cb.onUploadDumpsLog, ctx));
+    add("UploadCurrentLogEvent", emptyRoute(cb.onUploadCurrentLog, ctx));
+    add("UpdateLogEvent", route<UpdateLogEvent>(cb.onUpdateLog, ctx));
+}
+
+} // namespace CstaEvents

@@ -20,7 +20,9 @@
 
 #include "csta/api/resultfamily.h"
 #include "csta/connector/connectortypes.h"
+#include "csta/messages/addressbook.h"
 #include "csta/messages/agentstaterequests.h"
+#include "csta/messages/imvocabulary.h"
 
 #include <atomic>
 #include <string>
@@ -249,3 +251,22 @@ int CSTA_AsyncGetAgentState(const wchar_t *device, const wchar_t *group, AsyncRe
 int CSTA_GetAgentState(const wchar_t *device, const wchar_t *group, GetAgentStateResponse *response);
 int CSTA_SetStatus(const std::string &status, bool automatic);
 int CSTA_SetStatusNote(const std::string &note);
+
+// ---- Address book, call log, history, buddies and file send ----
+typedef boost::function<void(const std::vector<AbEntry> &)> AddressBookCallback;
+// Unconditional: the entries go to the callback, on the worker thread.
+int CSTA_GetAddressBook(Connector *connector, eAddrBookSort sort, int pageSize, const AddressBookCallback &callback);
+// Answered (the results arrive as events; the structures stay untouched).
+int CSTA_GetCallLog(Connector *connector, long timestamp, CSTAGeneralResponse *response);
+int CSTA_GetImHistory(Connector *connector, long timestamp, const std::wstring &peerId, ImMsgRecipType peerType,
+                      CSTAGeneralResponse *response);
+int CSTA_GetImHistoryByChunks(Connector *connector, long timestamp, unsigned int first, unsigned int count,
+                              const std::wstring &peerId, ImMsgRecipType peerType, CSTAGeneralResponse *response);
+int CSTA_FileSend(Connector *connector, const std::wstring &path, const std::wstring &name,
+                  CSTAGeneralResponse *response); // answered
+int CSTA_SetBuddy(Connector *connector, const std::string &buddyId, bool add); // done
+int CSTA_RequestBuddies(Connector *connector);                                  // done
+// Held forms. Without a held connector the address book is "Not Initialized".
+int CSTA_GetAddressBook(eAddrBookSort sort, int pageSize, const AddressBookCallback &callback);
+int CSTA_GetCallLog(long timestamp, CSTAGeneralResponse *response);
+int CSTA_FileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);

@@ -24,8 +24,10 @@ void CstaWrapper::setCallbacks(const _CSTACallbacks &callbacks)
 
 void CstaWrapper::clearCallbacks()
 {
-    if (m_connector)
+    if (m_connector) {
         m_connector->clearCallbacks();
+        m_connector->AbClearCallback();
+    }
     m_callbacks.reset();
 }
 
@@ -364,4 +366,52 @@ int CstaWrapper::CstaChangeUserParams(const std::string &firstName, const std::s
 int CstaWrapper::CstaLogUsageStats(const std::wstring &stats)
 {
     CSTA_FORWARD(CSTA_LogUsageStats(m_connector, stats));
+}
+
+// ---- Directory, buddies, history, call log and files ----
+
+int CstaWrapper::CstaGetAddressBook(eAddrBookSort sort, int pageSize,
+                                    const boost::function<void(const std::vector<AbEntry> &)> &callback)
+{
+    CSTA_FORWARD(CSTA_GetAddressBook(m_connector, sort, pageSize, callback));
+}
+
+std::vector<AbEntry> CstaWrapper::CstaAbUsers()
+{
+    if (!m_connector)
+        return std::vector<AbEntry>();
+    return m_connector->AbGetUsers();
+}
+
+int CstaWrapper::CstaSetBuddy(const std::string &buddyId, bool add)
+{
+    CSTA_FORWARD(CSTA_SetBuddy(m_connector, buddyId, add));
+}
+
+int CstaWrapper::CstaRequestBuddies()
+{
+    CSTA_FORWARD(CSTA_RequestBuddies(m_connector));
+}
+
+int CstaWrapper::CstaGetImHistory(long timestamp, const std::wstring &peerId, ImMsgRecipType peerType,
+                                  CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_GetImHistory(m_connector, timestamp, peerId, peerType, response));
+}
+
+int CstaWrapper::CstaGetImHistoryByChunks(long timestamp, unsigned int first, unsigned int count,
+                                          const std::wstring &peerId, ImMsgRecipType peerType,
+                                          CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_GetImHistoryByChunks(m_connector, timestamp, first, count, peerId, peerType, response));
+}
+
+int CstaWrapper::CstaGetCallLog(long timestamp, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_GetCallLog(m_connector, timestamp, response));
+}
+
+int CstaWrapper::CstaFileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_FileSend(m_connector, path, name, response));
 }

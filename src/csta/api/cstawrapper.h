@@ -21,7 +21,9 @@
 
 #include "csta/connector/callbacktable.h"
 #include "csta/connector/connectortypes.h"
+#include "csta/messages/addressbook.h"
 #include "csta/messages/agentstaterequests.h"
+#include "csta/messages/imvocabulary.h"
 
 #include <string>
 #include <vector>
@@ -146,6 +148,21 @@ public:
                              const std::string &cellPhone, const std::string &email,
                              AsyncResponseCallback &callback);
     int CstaLogUsageStats(const std::wstring &stats);
+
+    // ---- Directory, buddies, history, call log and files ----
+    // Entries reach the callback at once, on the worker thread.
+    int CstaGetAddressBook(eAddrBookSort sort, int pageSize,
+                           const boost::function<void(const std::vector<AbEntry> &)> &callback);
+    // The entries gathered so far by the connector; empty without one.
+    std::vector<AbEntry> CstaAbUsers();
+    int CstaSetBuddy(const std::string &buddyId, bool add);
+    int CstaRequestBuddies();
+    int CstaGetImHistory(long timestamp, const std::wstring &peerId, ImMsgRecipType peerType,
+                         CSTAGeneralResponse *response);
+    int CstaGetImHistoryByChunks(long timestamp, unsigned int first, unsigned int count, const std::wstring &peerId,
+                                 ImMsgRecipType peerType, CSTAGeneralResponse *response);
+    int CstaGetCallLog(long timestamp, CSTAGeneralResponse *response);
+    int CstaFileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);
 
 private:
     Connector *m_connector = nullptr; // owned

@@ -375,7 +375,9 @@ void tst_Database::statementsFromSeveralThreads()
 
 void tst_Database::plainSqlitePluginIsNeverUsed()
 {
-    SqlCipherDriver::registerDriver();
+    // No database has been opened in this process before this point when the
+    // test runs alone; the driver is registered at start-up all the same.
+    QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLCIPHER")));
     {
         QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain_probe"));
         QVERIFY(plain.isValid());

@@ -451,6 +451,14 @@ void SqlCipherDriver::registerDriver()
     Q_UNUSED(registered)
 }
 
+// Registered when the program starts, before anything could ask for
+// "QSQLITE" and so load Qt's plain plugin.
+static void registerAtStartup()
+{
+    SqlCipherDriver::registerDriver();
+}
+Q_CONSTRUCTOR_FUNCTION(registerAtStartup)
+
 SqlCipherDriver::SqlCipherDriver(QObject *parent) : QSqlDriver(parent)
 {
     static const int handleType = qRegisterMetaType<sqlite3 *>("sqlite3*");

@@ -1,6 +1,8 @@
 // The flat function interface without a PBX: result conventions, error
 // texts, the held connector and the library's logger.
 
+#include "connectorfixture.h"
+
 #include "csta/api/connectorholder.h"
 #include "csta/api/cstaapi.h"
 #include "csta/api/cstawrapper.h"
@@ -12,6 +14,7 @@
 #include "csta/support/logger.h"
 
 #include "support/testmain.h"
+#include "support/testpbxpeer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,6 +58,8 @@ private slots:
     void connectorFormRefusesMissingResponse();
     void facadeWithoutConnector();
     void loggerReplacement();
+    void heldConnector();
+    void heldConnectReplacesTheConnector();
 };
 
 void TestCstaApi::cleanup()
@@ -140,6 +145,13 @@ void TestCstaApi::heldFormsWithoutConnector()
 
     QCOMPARE(CSTA_Disconnect(), 1);
     QCOMPARE(CSTA_GetLastError(), CSTA_NOT_INITIALIZED);
+
+    QCOMPARE(CSTA_GetAddressBook(AddrBookSortFirst, 10, AddressBookCallback()), 1);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NOT_INITIALIZED);
+
+    // The logout succeeds without a connector.
+    QCOMPARE(CSTA_Logout(), 0);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NO_ERROR);
 }
 
 void TestCstaApi::connectorFormRefusesMissingResponse()
@@ -203,6 +215,64 @@ void TestCstaApi::loggerReplacement()
     delete owned;
     QVERIFY(destroyed);
     GTimeout = 60;
+}
+
+void TestCstaApi::heldConnector()
+{
+    VestoTest::TestPbxPeer::Options options;
+    options.tls = false;
+    VestoTest::TestPbxPeer peer(options);
+    QVERIFY(peer.start());
+    _CSTACallbacks callbacks;
+    QCOMPARE(CSTA_Connect(peer.address().c_str(), false, &callbacks), 0);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NO_ERROR);
+    QVERIFY(peer.waitForConnection(1, 5000));
+
+    peer.answer("HoldCall", "<HoldCallResponse/>");
+    CSTAGeneralResponse response;
+    QCOMPARE(CSTA_HoldCall(L"c1", L"d1", &response), 0);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NO_ERROR);
+    QCOMPARE(CSTA_HoldCall(L"c1", L"d1", nullptr), 1);
+    QCOMPARE(CSTA_GetLastError(), CSTA_UNKNOWN_ERROR);
+
+    // A disconnect keeps the connector: requests still find it.
+    QCOMPARE(CSTA_Disconnect(), 0);
+    QCOMPARE(CSTA_GetLastError(), CSTA_NO_ERROR);
+    Connector *held = ConnectorHolder::getConnector(std::string(), true, nullptr, false);
+    QVERIFY(held);
+    AsyncResponseCallback callback = [](_AsyncResponseParams &) {};
+    QCOMPARE(CSTA_AsyncHoldCall(L"c", L"d", callback), 0);
+    QCOMPARE(CSTA_Logout(), 0);
+
+    QCOMPARE(CSTA_UnInitialize(), 0);
+    QVERIFY(!ConnectorHolder::getConnector(std::string(), true, nullptr, false));
+}
+
+void TestCstaApi::heldConnectReplacesTheConnector()
+{
+    CstaTest::RecordingLogger log;
+    CSTA_ReplaceLogger(&log);
+    _CSTACallbacks callbacks;
+    QCOMPARE(CSTA_Connect("127.0.0.1:1", false, &callbacks), 0);
+    Connector *first = ConnectorHolder::getConnector(std::string(), true, nullptr, false);
+    QVERIFY(first);
+    std::atomic<int> outcome {-1};
+    AsyncResponseCallback callback = [&outcome](_AsyncResponseParams &params) { outcome = params.result; };
+    QCOMPARE(CSTA_AsyncConnect("127.0.0.1:1", false, &callbacks, callback), 0);
+    QTRY_COMPARE(outcome.load(), 2); // nothing listens there
+    // The first connector was destroyed before the second was created.
+    const auto lines = log.lines();
+    int destroyed = -1, createdAfter = -1, created = 0;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (lines[i].find("CSTA connector object created") != std::string::npos && ++created == 2)
+            createdAfter = i;
+        if (lines[i].find("CSTA connector object destroyed") != std::string::npos && destroyed < 0)
+            destroyed = i;
+    }
+    QVERIFY(destroyed >= 0);
+    QVERIFY(createdAfter > destroyed);
+    ConnectorHolder::cleanupConnector(nullptr);
+    CSTA_ReplaceLogger(nullptr);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaApi)

@@ -23,8 +23,17 @@ AppQuitListener::~AppQuitListener() = default;
 
 AppQuitListener *AppQuitListener::shared()
 {
-    static AppQuitListener listener;
-    return &listener;
+    static AppQuitListener *const listener = [] {
+        static AppQuitListener instance;
+        // A first use on another thread (a deleter run by a worker) must not
+        // bind the listener to that thread: it follows the application.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            if (instance.thread() != app->thread())
+                instance.moveToThread(app->thread());
+        }
+        return &instance;
+    }();
+    return listener;
 }
 
 void AppQuitListener::install(QCoreApplication *application)

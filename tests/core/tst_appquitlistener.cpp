@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <memory>
 
@@ -20,6 +21,16 @@ class TestAppQuitListener : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The first use happens on a worker thread (a deleter run there); the
+        // listener still belongs to the application's thread.
+        std::unique_ptr<QThread> worker(QThread::create([] { AppQuitListener::shared(); }));
+        worker->start();
+        worker->wait();
+        QCOMPARE(AppQuitListener::shared()->thread(), QCoreApplication::instance()->thread());
+    }
+
     void init() { AppQuitListener::shared()->install(nullptr); }
 
     void sharedIsOneInstance() { QCOMPARE(AppQuitListener::shared(), AppQuitListener::shared()); }

@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(t.count(), std::size_t(9));
     }
 
+    void destructionUnbindsFromTheFront()
+    {
+        CountableObjectTracker a, b;
+        QStringList order;
+        connect(&a, &AbstractCountTracker::countChanged, this, [&](std::size_t c) { order << QStringLiteral("a %1").arg(c); });
+        connect(&b, &AbstractCountTracker::countChanged, this, [&](std::size_t c) { order << QStringLiteral("b %1").arg(c); });
+        {
+            Items items;
+            items.n = 2;
+            items.installCountTracker(&a);
+            items.installCountTracker(&b);
+            order.clear();
+        }
+        QCOMPARE(order, QStringList({"a 0", "b 0"}));
+    }
+
     void destructionUnbindsBothWays()
     {
         CountableObjectTracker t;

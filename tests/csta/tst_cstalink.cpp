@@ -168,10 +168,26 @@ private slots:
             settings.useSystemRoots = false;
             link.connector->SetTlsSettings(settings);
         }
+        // A caller flushing the queue while the link comes up writes nothing
+        // before every check of the certificate has passed.
+        link.connector->WritePacket("<loginRequest><pwd>secret</pwd></loginRequest>", 0, false, false);
+        std::atomic<bool> flushing {true};
+        Connector *connector = link.connector.get();
+        std::thread flusher([&flushing, connector] {
+            while (flushing)
+                connector->sendAllPackages();
+        });
         link.connectAsync();
         QTRY_COMPARE(link.record->connectCalls.load(), 1);
+        flushing = false;
+        flusher.join();
         QCOMPARE(link.record->connectResult.load(), result);
         QCOMPARE(link.record->errorCount(), 0); // the connect callback had it
+        if (result != 0) {
+            QVERIFY(!peer.waitForReceived(1, 100));
+        } else {
+            QVERIFY(peer.waitForReceived(1, 5000));
+        }
     }
 
     void expectedOrganisationIsASetting()

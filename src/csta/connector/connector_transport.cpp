@@ -201,9 +201,12 @@ int Connector::InternalConnect()
     if (!m_useSsl) {
         MsgBuilder(LOG_INFO) << "TCP Connection OK";
         m_lastKeepalive = std::chrono::system_clock::now();
+        m_linkReady = true;
         return 0;
     }
-    return setUpTls();
+    const int result = setUpTls();
+    m_linkReady = result == 0;
+    return result;
 }
 
 // Connector thread.
@@ -348,6 +351,11 @@ bool Connector::waitSocketWritable()
 
 int Connector::Send(const std::string &data)
 {
+    if (!m_linkReady) {
+        // Not connected yet, or the certificate checks are still running.
+        errno = ENOTCONN;
+        return m_useSsl ? 0 : -1;
+    }
     const char *bytes = data.data();
     const int size = static_cast<int>(data.size());
     if (!m_useSsl) {
@@ -414,6 +422,7 @@ int Connector::Recv(char *buffer, int size)
 int Connector::InternalDisconnect()
 {
     MsgBuilder(LOG_INFO) << "CSTA connector InternalDisconnect";
+    m_linkReady = false;
     if (m_useSsl) {
         std::lock_guard<std::mutex> lock(m_sslMutex);
         if (m_ssl) {

@@ -195,6 +195,20 @@ void TestCstaAccountOperations::loginKeepsTheSecretOutOfTheLog()
     QVERIFY(logMentions(*m_log, "loginRequest"));                                  // the request was logged
     QVERIFY(!logMentions(*m_log, "Pa55-W0rd"));                                    // masked
     QVERIFY(!logMentions(*m_log, "sp-S3cr3t"));
+
+    // A login by web token from a trusted device, asynchronously; the answer
+    // carries the CTI token.
+    m_peer->answer("loginRequest", "<loginResponce Code=\"0\" apiversion=\"12\" ctiToken=\"Ct1-T0ken\"/>");
+    params.password.clear();
+    params.webToken = "W3b-T0ken";
+    params.trustedDeviceId = "Tru5ted-Dev1ce";
+    CallbackRecord record;
+    AsyncResponseCallback callback = record.callback();
+    QCOMPARE(CSTA_AsyncLogin(connector(), params, callback), 0);
+    QTRY_COMPARE(record.callCount(), 1);
+    QCOMPARE(m_peer->receivedWithRoot("loginRequest").size(), std::size_t(2));
+    for (const char *secret : {"W3b-T0ken", "Tru5ted-Dev1ce", "Ct1-T0ken"})
+        QVERIFY2(!logMentions(*m_log, secret), secret);
 }
 
 void TestCstaAccountOperations::asyncLogin()

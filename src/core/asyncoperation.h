@@ -46,10 +46,11 @@ public:
     // Stores the result, then calls the receiver with it.
     void setResult(const Result &result) const
     {
-        d->result = result;
-        if (d->receiver) {
-            const Receiver receiver = d->receiver; // the receiver may replace itself
-            receiver(d->result);
+        const std::shared_ptr<Private> state = d; // the receiver may drop this operation
+        state->result = result;
+        if (state->receiver) {
+            const Receiver receiver = state->receiver; // the receiver may replace itself
+            receiver(state->result);
         }
     }
 

@@ -52,28 +52,30 @@ public:
     // The producer reports progress or the final result.
     void operator()(const Result &result) const
     {
-        d->result = result;
-        const quint64 report = ++d->reports;
+        const std::shared_ptr<Private> state = d; // a receiver may drop this handle
+        state->result = result;
+        const quint64 report = ++state->reports;
         // A copy, so that a receiver may request or cancel meanwhile.
-        const std::vector<Operation> operations = d->operations;
+        const std::vector<Operation> operations = state->operations;
         for (const Operation &op : operations) {
             op.setResult(result);
-            if (d->reports != report)
+            if (state->reports != report)
                 return; // a receiver reported again (a cancellation): that report went out
         }
         if (result.isFinished())
-            d->operations.clear();
+            state->operations.clear();
     }
 
     // Reports Canceled to every waiting requester and stops the work; does
     // nothing once the handle has finished.
     void cancel() const
     {
-        if (d->result.isFinished())
+        const std::shared_ptr<Private> state = d;
+        if (state->result.isFinished())
             return;
-        (*this)(Result(AsyncOperationState::Canceled));
-        if (d->canceller) {
-            const Canceller canceller = d->canceller;
+        AsyncOperationHandle{state}(Result(AsyncOperationState::Canceled));
+        if (state->canceller) {
+            const Canceller canceller = state->canceller;
             canceller();
         }
     }

@@ -53,13 +53,14 @@ public:
     // order. An equal result changes nothing.
     void setResult(const Result &result) const
     {
-        if (!d || d->result == result)
+        const std::shared_ptr<Private> state = d; // a callback may drop this reply
+        if (!state || state->result == result)
             return;
-        d->result = result;
+        state->result = result;
         if (!result.isFinished())
             return;
-        const std::vector<Connection> connections = std::move(d->connections);
-        d->connections.clear();
+        const std::vector<Connection> connections = std::move(state->connections);
+        state->connections.clear();
         for (const Connection &connection : connections)
             connection.serve(result);
     }

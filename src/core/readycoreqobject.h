@@ -18,7 +18,10 @@ public:
 protected:
     void readyChanged(bool ready) override
     {
+        const typename T::DestructionGuard guard(this);
         T::readyChanged(ready);
+        if (guard.isDestroyed())
+            return; // an observer destroyed this object
         readyDidChange(ready, ReadyQObjectSignal());
     }
 

@@ -23,6 +23,25 @@ public:
     std::vector<ReadyObjectObserver *> observers() const;
 
 protected:
+    // Tells whether the object was destroyed while the guard lived (by an
+    // observer or a slot reacting to a change), so that a notification stops
+    // touching it.
+    class DestructionGuard
+    {
+    public:
+        explicit DestructionGuard(ReadyObject *object);
+        ~DestructionGuard();
+        bool isDestroyed() const { return m_destroyed; }
+
+        DestructionGuard(const DestructionGuard &) = delete;
+        DestructionGuard &operator=(const DestructionGuard &) = delete;
+
+    private:
+        ReadyObject *m_object;
+        bool *m_outer;
+        bool m_destroyed = false;
+    };
+
     // Stores the flag and calls readyChanged() when it differs.
     void setReady(bool ready);
     // Tells each observer, in order of installation.
@@ -36,4 +55,6 @@ private:
 
     bool m_ready = false;
     std::vector<ReadyObjectObserver *> m_observers;
+    // The innermost DestructionGuard's flag.
+    bool *m_destroyedFlag = nullptr;
 };

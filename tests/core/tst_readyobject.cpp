@@ -299,6 +299,38 @@ private slots:
         QCOMPARE(flagSpy.count(), 1);
     }
 
+    // An observer whose reaction destroys the watched object: the other
+    // observers and the Qt signal are not reached through a dead object.
+    void objectDestroyedByObserver()
+    {
+        auto *flag = new SignalFlag;
+        QStringList log;
+        struct Killer : ReadyObjectObserver
+        {
+            QStringList *log;
+            SignalFlag **target;
+            void objectReadyChanged(ReadyObject *, bool) override
+            {
+                *log << QStringLiteral("killer");
+                delete *target;
+                *target = nullptr;
+            }
+        } killer;
+        killer.log = &log;
+        killer.target = &flag;
+        Recorder after(&log, QStringLiteral("after"));
+        killer.installObject(flag);
+        after.installObject(flag);
+        log.clear();
+        bool signalled = false;
+        connect(flag, &SignalFlag::readyDidChange, this, [&] { signalled = true; });
+        flag->setReady(true);
+        QCOMPARE(flag, nullptr);
+        QCOMPARE(log, QStringList({"killer", "after removed"}));
+        QVERIFY(!signalled);
+        QVERIFY(killer.objects().empty());
+    }
+
     void queuedSignalCarriesTag()
     {
         SignalFlag flag;

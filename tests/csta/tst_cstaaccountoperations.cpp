@@ -6,7 +6,9 @@
 
 #include "csta/api/cstaapi.h"
 #include "csta/messages/agentstaterequests.h"
+#include "csta/messages/accountrequests.h"
 #include "csta/messages/callrequests.h"
+#include "csta/messages/devicerequests.h"
 #include "csta/messages/cstageneralresponse.h"
 #include "csta/messages/loginrequest.h"
 #include "csta/messages/passwordrequests.h"
@@ -98,6 +100,10 @@ private slots:
     void getAgentStateTimeOut();
     void setAgentState();
     void callbackChecksOfAgentOperations();
+
+    void assignDevice();
+    void assignDeviceByCall();
+    void webTokenStaysOutOfTheLog();
 
 private:
     std::unique_ptr<TestPbxPeer> m_peer;
@@ -529,6 +535,65 @@ void TestCstaAccountOperations::callbackChecksOfAgentOperations()
     QCOMPARE(CSTA_AsyncSetLocation(connector(), "1", "home", callback), 0);
     QTRY_COMPARE(record.callCount(), 1);
     QCOMPARE(record.result, 0);
+}
+
+// ---- Device binding and web token ----
+
+void TestCstaAccountOperations::assignDevice()
+{
+    m_peer->answer("AssignDevice", "<AssignDeviceResponse/>");
+    CSTAGeneralResponse response;
+    QCOMPARE(CSTA_AssignDevice(connector(), CstaDeviceTypeDevice, "100", DeviceCallControlPhone, &response), 0);
+    QVERIFY(!response.isError);
+    QCOMPARE(m_peer->received()[0].document,
+             kDecl + "<AssignDevice  mode=\"phone\"><deviceID  type=\"device\">100</deviceID></AssignDevice>");
+    QCOMPARE(CSTA_AssignDevice(connector(), CstaDeviceTypeDevice, "100", DeviceCallControlPhone, nullptr), 1);
+    QCOMPARE(connector()->getError(), CSTA_UNKNOWN_ERROR);
+
+    m_peer->answer("CancelAssignDevice", kError);
+    CSTAGeneralResponse cancel;
+    QCOMPARE(CSTA_CancelAssignDevice(connector(), &cancel), 0);
+    QVERIFY(cancel.isError);
+    QCOMPARE(cancel.errorText, std::string("Not allowed"));
+}
+
+void TestCstaAccountOperations::assignDeviceByCall()
+{
+    m_peer->answer("AssignDeviceByCall", "<AssignDeviceByCallResponse><number>555</number><timeout>30</timeout>"
+                                         "<success>true</success></AssignDeviceByCallResponse>");
+    CallbackRecord record;
+    std::string number;
+    record.inspect = [&number](CSTAGeneralResponse *response) {
+        if (auto *byCall = dynamic_cast<AssignDeviceByCallResponse *>(response))
+            number = byCall->number;
+    };
+    AsyncResponseCallback callback = record.callback();
+    QCOMPARE(CSTA_AsyncAssignDeviceByCall(connector(), callback), 0);
+    QTRY_COMPARE(record.callCount(), 1);
+    QCOMPARE(number, std::string("555"));
+
+    AsyncResponseCallback empty;
+    QCOMPARE(CSTA_AsyncCancelAssignDeviceByCall(connector(), number, empty), 0);
+    QVERIFY(m_peer->waitForReceived(2, 5000));
+    QCOMPARE(m_peer->received()[1].document,
+             kDecl + "<CancelAssignDeviceByCall><number>555</number></CancelAssignDeviceByCall>");
+}
+
+void TestCstaAccountOperations::webTokenStaysOutOfTheLog()
+{
+    m_peer->answer("GetWebToken", "<GetWebTokenResponse>Web-S3cret-T0ken</GetWebTokenResponse>");
+    CallbackRecord record;
+    std::string token;
+    record.inspect = [&token](CSTAGeneralResponse *response) {
+        if (auto *web = dynamic_cast<GetWebTokenResponse *>(response))
+            token = web->token;
+    };
+    AsyncResponseCallback callback = record.callback();
+    QCOMPARE(CSTA_AsyncGetWebToken(connector(), callback), 0);
+    QTRY_COMPARE(record.callCount(), 1);
+    QCOMPARE(token, std::string("Web-S3cret-T0ken"));
+    QVERIFY(logMentions(*m_log, "GetWebTokenResponse"));
+    QVERIFY(!logMentions(*m_log, "Web-S3cret-T0ken"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaAccountOperations)

@@ -22,6 +22,7 @@
 #include "csta/connector/connectortypes.h"
 #include "csta/messages/addressbook.h"
 #include "csta/messages/agentstaterequests.h"
+#include "csta/messages/callenums.h"
 #include "csta/messages/imvocabulary.h"
 
 #include <atomic>
@@ -270,3 +271,19 @@ int CSTA_RequestBuddies(Connector *connector);                                  
 int CSTA_GetAddressBook(eAddrBookSort sort, int pageSize, const AddressBookCallback &callback);
 int CSTA_GetCallLog(long timestamp, CSTAGeneralResponse *response);
 int CSTA_FileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);
+
+// ---- Device binding and web token ----
+int CSTA_AssignDevice(Connector *connector, CstaDeviceType deviceType, const std::string &device,
+                      CstaDeviceCallControlMode mode, CSTAGeneralResponse *response); // answered
+int CSTA_AsyncAssignDevice(Connector *connector, CstaDeviceType deviceType, const std::string &device,
+                           CstaDeviceCallControlMode mode, AsyncResponseCallback &callback); // accepted
+int CSTA_CancelAssignDevice(Connector *connector, CSTAGeneralResponse *response);             // answered
+int CSTA_AsyncCancelAssignDevice(Connector *connector, AsyncResponseCallback &callback);       // accepted
+int CSTA_AsyncAssignDeviceByCall(Connector *connector, AsyncResponseCallback &callback);       // accepted
+int CSTA_AsyncCancelAssignDeviceByCall(Connector *connector, const std::string &number,
+                                       AsyncResponseCallback &callback); // accepted
+int CSTA_AsyncGetWebToken(Connector *connector, AsyncResponseCallback &callback); // accepted
+int CSTA_AssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
+                      CSTAGeneralResponse *response);
+int CSTA_AsyncAssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
+                           AsyncResponseCallback &callback);

@@ -415,3 +415,42 @@ int CstaWrapper::CstaFileSend(const std::wstring &path, const std::wstring &name
 {
     CSTA_FORWARD(CSTA_FileSend(m_connector, path, name, response));
 }
+
+// ---- Device assignment and web token ----
+
+int CstaWrapper::CstaAssignDevice(CstaDeviceType deviceType, const std::string &device,
+                                  CstaDeviceCallControlMode mode, CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_AssignDevice(m_connector, deviceType, device, mode, response));
+}
+
+int CstaWrapper::CstaAsyncAssignDevice(CstaDeviceType deviceType, const std::string &device,
+                                       CstaDeviceCallControlMode mode, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncAssignDevice(m_connector, deviceType, device, mode, callback));
+}
+
+int CstaWrapper::CstaCancelAssignDevice(CSTAGeneralResponse *response)
+{
+    CSTA_FORWARD(CSTA_CancelAssignDevice(m_connector, response));
+}
+
+int CstaWrapper::CstaAsyncCancelAssignDevice(AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncCancelAssignDevice(m_connector, callback));
+}
+
+int CstaWrapper::CstaAsyncAssignDeviceByCall(AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncAssignDeviceByCall(m_connector, callback));
+}
+
+int CstaWrapper::CstaAsyncCancelAssignDeviceByCall(const std::string &number, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncCancelAssignDeviceByCall(m_connector, number, callback));
+}
+
+int CstaWrapper::CstaAsyncGetWebToken(AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetWebToken(m_connector, callback));
+}

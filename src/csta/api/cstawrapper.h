@@ -23,6 +23,7 @@
 #include "csta/connector/connectortypes.h"
 #include "csta/messages/addressbook.h"
 #include "csta/messages/agentstaterequests.h"
+#include "csta/messages/callenums.h"
 #include "csta/messages/imvocabulary.h"
 
 #include <string>
@@ -163,6 +164,17 @@ public:
                                  ImMsgRecipType peerType, CSTAGeneralResponse *response);
     int CstaGetCallLog(long timestamp, CSTAGeneralResponse *response);
     int CstaFileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);
+
+    // ---- Device assignment and web token ----
+    int CstaAssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
+                         CSTAGeneralResponse *response);
+    int CstaAsyncAssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
+                              AsyncResponseCallback &callback);
+    int CstaCancelAssignDevice(CSTAGeneralResponse *response);
+    int CstaAsyncCancelAssignDevice(AsyncResponseCallback &callback);
+    int CstaAsyncAssignDeviceByCall(AsyncResponseCallback &callback);
+    int CstaAsyncCancelAssignDeviceByCall(const std::string &number, AsyncResponseCallback &callback);
+    int CstaAsyncGetWebToken(AsyncResponseCallback &callback);
 
 private:
     Connector *m_connector = nullptr; // owned

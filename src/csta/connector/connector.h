@@ -305,6 +305,17 @@ public:
                          const std::string &cellPhone, const std::string &email, AsyncResponseCallback &callback);
     int LogUsageStats(const std::wstring &stats);
 
+    // Binding of the user's telephone device (type: a CstaDeviceType value,
+    // mode: a CstaDeviceCallControlMode value) and the web token. A null
+    // response structure is refused with -1.
+    int AssignDevice(int deviceType, const std::string &device, int mode, CSTAGeneralResponse *response);
+    int AsyncAssignDevice(int deviceType, const std::string &device, int mode, AsyncResponseCallback &callback);
+    int CancelAssignDevice(CSTAGeneralResponse *response);
+    int AsyncCancelAssignDevice(AsyncResponseCallback &callback);
+    int AsyncAssignDeviceByCall(AsyncResponseCallback &callback);
+    int AsyncCancelAssignDeviceByCall(const std::string &number, AsyncResponseCallback &callback);
+    int AsyncGetWebToken(AsyncResponseCallback &callback);
+
     // Address book, call log, history and buddies: answered by events.
     // Sort order: an eAddrBookSort value. Starts a download page by page;
     // the callback receives every entry at once, on the worker thread.

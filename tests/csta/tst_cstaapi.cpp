@@ -200,8 +200,9 @@ void TestCstaApi::loggerReplacement()
     CSTA_ReplaceLogger(owned);
     QCOMPARE(GLogger, static_cast<LogBase *>(owned));
 
-    QCOMPARE(CSTA_Initialize(&callbacks, 60), 0); // a logger is installed: kept
+    QCOMPARE(CSTA_Initialize(&callbacks, 0), 0); // a logger is installed: kept
     QCOMPARE(GLogger, static_cast<LogBase *>(owned));
+    QCOMPARE(GTimeout, 30); // no time-out of zero seconds
     QCOMPARE(CSTA_UnInitialize(), 0);
     QCOMPARE(GLogger, static_cast<LogBase *>(owned));
     QVERIFY(!destroyed);

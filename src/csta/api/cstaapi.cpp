@@ -39,7 +39,10 @@ int CSTA_Initialize(const _CSTACallbacks *callbacks, int timeout)
     if (callbacks)
         libraryCallbacks() = *callbacks;
     GLastError = CSTA_NO_ERROR;
-    GTimeout = timeout;
+    // A wait of no time would make every synchronous request time out at
+    // once: a time-out of 0 or less leaves the default.
+    if (timeout > 0)
+        GTimeout = timeout;
     return 0;
 }
 

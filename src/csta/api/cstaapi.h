@@ -40,7 +40,8 @@ extern std::atomic<CSTAErrors> GLastError;
 extern "C" {
 // Installs the library's own file logger when none is installed, keeps a copy
 // of the callback table, clears the last error and sets the default
-// synchronous time-out of new connectors. Returns 0.
+// synchronous time-out (seconds) of new connectors; 0 or less keeps the
+// current one. Returns 0.
 int CSTA_Initialize(const _CSTACallbacks *callbacks, int timeout);
 // Destroys the held connector, releases the library's own file logger (a
 // logger of another class stays installed), clears the last error. Returns 0.

@@ -59,6 +59,7 @@ private slots:
             number->setData(row.second, Qt::DisplayRole);
             m_source->appendRow({new QStandardItem(row.first), number});
         }
+        m_sourceTester.reset(new QAbstractItemModelTester(m_source.get()));
         m_proxy.reset(new ExtendedProxyModel);
         m_tester.reset(new QAbstractItemModelTester(m_proxy.get()));
         m_proxy->setSourceModel(m_source.get());
@@ -67,6 +68,7 @@ private slots:
     {
         m_tester.reset();
         m_proxy.reset();
+        m_sourceTester.reset();
         m_source.reset();
     }
 
@@ -182,6 +184,7 @@ private slots:
     {
         m_proxy->setSourceValidator([this](QAbstractItemModel *model) { return model == m_source.get(); });
         QStandardItemModel other(3, 1);
+        QAbstractItemModelTester otherTester(&other);
         ModelTest::SignalLog log(m_proxy.get());
         m_proxy->setSourceModel(&other);
         m_proxy->setSourceModel(nullptr);
@@ -241,6 +244,7 @@ private:
     std::unique_ptr<QStandardItemModel> m_source;
     std::unique_ptr<ExtendedProxyModel> m_proxy;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
+    std::unique_ptr<QAbstractItemModelTester> m_sourceTester;
 };
 
 VESTO_TEST_MAIN(TestExtendedProxyModel)

@@ -159,6 +159,7 @@ private slots:
     void validIndexesBelongToTheModel()
     {
         GridModel other;
+        QAbstractItemModelTester otherTester(&other);
         QVERIFY(m_model->isValidIndex(m_model->index(3, 2)));
         QVERIFY(!m_model->isValidIndex(other.index(0, 0)));
         QVERIFY(!m_model->isValidIndex(QModelIndex()));

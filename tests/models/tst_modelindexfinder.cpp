@@ -158,6 +158,7 @@ private slots:
         QVERIFY(!strayDestroyed);
 
         QStandardItemModel other;
+        QAbstractItemModelTester otherTester(&other);
         handle->registerFinder(&other, nullptr);
         QCOMPARE(handle->getFinder(&other), nullptr);
         bool unregisteredDestroyed = false;

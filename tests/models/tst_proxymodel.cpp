@@ -71,6 +71,7 @@ private slots:
         for (const QString &text : texts)
             m_source->appendRow({new QStandardItem(text), new QStandardItem(text + "2")});
         m_source->setHorizontalHeaderLabels({"name", "other"});
+        m_sourceTester.reset(new QAbstractItemModelTester(m_source.get()));
         m_proxy.reset(new ProxyModel);
         m_proxyTester.reset(new QAbstractItemModelTester(m_proxy.get()));
         m_proxy->setSourceModel(m_source.get());
@@ -79,12 +80,12 @@ private slots:
     {
         m_proxyTester.reset();
         m_proxy.reset();
+        m_sourceTester.reset();
         m_source.reset();
     }
 
     void passesRowsAndChangesThrough()
     {
-        QAbstractItemModelTester sourceTester(m_source.get());
         QCOMPARE(m_proxy->rowCount(), 4);
         QCOMPARE(m_proxy->columnCount(), 2);
         QCOMPARE(m_proxy->index(1, 1).data().toString(), QString("b2"));
@@ -116,6 +117,7 @@ private slots:
     void invalidSourceCornerEmitsNothing()
     {
         // No tester on the source here: it emits a malformed change on purpose.
+        m_sourceTester.reset();
         QSignalSpy changed(m_proxy.get(), &QAbstractItemModel::dataChanged);
         m_source->emitDataChanged(QModelIndex(), m_source->index(1, 1));
         m_source->emitDataChanged(m_source->index(1, 1), QModelIndex());
@@ -184,6 +186,7 @@ private slots:
 
         // The old source is no longer followed.
         RawSource other;
+        QAbstractItemModelTester otherTester(&other);
         proxy.setSourceModel(&other);
         log.take();
         m_source->insertRow(0);
@@ -195,6 +198,7 @@ private slots:
         ModelTest::SignalLog log(m_proxy.get());
         QSignalSpy sourceChanged(m_proxy.get(), &ProxyModel::sourceModelChanged);
         const QPersistentModelIndex followed(m_proxy->index(1, 0));
+        m_sourceTester.reset();
         m_source.reset();
         QCOMPARE(m_proxy->sourceModel(), nullptr);
         QCOMPARE(m_proxy->rowCount(), 0);
@@ -262,6 +266,7 @@ private:
     std::unique_ptr<RawSource> m_source;
     std::unique_ptr<ProxyModel> m_proxy;
     std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
+    std::unique_ptr<QAbstractItemModelTester> m_sourceTester;
 };
 
 VESTO_TEST_MAIN(TestProxyModel)

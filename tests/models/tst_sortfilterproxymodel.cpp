@@ -44,6 +44,7 @@ private slots:
     void init()
     {
         m_source.reset(ModelTest::makeTable({"call", "recall", "Call", "callback", "mail"}));
+        m_sourceTester.reset(new QAbstractItemModelTester(m_source.get()));
         m_proxy.reset(new SortFilterProxyModel);
         m_tester.reset(new QAbstractItemModelTester(m_proxy.get()));
         m_proxy->setSourceModel(m_source.get());
@@ -52,6 +53,7 @@ private slots:
     {
         m_tester.reset();
         m_proxy.reset();
+        m_sourceTester.reset();
         m_source.reset();
     }
 
@@ -89,6 +91,7 @@ private slots:
     void exactMatchReadsTheFilterColumnAndRole()
     {
         std::unique_ptr<QStandardItemModel> source(ModelTest::makeTable({"a", "b"}, 2));
+        QAbstractItemModelTester sourceTester(source.get());
         SortFilterProxyModel proxy;
         QAbstractItemModelTester tester(&proxy);
         proxy.setSourceModel(source.get());
@@ -137,12 +140,14 @@ private slots:
         QVERIFY(!proxy.isReady());
 
         auto table = std::make_unique<ReadyTable>();
+        auto tableTester = std::make_unique<QAbstractItemModelTester>(table.get());
         table->makeReady(true);
         proxy.setSourceModel(table.get());
         QVERIFY(proxy.isReady());
         table->makeReady(false);
         QVERIFY(!proxy.isReady());
         QCOMPARE(ready.size(), 2);
+        tableTester.reset();
         table.reset(); // never owned: the proxy forgets it
         QCOMPARE(proxy.sourceObject(), nullptr);
         QCOMPARE(proxy.sourceModel(), nullptr);
@@ -273,6 +278,7 @@ private:
     std::unique_ptr<QStandardItemModel> m_source;
     std::unique_ptr<SortFilterProxyModel> m_proxy;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
+    std::unique_ptr<QAbstractItemModelTester> m_sourceTester;
 };
 
 VESTO_TEST_MAIN(TestSortFilterProxyModel)

@@ -87,22 +87,7 @@ CSTAErrors CSTA_GetLastError()
 
 const char *CSTA_GetErrorString(CSTAErrors code)
 {
-    switch (static_cast<unsigned int>(code)) {
-    case 0:
-        return "No Error";
-    case 1:
-        return "Not Initialized";
-    case 2:
-        return "Server Error";
-    case 3:
-        return "Invalid Certificate";
-    case 4:
-        return "Time Out";
-    case 5:
-        return "Invalid Packet";
-    default:
-        return "Unknown Error";
-    }
+    return cstaErrorText(static_cast<int>(code));
 }
 
 // ---- Connect and disconnect, connector forms ----

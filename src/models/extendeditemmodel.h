@@ -54,13 +54,14 @@ public:
     explicit ExtendedItemModel(QObject *parent = nullptr)
         : ExtendedItemModelBase(parent)
     {
-        ModelGlobalIndexFinder::handle()->registerFinder(
-            this, new ItemModelIndexFinder<ExtendedItemModel, Key>(this));
+        if (ModelGlobalIndexFinderHandle *registry = ModelGlobalIndexFinder::handle())
+            registry->registerFinder(this, new ItemModelIndexFinder<ExtendedItemModel, Key>(this));
     }
     ~ExtendedItemModel() override
     {
         // Out of the registry before the records go.
-        ModelGlobalIndexFinder::handle()->unregisterFinder(this);
+        if (ModelGlobalIndexFinderHandle *registry = ModelGlobalIndexFinder::handle())
+            registry->unregisterFinder(this);
     }
 
     // The record count at the root. Cells have no children: a table that

@@ -40,7 +40,8 @@ QModelIndex ModelGlobalIndexFinder::index(const QVariant &identifier, int column
     const QAbstractItemModel *searched = model();
     if (!searched)
         return {};
-    if (ModelIndexFinder *registered = handle()->getFinder(searched))
+    ModelGlobalIndexFinderHandle *registry = handle();
+    if (ModelIndexFinder *registered = registry ? registry->getFinder(searched) : nullptr)
         return registered->index(identifier, column, role);
     return ModelCommonIndexFinder::index(identifier, column, role);
 }

@@ -45,7 +45,8 @@ public:
 
     QModelIndex index(const QVariant &identifier, int column, int role) const override;
 
-    // The one registry of the process, created on first use.
+    // The one registry of the process, created on first use; null only
+    // while static objects are destroyed at program exit.
     static ModelGlobalIndexFinderHandle *handle();
 };
 

@@ -249,6 +249,12 @@ private slots:
         QCOMPARE(finder->index("b", 1, Qt::UserRole).row(), 1);
         QCOMPARE(finder->index("b", 1, Qt::UserRole).row(), 1);
         QCOMPARE(asked, 1);
+
+        // An identifier of a type that does not convert to the key type is
+        // not looked up at all.
+        ModelGlobalCachedIndexFinder<int> byNumber(m_model.get());
+        QVERIFY(!byNumber.index(QVariant::fromValue(QPoint(1, 2)), 0, Qt::UserRole).isValid());
+        QCOMPARE(asked, 1);
     }
 
 private:

@@ -87,6 +87,7 @@ private slots:
     void changePassword_data();
     void changePassword();
     void changePasswordTimeOutLeavesResponse();
+    void changePasswordValidityNotLookedAt();
     void passwordRequestsKeepSecretsOutOfTheLog();
     void asyncPasswordCallbackChecks();
 
@@ -304,6 +305,18 @@ void TestCstaAccountOperations::changePasswordTimeOutLeavesResponse()
     QCOMPARE(connector()->getError(), CSTA_TIME_OUT);
     QCOMPARE(response.reasonValue, std::string("untouched"));
     QCOMPARE(connector()->ChangePassword("old", "new", nullptr), -1);
+}
+
+void TestCstaAccountOperations::changePasswordValidityNotLookedAt()
+{
+    // Neither a password answer nor an error answer: the structure says so,
+    // while the flat function of this request does not look at it.
+    m_peer->answer("ChangePassword", "<SomethingElse/>");
+    ChangePasswordResponse response;
+    QCOMPARE(CSTA_ChangePassword(connector(), "old", "new", &response), 0);
+    QCOMPARE(connector()->getError(), CSTA_NO_ERROR);
+    QVERIFY(!response.isValid);
+    QVERIFY(m_log->contains("bad error message"));
 }
 
 void TestCstaAccountOperations::passwordRequestsKeepSecretsOutOfTheLog()

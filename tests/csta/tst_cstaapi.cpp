@@ -60,7 +60,74 @@ private slots:
     void loggerReplacement();
     void heldConnector();
     void heldConnectReplacesTheConnector();
+    void familiesOnAStoppedConnector_data();
+    void familiesOnAStoppedConnector();
 };
+
+namespace {
+
+// One flat function called on a connector whose link has stopped: waits end
+// at once with no answer, requests that wait for nothing are still queued.
+struct FamilyCase
+{
+    const char *name;
+    std::function<int(Connector *)> call;
+    int expectedReturn;
+    CSTAErrors expectedCode;
+};
+
+const std::vector<FamilyCase> &familyCases()
+{
+    static CSTAGeneralResponse general;
+    static MakeCallResponse makeCall;
+    static MonitorStartResponse monitor;
+    static AsyncResponseCallback callback = [](_AsyncResponseParams &) {};
+    static AsyncResponseCallback empty;
+    static const std::vector<FamilyCase> cases = {
+        // Answered and done: no answer is "Time Out".
+        {"MakeCall", [](Connector *c) { return CSTA_MakeCall(c, L"1", L"2", nullptr, nullptr, nullptr, &makeCall); },
+         1, CSTA_TIME_OUT},
+        {"HoldCall", [](Connector *c) { return CSTA_HoldCall(c, L"c", L"d", &general); }, 1, CSTA_TIME_OUT},
+        {"MonitorStart", [](Connector *c) { return CSTA_MonitorStart(c, "1", &monitor, false); }, 1, CSTA_TIME_OUT},
+        {"MonitorStartAb", [](Connector *c) { return CSTA_MonitorStartAb(c, &general); }, 1, CSTA_TIME_OUT},
+        {"CancelAssignDevice", [](Connector *c) { return CSTA_CancelAssignDevice(c, &general); }, 1,
+         CSTA_TIME_OUT},
+        // The snapshot succeeds after any wait.
+        {"SnapshotDevice", [](Connector *c) { return CSTA_SnapshotDevice(c, L"1"); }, 0, CSTA_NO_ERROR},
+        // Sent without waiting.
+        {"ClearConnection", [](Connector *c) { return CSTA_ClearConnection(c, L"c", L"d", &general); }, 0,
+         CSTA_NO_ERROR},
+        {"SetStatus", [](Connector *c) { return CSTA_SetStatus(c, "away", false); }, 0, CSTA_NO_ERROR},
+        {"SetBuddy", [](Connector *c) { return CSTA_SetBuddy(c, "j", true); }, 0, CSTA_NO_ERROR},
+        {"GetCallLog", [](Connector *c) { return CSTA_GetCallLog(c, 0, &general); }, 0, CSTA_NO_ERROR},
+        {"LogUsageStats", [](Connector *c) { return CSTA_LogUsageStats(c, L"s"); }, 0, CSTA_NO_ERROR},
+        {"Logout", [](Connector *c) { return CSTA_Logout(c); }, 0, CSTA_NO_ERROR},
+        {"FailoverCmdAck", [](Connector *c) { return CSTA_FailoverCmdAck(c, 1); }, 0, CSTA_NO_ERROR},
+        // Asynchronous: accepted when queued, whatever the link does.
+        {"AsyncMakeCall",
+         [](Connector *c) { return CSTA_AsyncMakeCall(c, L"1", L"2", nullptr, nullptr, nullptr, callback); }, 0,
+         CSTA_NO_ERROR},
+        {"AsyncStartRecording", [](Connector *c) { return CSTA_AsyncStartRecording(c, "c", "d", "", callback); },
+         0, CSTA_NO_ERROR},
+        // Refused arguments: 255.
+        {"AsyncHoldCall without callback", [](Connector *c) { return CSTA_AsyncHoldCall(c, L"c", L"d", empty); },
+         1, CSTA_UNKNOWN_ERROR},
+        {"AsyncChangePassword without callback",
+         [](Connector *c) { return CSTA_AsyncChangePassword(c, "a", "b", empty); }, 1, CSTA_UNKNOWN_ERROR},
+        {"ChangePassword without response", [](Connector *c) { return CSTA_ChangePassword(c, "a", "b", nullptr); },
+         1, CSTA_UNKNOWN_ERROR},
+        {"GetAgentState without response",
+         [](Connector *c) { return CSTA_GetAgentState(c, L"1", nullptr, nullptr); }, 1, CSTA_UNKNOWN_ERROR},
+        // Not refused: sent all the same.
+        {"AsyncGetCalls without callback", [](Connector *c) { return CSTA_AsyncGetCalls(c, empty); }, 0,
+         CSTA_NO_ERROR},
+        {"ChangeUserParams without callback",
+         [](Connector *c) { return CSTA_ChangeUserParams(c, "a", "b", "c", "d", "e", empty); }, 0, CSTA_NO_ERROR},
+    };
+    return cases;
+}
+
+} // namespace
 
 void TestCstaApi::cleanup()
 {
@@ -274,6 +341,25 @@ void TestCstaApi::heldConnectReplacesTheConnector()
     QVERIFY(createdAfter > destroyed);
     ConnectorHolder::cleanupConnector(nullptr);
     CSTA_ReplaceLogger(nullptr);
+}
+
+void TestCstaApi::familiesOnAStoppedConnector_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(familyCases().size()); ++i)
+        QTest::newRow(familyCases()[i].name) << i;
+}
+
+void TestCstaApi::familiesOnAStoppedConnector()
+{
+    QFETCH(int, index);
+    const FamilyCase &one = familyCases()[index];
+    Connector connector("127.0.0.1:1", false, _CSTACallbacks(), false);
+    connector.Connect(); // nothing listens: the link ends at once
+    QTRY_VERIFY(connector.isStopping());
+    connector.setError(CSTA_INVALID_CERTIFICATE); // overwritten by every call
+    QCOMPARE(one.call(&connector), one.expectedReturn);
+    QCOMPARE(connector.getError(), one.expectedCode);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaApi)

@@ -418,6 +418,40 @@ private slots:
         QCOMPARE(pbx.link.record->errorCount(), 0); // the network-error member was cleared too
     }
 
+    void eventsReachTheCallbackTable()
+    {
+        TestPbxPeer peer;
+        QVERIFY(peer.start());
+        std::atomic<int> first {0};
+        std::atomic<int> second {0};
+        _CSTACallbacks table;
+        table.onCallLogUpToDate = [&first]() { ++first; };
+        Connector connector(peer.address(), true, table, false);
+        CstaTlsSettings settings;
+        settings.useSystemRoots = false;
+        settings.extraRootCertificatesFile = peer.rootCertificateFile();
+        connector.SetTlsSettings(settings);
+        connector.Connect();
+        QVERIFY(peer.waitForConnection(1, 5000));
+
+        peer.pushEvent("<CallLogUpToDateEvent/>");
+        QTRY_COMPARE(first.load(), 1);
+        // A new table replaces every route in place.
+        _CSTACallbacks replacement;
+        replacement.onCallLogUpToDate = [&second]() { ++second; };
+        connector.setCallbacks(replacement);
+        peer.pushEvent("<CallLogUpToDateEvent/>");
+        QTRY_COMPARE(second.load(), 1);
+        connector.clearCallbacks();
+        peer.pushEvent("<CallLogUpToDateEvent/>");
+        std::atomic<int> markers {0};
+        connector.RegisterEventProcessor("Marker", [&markers](std::string) { ++markers; });
+        peer.pushEvent("<Marker/>");
+        QTRY_COMPARE(markers.load(), 1); // everything before it has been handled
+        QCOMPARE(first.load(), 1);
+        QCOMPARE(second.load(), 1);
+    }
+
     void secondFrameWithAnsweredIdCountsAsSynchronous()
     {
         ConnectedLink pbx;

@@ -47,7 +47,12 @@ class TestExtendedProxyModel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { VariantComparison::registerComparators<QString>(&QVariant::toString); }
+    void initTestCase()
+    {
+        VariantComparison::registerComparators<QString>(&QVariant::toString);
+        qRegisterMetaType<QList<QPersistentModelIndex>>();
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+    }
 
     void init()
     {

@@ -30,7 +30,8 @@ bool FileWrapper::open(QIODevice::OpenMode mode) const
         return false;
     if (file->open(mode))
         return true;
-    if (!(mode & QIODevice::WriteOnly))
+    // Append implies writing.
+    if (!(mode & (QIODevice::WriteOnly | QIODevice::Append)))
         return false;
     if (!createDirectory())
         return false;
@@ -109,6 +110,9 @@ bool FileWrapper::copy(const QString &newPath) const
         qWarning("%s: file (%s) does not exist", "copy", qPrintable(file->fileName()));
         return false;
     }
+    // Removing the target first would delete the source itself.
+    if (isSameFile(newPath))
+        return true;
     if (!QFile::remove(newPath) && !createDirectory(newPath))
         return false;
     return file->copy(newPath);
@@ -118,5 +122,15 @@ bool FileWrapper::move(const QString &newPath) const
 {
     if (!copy(newPath))
         return false;
+    // A file moved onto itself is already where it should be.
+    if (isSameFile(newPath))
+        return true;
     return file->remove();
+}
+
+bool FileWrapper::isSameFile(const QString &path) const
+{
+    // Also true when one of the two names is a symbolic link to the other.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(file->fileName()).canonicalFilePath();
 }

@@ -28,9 +28,14 @@ public:
     bool contains(const QByteArray &data) const;
     bool createDirectory() const;
     static bool createDirectory(const QString &filePath);
+    // Copying or moving a file onto itself (also through a symbolic link)
+    // leaves it as it is and succeeds.
     bool copy(const QString &newPath) const;
     bool move(const QString &newPath) const;
 
     QFile *file = nullptr;
     bool owned = false;
+
+private:
+    bool isSameFile(const QString &path) const;
 };

@@ -28,6 +28,8 @@ private slots:
     void copyIntoNewFolder();
     void copyMissingFile();
     void move();
+    void ontoItselfKeepsFile_data();
+    void ontoItselfKeepsFile();
     void createDirectory();
     void deviceWrapperNull();
     void deviceWrapperNeverReopens();
@@ -233,6 +235,37 @@ void tst_FileWrapper::move()
     QCOMPARE(contentOf(target), QByteArray("moved"));
 }
 
+void tst_FileWrapper::ontoItselfKeepsFile_data()
+{
+    // The name the wrapper works on, the name it is copied or moved to, and
+    // the symbolic link to make first ("link -> target"), relative to the folder.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("same name") << "f" << "f" << QString();
+    QTest::newRow("same file, other spelling") << "f" << "sub/../f" << QString();
+    QTest::newRow("source is a link to the target") << "link" << "f" << "link -> f";
+    QTest::newRow("target is a link to the source") << "f" << "link" << "link -> f";
+}
+
+void tst_FileWrapper::ontoItselfKeepsFile()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, link);
+    QVERIFY(FileWrapper(m_dir->filePath("f")).save("content"));
+    QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+    if (!link.isEmpty()) {
+        const QStringList parts = link.split(" -> ");
+        QVERIFY(QFile::link(m_dir->filePath(parts.at(1)), m_dir->filePath(parts.at(0))));
+    }
+    QVERIFY(FileWrapper(m_dir->filePath(source)).copy(m_dir->filePath(target)));
+    QCOMPARE(contentOf(m_dir->filePath("f")), QByteArray("content"));
+    QVERIFY(FileWrapper(m_dir->filePath(source)).move(m_dir->filePath(target)));
+    QCOMPARE(contentOf(m_dir->filePath("f")), QByteArray("content"));
+    QCOMPARE(contentOf(m_dir->filePath(target)), QByteArray("content"));
+}
+
 void tst_FileWrapper::createDirectory()
 {
     QVERIFY(FileWrapper::createDirectory(m_dir->filePath("p/q/file")));
@@ -241,6 +274,13 @@ void tst_FileWrapper::createDirectory()
     QVERIFY(FileWrapper(m_dir->filePath("r/file")).createDirectory());
     QVERIFY(QFileInfo(m_dir->filePath("r")).isDir());
     QVERIFY(FileWrapper::createDirectory(m_dir->path())); // something exists there
+
+    // Every mode that writes makes the missing folders; reading makes none.
+    QVERIFY(FileWrapper(m_dir->filePath("w/file")).open(QIODevice::WriteOnly));
+    QVERIFY(FileWrapper(m_dir->filePath("rw/file")).open(QIODevice::ReadWrite));
+    QVERIFY(FileWrapper(m_dir->filePath("append/file")).open(QIODevice::Append));
+    QVERIFY(!FileWrapper(m_dir->filePath("read/file")).open(QIODevice::ReadOnly));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("read")));
 }
 
 void tst_FileWrapper::deviceWrapperNull()

@@ -12,7 +12,8 @@ bool DirWrapper::makePath() const
 
 bool DirWrapper::removeFiles(const QStringList &nameFilters) const
 {
-    const QStringList files = dir.entryList(nameFilters, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    // Regular files only: QDir::System would add pipes, sockets and devices.
+    const QStringList files = dir.entryList(nameFilters, QDir::Files | QDir::Hidden, QDir::NoSort);
     if (files.isEmpty())
         return false;
     bool allRemoved = true;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 class tst_FileNames : public QObject
 {
     Q_OBJECT
@@ -248,6 +250,17 @@ void tst_FileNames::dirRemoveFiles()
     QVERIFY(QFile::exists(m_dir->filePath("keep.txt")));
     QVERIFY(QFileInfo(m_dir->filePath("dir.log")).isDir()); // only regular files
     QVERIFY(!dir.removeFiles({"*.log"}));
+
+    // A named pipe is no regular file: it neither counts nor goes.
+    const QByteArray pipe = QFile::encodeName(m_dir->filePath("pipe.log"));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    touch("hidden.log");
+    QVERIFY(QFile::rename(m_dir->filePath("hidden.log"), m_dir->filePath(".hidden.log")));
+    QVERIFY(dir.removeFiles({"*.log"}));
+    QVERIFY(!QFile::exists(m_dir->filePath(".hidden.log")));
+    QVERIFY(QFileInfo::exists(m_dir->filePath("pipe.log")));
+    QVERIFY(!dir.removeFiles({"pipe.log"}));
+    QVERIFY(QFileInfo::exists(m_dir->filePath("pipe.log")));
 }
 
 void tst_FileNames::dirRename()

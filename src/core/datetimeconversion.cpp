@@ -18,6 +18,9 @@ namespace Custom {
 
 QString toString(const QDate &date, const QDate &reference, QLocale::FormatType format)
 {
+    // QDate::daysTo() answers 0 for an invalid date, which is no "Today".
+    if (!date.isValid() || !reference.isValid())
+        return QLocale::system().toString(date, format);
     switch (reference.daysTo(date)) {
     case 1:
         return QCoreApplication::translate("QObject", "Tomorrow");

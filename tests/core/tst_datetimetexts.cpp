@@ -110,6 +110,11 @@ void tst_DateTimeTexts::relativeDates()
              system.toString(reference.addDays(2), QLocale::ShortFormat));
     QCOMPARE(Custom::toString(reference.addDays(-2), reference, QLocale::LongFormat),
              system.toString(reference.addDays(-2), QLocale::LongFormat));
+    // A missing date is no day at all, neither today nor any other.
+    QCOMPARE(Custom::toString(QDate(), reference, QLocale::ShortFormat), QString());
+    QCOMPARE(Custom::toString(QDate(), QLocale::ShortFormat), QString());
+    QCOMPARE(Custom::toShortString(QDateTime()), QString());
+    QCOMPARE(Custom::toString(reference, QDate(), QLocale::ShortFormat), system.toString(reference, QLocale::ShortFormat));
     // Across a month end.
     QCOMPARE(Custom::toString(QDate(2026, 3, 31), QDate(2026, 4, 1), QLocale::ShortFormat), QStringLiteral("Yesterday"));
 

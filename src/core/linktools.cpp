@@ -91,6 +91,19 @@ int withoutTrailingEntities(QStringRef link)
     return link.size();
 }
 
+// The first position in [start, start + length) at which one of the
+// placeholders begins; -1 when there is none.
+int firstPlaceholder(const QString &text, int start, int length, const QMap<QString, QStringList> &anchors)
+{
+    int first = -1;
+    for (auto it = anchors.constBegin(); it != anchors.constEnd(); ++it) {
+        const int at = text.indexOf(it.key(), start, Qt::CaseSensitive);
+        if (at >= 0 && at < start + length && (first < 0 || at < first))
+            first = at;
+    }
+    return first;
+}
+
 constexpr UrlType linkTypes[] = {UrlType::Http,     UrlType::HttpShort, UrlType::Ftp, UrlType::FtpShort,
                                  UrlType::Mail,     UrlType::MailShort, UrlType::File};
 
@@ -209,10 +222,22 @@ QString convertLinks(const QString &text)
     QMap<QString, QStringList> anchors;
     for (UrlType type : linkTypes) {
         const QString placeholder = QUuid::createUuid().toString();
+        anchors.insert(placeholder, QStringList());
         int length = 0;
         int from = 0;
         int start;
         while ((start = urlSearch(result, type, Qt::CaseInsensitive, from, length)) >= 0) {
+            // A pattern with ".*" (FTP, file) can run on over a link already
+            // taken; the placeholder would then vanish into this link and its
+            // anchor be lost. Such a link ends before the placeholder.
+            const int cut = firstPlaceholder(result, start, length, anchors);
+            if (cut >= 0) {
+                start = urlSearch(result.left(cut), type, Qt::CaseInsensitive, start, length);
+                if (start < 0) {
+                    from = cut + placeholder.size();
+                    continue;
+                }
+            }
             length = withoutTrailingEntities(result.midRef(start, length));
             const QString link = result.mid(start, length);
             result.replace(start, length, placeholder);

@@ -217,6 +217,16 @@ void tst_LinkTools::convertLinks_data()
                                  << "say &quot;<a href='http://x.org/a'>http://x.org/a</a>&quot; now";
     QTest::newRow("quoted www") << ::processSpecialCharacters("\"www.x.org/a\"")
                                 << "&quot;<a href='http://www.x.org/a'>www.x.org/a</a>&quot;";
+    // The file and FTP patterns run on to the last dotted word of the line; a
+    // link taken before stays whole and the earlier link ends before it.
+    QTest::newRow("file link before a mail address")
+        << "see file:///C:/docs/a.txt or jo@example.com and notes.txt"
+        << "see <a href='file:///C:/docs/a.txt'>file:///C:/docs/a.txt</a> or "
+           "<a href='mailto:jo@example.com'>jo@example.com</a> and notes.txt";
+    QTest::newRow("ftps link before a www address")
+        << "ftps://h.example.com/pub/a.pdf or www.example.com/x and b.txt"
+        << "<a href='ftps://h.example.com/pub/a.pdf'>ftps://h.example.com/pub/a.pdf</a> or "
+           "<a href='http://www.example.com/x'>www.example.com/x</a> and b.txt";
     QTest::newRow("ampersand in query") << ::processSpecialCharacters("http://x.org/?a=1&b=2 ok")
                                         << "<a href='http://x.org/?a=1&amp;b=2'>http://x.org/?a=1&amp;b=2</a> ok";
 }

@@ -1,4 +1,5 @@
 #include "core/variantcomparison.h"
+#include "models/extendeditemmodel.h"
 #include "models/extendedproxymodel.h"
 #include "models/modeldatacompareobject.h"
 #include "models/modeldatafilter.h"
@@ -39,6 +40,38 @@ QStringList shown(const QAbstractItemModel &model)
         rows << model.index(row, 0).data().toString() + model.index(row, 1).data().toString();
     return rows;
 }
+
+struct Member
+{
+    QString id;
+    QString name;
+    bool operator==(const Member &o) const { return id == o.id && name == o.name; }
+};
+
+} // namespace
+
+template<>
+struct ItemColumnsDifference<Member>
+{
+    QList<int> operator()(const Member &o, const Member &n) const
+    {
+        return o.name != n.name ? QList<int>{1} : QList<int>{};
+    }
+};
+
+namespace {
+
+class MemberModel : public ExtendedItemModel<Member, boost::multi_index::member<Member, QString, &Member::id>>
+{
+public:
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 2; }
+    QVariant getItemData(const Member &member, int column, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return column == 0 ? member.id : member.name;
+    }
+};
 
 } // namespace
 
@@ -203,6 +236,28 @@ private slots:
         m_proxy->setSourceModel(&other);
         QCOMPARE(m_proxy->sourceModel(), &other);
         m_proxy->setSourceModel(nullptr);
+    }
+
+    void keyedModelChangesReachTheProxy()
+    {
+        MemberModel members;
+        QAbstractItemModelTester membersTester(&members);
+        ExtendedProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy);
+        proxy.setSourceModel(&members);
+        proxy.setFilter(new ModelDataFilter(ModelCommonObjectData(1, Qt::DisplayRole), "a"));
+        proxy.filter()->setFilterFlags({}); // names containing "a"
+        proxy.sort(1);
+        members.setItems(QList<Member>{{"1", "dan"}, {"2", "bob"}, {"3", "al"}});
+        QCOMPARE(shown(proxy), QStringList({"3al", "1dan"}));
+
+        const ItemMemberChanger<Member, QString> name(&Member::name, IndexRanges{IndexRange(1, 1)});
+        members.changeItemData("2", QString("abe"), name); // now shown, sorted first
+        QCOMPARE(shown(proxy), QStringList({"2abe", "3al", "1dan"}));
+        members.changeItemData("3", QString("cy"), name); // no longer shown
+        QCOMPARE(shown(proxy), QStringList({"2abe", "1dan"}));
+        members.removeItems(QStringList{"1", "2"});
+        QCOMPARE(proxy.rowCount(), 0);
     }
 
     void builderInstallsEverything()

@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <array>
 
 const QString VALID_URL_SYMBOLS = QStringLiteral(R"(\w\.\,\'\~\:\;\*\+\-\=\%\!\?\(\)\&\#\$\@)");
 
@@ -111,12 +112,26 @@ constexpr UrlType linkTypes[] = {UrlType::Http,     UrlType::HttpShort, UrlType:
 
 QRegularExpression urlRegularExpression(UrlType type, bool wordBoundary, Qt::CaseSensitivity cs)
 {
-    const QString text = patternText(type);
-    if (text.isEmpty())
+    // Every variant is built once: copies share the compiled pattern, so the
+    // pattern is compiled once per process rather than once per search (a
+    // chat list searches every message). Matching a shared expression is
+    // safe from any thread.
+    static const std::array<QRegularExpression, 28> expressions = [] {
+        std::array<QRegularExpression, 28> built;
+        for (int index = 0; index < 28; ++index) {
+            const QString text = patternText(UrlType(index / 4 + 1));
+            const bool bounded = index & 2;
+            const bool insensitive = index & 1;
+            built[std::size_t(index)] = QRegularExpression(
+                bounded ? QStringLiteral(R"((?:\b)%1)").arg(text) : text,
+                insensitive ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
+        }
+        return built;
+    }();
+    const int kind = int(type);
+    if (kind < 1 || kind > 7)
         return QRegularExpression();
-    const QString pattern = wordBoundary ? QStringLiteral(R"((?:\b)%1)").arg(text) : text;
-    return QRegularExpression(pattern, cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
-                                                                 : QRegularExpression::NoPatternOption);
+    return expressions[std::size_t((kind - 1) * 4 + (wordBoundary ? 2 : 0) + (cs == Qt::CaseInsensitive ? 1 : 0))];
 }
 
 UrlType urlTypeOf(const QString &text)

@@ -5,6 +5,12 @@
 
 #include "support/testmain.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
 Q_DECLARE_METATYPE(UrlType)
 
 namespace QTest {
@@ -30,6 +36,7 @@ private slots:
     void makeHRef();
     void getLinks_data();
     void getLinks();
+    void getLinksFromSeveralThreads();
     void processSpecialCharacters_data();
     void processSpecialCharacters();
     void convertLinks_data();
@@ -171,6 +178,28 @@ void tst_LinkTools::getLinks()
     QFETCH(QString, text);
     QFETCH(QList<Range>, ranges);
     QCOMPARE(::getLinks(text), ranges);
+}
+
+void tst_LinkTools::getLinksFromSeveralThreads()
+{
+    // The compiled expressions are shared by every thread that searches.
+    const QString text = "www.a.com then http://b.com/x, mail jo@example.com";
+    const QList<Range> expected = ::getLinks(text);
+    QCOMPARE(expected.size(), 3);
+    std::atomic<int> wrong{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back(QThread::create([&] {
+            for (int round = 0; round < 200; ++round) {
+                if (::getLinks(text) != expected)
+                    ++wrong;
+            }
+        }));
+        threads.back()->start();
+    }
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(60000));
+    QCOMPARE(wrong.load(), 0);
 }
 
 void tst_LinkTools::processSpecialCharacters_data()

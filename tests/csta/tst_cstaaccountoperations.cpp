@@ -198,7 +198,10 @@ void TestCstaAccountOperations::loginKeepsTheSecretOutOfTheLog()
     QCOMPARE(CSTA_Login(connector(), params, &response), 0);
     const auto sent = m_peer->receivedWithRoot("loginRequest");
     QCOMPARE(sent.size(), std::size_t(1));
-    QVERIFY(sent[0].document.find("<pwd>Pa55-W0rd</pwd>") != std::string::npos); // on the wire
+    QCOMPARE(sent[0].document, // on the wire as it is
+             kDecl + "<loginRequest  type=\"User\" loginType=\"Ordinal\" authMode=\"password\" forced=\"false\" "
+                     "abNotify=\"false\" apiVersion=\"11\" dcmode=\"phone\"><userName>bob</userName>"
+                     "<pwd>Pa55-W0rd</pwd></loginRequest>");
     QVERIFY(logMentions(*m_log, "loginRequest"));                                  // the request was logged
     QVERIFY(!logMentions(*m_log, "Pa55-W0rd"));                                    // masked
     QVERIFY(!logMentions(*m_log, "sp-S3cr3t"));

@@ -388,7 +388,7 @@ private:
     WaitOutcome waitForSocket(int timeoutMs);
     ReadOutcome readAvailable();
     bool appendReceived(const char *data, std::size_t size);
-    void routeFrame(const std::string &frame);
+    void routeFrame(const std::string &frame, std::vector<std::pair<AsyncPacketInfo, std::string>> &toWorker);
     void linkFailure(const std::string &text);
     void endConnectorThread();
     void wakeConnectorThread();

@@ -206,6 +206,7 @@ bool Connector::appendReceived(const char *data, std::size_t size)
     m_recvBuffer.append(data, size);
     std::size_t offset = 0;
     bool valid = true;
+    std::vector<ThreadQueue::Item> toWorker;
     for (;;) {
         const std::size_t held = m_recvBuffer.size() - offset;
         const int length = CstaFrame::frameLength(m_recvBuffer.data() + offset, held);
@@ -220,7 +221,7 @@ bool Connector::appendReceived(const char *data, std::size_t size)
         m_expectedLength = length;
         if (held < std::size_t(length))
             break;
-        routeFrame(m_recvBuffer.substr(offset, std::size_t(length)));
+        routeFrame(m_recvBuffer.substr(offset, std::size_t(length)), toWorker);
         offset += std::size_t(length);
         if (offset == m_recvBuffer.size()) {
             m_expectedLength = -1;
@@ -230,6 +231,8 @@ bool Connector::appendReceived(const char *data, std::size_t size)
     if (offset > 0)
         m_recvBuffer.erase(0, offset);
     m_receivedLength = int(m_recvBuffer.size());
+    if (m_worker)
+        m_worker->addToQueue(std::move(toWorker));
     return valid;
 }
 
@@ -249,15 +252,16 @@ bool Connector::loadSyncInfo(const std::string &frame, AsyncPacketInfo *info)
 }
 
 // Connector thread.
-void Connector::routeFrame(const std::string &frame)
+// Connector thread. Frames for the worker are collected and handed over
+// together once the bytes of one read are reassembled.
+void Connector::routeFrame(const std::string &frame, std::vector<ThreadQueue::Item> &toWorker)
 {
     AsyncPacketInfo info;
     if (loadSyncInfo(frame, &info)) {
         processSyncResponse(frame);
         return;
     }
-    if (m_worker)
-        m_worker->addToQueue(ThreadQueue::Item(std::move(info), frame));
+    toWorker.emplace_back(std::move(info), frame);
 }
 
 // Connector thread. Reported once; synchronous waiters are released before

@@ -66,6 +66,23 @@ void Connector::ThreadQueue::addToQueue(Item &&item)
         m_condition.notify_one();
 }
 
+void Connector::ThreadQueue::addToQueue(std::vector<Item> &&items)
+{
+    if (items.empty())
+        return;
+    bool wasEmpty;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stop)
+            return;
+        wasEmpty = m_queue.empty();
+        for (Item &item : items)
+            m_queue.push_back(std::move(item));
+    }
+    if (wasEmpty)
+        m_condition.notify_one();
+}
+
 bool Connector::ThreadQueue::isQueueEmpty() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -97,8 +114,8 @@ void *Connector::ThreadQueue::threadMain(void *self)
 void Connector::ThreadQueue::run()
 {
     MsgBuilder(LOG_INFO) << "ThreadQueue thread started _this=" << static_cast<const void *>(this);
+    std::deque<Item> batch;
     for (;;) {
-        Item item;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             if (m_queue.empty()) {
@@ -107,11 +124,17 @@ void Connector::ThreadQueue::run()
                 m_condition.wait_for(lock, IdlePoll);
                 continue;
             }
-            item = std::move(m_queue.front());
-            m_queue.pop_front();
+            // Take everything queued so far in one go; the items are still
+            // handled one at a time, in order.
+            batch.swap(m_queue);
         }
-        if (!item.second.empty())
-            m_owner->processAsyncResponse(item.first, item.second);
+        for (Item &item : batch) {
+            if (m_stop)
+                break; // the destructor discards what is still queued
+            if (!item.second.empty())
+                m_owner->processAsyncResponse(item.first, item.second);
+        }
+        batch.clear();
     }
     MsgBuilder(LOG_INFO) << "ThreadQueue thread finished";
 }

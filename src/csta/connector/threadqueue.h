@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The worker of a Connector: a thread with a queue of its own that runs
 // asynchronous response handlers and event processors one at a time, in the
@@ -30,6 +31,8 @@ public:
     // Any thread (the connector thread routes frames here).
     void addToQueue(const Item &item);
     void addToQueue(Item &&item);
+    // Appends several items at once, in order.
+    void addToQueue(std::vector<Item> &&items);
     bool isQueueEmpty() const;
     // The first item, removed; an empty pair when the queue is empty.
     Item popFront();

@@ -5,8 +5,9 @@
 // Every operation exists as a function named CSTA_ and the Connector
 // operation it calls. Connector forms take the Connector as first argument
 // and store their error code in it (Connector::getError); held forms take no
-// connector, work on the one connector of ConnectorHolder and store their
-// code in the library's last error (CSTA_GetLastError). Both return 0 for
+// connector, work on the one connector of ConnectorHolder, store their code
+// in the library's last error (CSTA_GetLastError) and are exported under
+// their plain names. Both return 0 for
 // success and 1 for failure; how an operation's own result becomes that pair
 // is its result family (resultfamily.h).
 //
@@ -78,14 +79,14 @@ int CSTA_Disconnect(Connector *connector);
 // ---- Connect and disconnect, held forms ----
 // Destroys any held connector, then creates and holds a new one from the
 // address (host or host:port), the TLS flag and a copy of the table.
-int CSTA_Connect(const char *url, bool tls, const _CSTACallbacks *callbacks);
+extern "C" int CSTA_Connect(const char *url, bool tls, const _CSTACallbacks *callbacks);
 // As above with an outcome callback; when the thread cannot be started the
 // new connector is destroyed again and the result is 1 with 255.
-int CSTA_AsyncConnect(const char *url, bool tls, const _CSTACallbacks *callbacks,
+extern "C" int CSTA_AsyncConnect(const char *url, bool tls, const _CSTACallbacks *callbacks,
                       AsyncResponseCallback &callback);
 // 1 with "Not Initialized" without a held connector; otherwise stops it (it
 // stays held) and returns 0.
-int CSTA_Disconnect();
+extern "C" int CSTA_Disconnect();
 
 struct CSTAGeneralResponse;
 class LoginRequestParams;
@@ -100,10 +101,10 @@ int CSTA_AsyncLogin(Connector *connector, const LoginRequestParams &params,
                     AsyncResponseCallback &callback); // accepted
 int CSTA_Logout(Connector *connector);                                      // unconditional
 int CSTA_FailoverCmdAck(Connector *connector, unsigned int value);          // unconditional
-int CSTA_Login(const LoginRequestParams &params, LoginResponse *response);
-int CSTA_AsyncLogin(const LoginRequestParams &params, AsyncResponseCallback &callback);
+extern "C" int CSTA_Login(const LoginRequestParams &params, LoginResponse *response);
+extern "C" int CSTA_AsyncLogin(const LoginRequestParams &params, AsyncResponseCallback &callback);
 // Without a held connector: does nothing and still succeeds.
-int CSTA_Logout();
+extern "C" int CSTA_Logout();
 
 // ---- Call control (asynchronous forms: accepted; synchronous: answered) ----
 int CSTA_AsyncMakeCall(Connector *connector, const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber,
@@ -146,33 +147,33 @@ int CSTA_AsyncGetCalls(Connector *connector, AsyncResponseCallback &callback);
 int CSTA_SnapshotDevice(Connector *connector, const wchar_t *device); // done
 
 // Held forms. Deflection exists only in this form.
-int CSTA_AsyncMakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
+extern "C" int CSTA_AsyncMakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
                        const wchar_t *callerID, const wchar_t *callerName, AsyncResponseCallback &callback);
-int CSTA_MakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
+extern "C" int CSTA_MakeCall(const wchar_t *callingDevice, const wchar_t *calledDirectoryNumber, const wchar_t *group,
                   const wchar_t *callerID, const wchar_t *callerName, MakeCallResponse *response);
-int CSTA_AsyncAnswerCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
-int CSTA_AnswerCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
-int CSTA_AsyncDeflectCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *newDestination,
+extern "C" int CSTA_AsyncAnswerCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+extern "C" int CSTA_AnswerCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+extern "C" int CSTA_AsyncDeflectCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *newDestination,
                           AsyncResponseCallback &callback);
-int CSTA_DeflectCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *newDestination,
+extern "C" int CSTA_DeflectCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *newDestination,
                      CSTAGeneralResponse *response);
-int CSTA_AsyncHoldCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
-int CSTA_HoldCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
-int CSTA_AsyncRetrieveCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
-int CSTA_RetrieveCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
-int CSTA_AsyncSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
+extern "C" int CSTA_AsyncHoldCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+extern "C" int CSTA_HoldCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+extern "C" int CSTA_AsyncRetrieveCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+extern "C" int CSTA_RetrieveCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+extern "C" int CSTA_AsyncSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
                                      AsyncResponseCallback &callback);
-int CSTA_SingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
+extern "C" int CSTA_SingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
                                 CSTAGeneralResponse *response);
-int CSTA_AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
+extern "C" int CSTA_AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
                                   const wchar_t *activeDeviceID, AsyncResponseCallback &callback);
-int CSTA_TwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
+extern "C" int CSTA_TwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
                              const wchar_t *activeDeviceID, CSTAGeneralResponse *response);
-int CSTA_AsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
-int CSTA_ClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
-int CSTA_AsyncParkCall(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
-int CSTA_ParkCall(const std::string &callID, const std::string &deviceID, CSTAGeneralResponse *response);
-int CSTA_SnapshotDevice(const wchar_t *device);
+extern "C" int CSTA_AsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
+extern "C" int CSTA_ClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
+extern "C" int CSTA_AsyncParkCall(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);
+extern "C" int CSTA_ParkCall(const std::string &callID, const std::string &deviceID, CSTAGeneralResponse *response);
+extern "C" int CSTA_SnapshotDevice(const wchar_t *device);
 
 // ---- Monitoring (asynchronous forms: accepted; synchronous: answered) ----
 int CSTA_AsyncMonitorStart(Connector *connector, const std::string &device, AsyncResponseCallback &callback,
@@ -184,12 +185,12 @@ int CSTA_AsyncMonitorStop(Connector *connector, const std::string &monitorCrossR
 int CSTA_MonitorStop(Connector *connector, const std::string &monitorCrossRefID, CSTAGeneralResponse *response);
 int CSTA_MonitorStartAb(Connector *connector, CSTAGeneralResponse *response);
 int CSTA_MonitorStopAb(Connector *connector, CSTAGeneralResponse *response);
-int CSTA_AsyncMonitorStart(const std::string &device, AsyncResponseCallback &callback, bool conferenceEvents);
-int CSTA_MonitorStart(const std::string &device, MonitorStartResponse *response, bool conferenceEvents);
-int CSTA_AsyncMonitorStop(const std::string &monitorCrossRefID, AsyncResponseCallback &callback);
-int CSTA_MonitorStop(const std::string &monitorCrossRefID, CSTAGeneralResponse *response);
-int CSTA_MonitorStartAb(CSTAGeneralResponse *response);
-int CSTA_MonitorStopAb(CSTAGeneralResponse *response);
+extern "C" int CSTA_AsyncMonitorStart(const std::string &device, AsyncResponseCallback &callback, bool conferenceEvents);
+extern "C" int CSTA_MonitorStart(const std::string &device, MonitorStartResponse *response, bool conferenceEvents);
+extern "C" int CSTA_AsyncMonitorStop(const std::string &monitorCrossRefID, AsyncResponseCallback &callback);
+extern "C" int CSTA_MonitorStop(const std::string &monitorCrossRefID, CSTAGeneralResponse *response);
+extern "C" int CSTA_MonitorStartAb(CSTAGeneralResponse *response);
+extern "C" int CSTA_MonitorStopAb(CSTAGeneralResponse *response);
 
 // ---- Recording, transcripts and call attached data (accepted) ----
 int CSTA_AsyncStartRecording(Connector *connector, const std::string &callID, const std::string &deviceID,
@@ -220,9 +221,9 @@ int CSTA_AsyncChangePassword(Connector *connector, const std::string &oldPasswor
 // Done: the response is filled, its valid flag is not looked at.
 int CSTA_ChangePassword(Connector *connector, const std::string &oldPassword, const std::string &newPassword,
                         ChangePasswordResponse *response);
-int CSTA_AsyncChangePassword(const std::string &oldPassword, const std::string &newPassword,
+extern "C" int CSTA_AsyncChangePassword(const std::string &oldPassword, const std::string &newPassword,
                              AsyncResponseCallback &callback);
-int CSTA_ChangePassword(const std::string &oldPassword, const std::string &newPassword,
+extern "C" int CSTA_ChangePassword(const std::string &oldPassword, const std::string &newPassword,
                         ChangePasswordResponse *response);
 
 // ---- Agents, locations, presence and the user's details ----
@@ -245,14 +246,14 @@ int CSTA_ChangeUserParams(Connector *connector, const std::string &firstName, co
                           const std::string &homePhone, const std::string &cellPhone, const std::string &email,
                           AsyncResponseCallback &callback); // accepted
 int CSTA_LogUsageStats(Connector *connector, const std::wstring &stats); // accepted
-int CSTA_AsyncSetAgentState(AgentRoleState state, const std::vector<std::wstring> &groups,
+extern "C" int CSTA_AsyncSetAgentState(AgentRoleState state, const std::vector<std::wstring> &groups,
                             AsyncResponseCallback &callback);
-int CSTA_SetAgentState(AgentRoleState state, const std::vector<std::wstring> &groups,
+extern "C" int CSTA_SetAgentState(AgentRoleState state, const std::vector<std::wstring> &groups,
                        SetAgentStateResponse *response);
-int CSTA_AsyncGetAgentState(const wchar_t *device, const wchar_t *group, AsyncResponseCallback &callback);
-int CSTA_GetAgentState(const wchar_t *device, const wchar_t *group, GetAgentStateResponse *response);
-int CSTA_SetStatus(const std::string &status, bool automatic);
-int CSTA_SetStatusNote(const std::string &note);
+extern "C" int CSTA_AsyncGetAgentState(const wchar_t *device, const wchar_t *group, AsyncResponseCallback &callback);
+extern "C" int CSTA_GetAgentState(const wchar_t *device, const wchar_t *group, GetAgentStateResponse *response);
+extern "C" int CSTA_SetStatus(const std::string &status, bool automatic);
+extern "C" int CSTA_SetStatusNote(const std::string &note);
 
 // ---- Address book, call log, history, buddies and file send ----
 typedef boost::function<void(const std::vector<AbEntry> &)> AddressBookCallback;
@@ -269,9 +270,9 @@ int CSTA_FileSend(Connector *connector, const std::wstring &path, const std::wst
 int CSTA_SetBuddy(Connector *connector, const std::string &buddyId, bool add); // done
 int CSTA_RequestBuddies(Connector *connector);                                  // done
 // Held forms. Without a held connector the address book is "Not Initialized".
-int CSTA_GetAddressBook(eAddrBookSort sort, int pageSize, const AddressBookCallback &callback);
-int CSTA_GetCallLog(long timestamp, CSTAGeneralResponse *response);
-int CSTA_FileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);
+extern "C" int CSTA_GetAddressBook(eAddrBookSort sort, int pageSize, const AddressBookCallback &callback);
+extern "C" int CSTA_GetCallLog(long timestamp, CSTAGeneralResponse *response);
+extern "C" int CSTA_FileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);
 
 // ---- Device binding and web token ----
 int CSTA_AssignDevice(Connector *connector, CstaDeviceType deviceType, const std::string &device,
@@ -284,7 +285,7 @@ int CSTA_AsyncAssignDeviceByCall(Connector *connector, AsyncResponseCallback &ca
 int CSTA_AsyncCancelAssignDeviceByCall(Connector *connector, const std::string &number,
                                        AsyncResponseCallback &callback); // accepted
 int CSTA_AsyncGetWebToken(Connector *connector, AsyncResponseCallback &callback); // accepted
-int CSTA_AssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
+extern "C" int CSTA_AssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
                       CSTAGeneralResponse *response);
-int CSTA_AsyncAssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
+extern "C" int CSTA_AsyncAssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
                            AsyncResponseCallback &callback);

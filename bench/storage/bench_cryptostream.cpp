@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 using namespace Crypto;
@@ -162,12 +163,23 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (!run.error_occurred)
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            } else if (!medians.count(run.run_name.function_name)) {
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians.insert(run.run_name.function_name);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 } // namespace

@@ -330,6 +330,27 @@ void TestCryptoCiphers::cryptorSplitsMatchOneShot()
         pieces.append(oneShot.mid(i, step));
     std::unique_ptr<Cryptor> dec(aes.cryptor(Decrypt));
     QCOMPARE(feed(*dec, pieces), plain);
+
+    // Pieces handed over for reuse give the same bytes, in both directions,
+    // and the caller's copies stay intact.
+    const QList<QByteArray> kept = pieces;
+    std::unique_ptr<Cryptor> consumer(aes.cryptor(Decrypt));
+    QByteArray consumed;
+    for (int i = 0; i < pieces.size(); ++i) {
+        QByteArray piece = pieces.at(i);
+        piece.detach();
+        const OperationResult r = consumer->consume(std::move(piece), i == pieces.size() - 1);
+        QVERIFY(r.hasValue());
+        consumed += r.value();
+    }
+    QCOMPARE(consumed, plain);
+    QCOMPARE(pieces, kept);
+    std::unique_ptr<Cryptor> encryptor(aes.cryptor(Encrypt));
+    QByteArray sealed;
+    for (int i = 0; i < size; i += step)
+        sealed += encryptor->consume(plain.mid(i, step), false).value();
+    sealed += encryptor->consume(QByteArray(), true).value();
+    QCOMPARE(sealed, oneShot);
 }
 
 void TestCryptoCiphers::decryptorNeedsLastBlockInFinalCall()

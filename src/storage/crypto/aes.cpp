@@ -29,10 +29,16 @@ Cryptor *AES::cryptor(Operation operation) const
     // The cryptor holds its own copy of the key, with the key schedule built
     // once for the whole stream.
     auto engine = std::make_shared<AesCbcEngine>(key());
-    return new BlockCryptor(operation, blockSize(), padding(),
-                            new SequentialCBCCipher(iv, blockSize(),
-                                                    [engine](const QByteArray &callIv, const QByteArray &data,
-                                                             Operation op) { return engine->run(callIv, data, op); }));
+    return new BlockCryptor(
+        operation, blockSize(), padding(),
+        new SequentialCBCCipher(
+            iv, blockSize(),
+            [engine](const QByteArray &callIv, const QByteArray &data, Operation op) {
+                return engine->run(callIv, data, op);
+            },
+            [engine](const QByteArray &callIv, QByteArray &data, Operation op) {
+                return engine->runInPlace(callIv, data, op);
+            }));
 }
 
 } // namespace Crypto

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 
 namespace Crypto {
@@ -25,8 +27,14 @@ public:
     // least 16 bytes; the first 16 are used). InvalidKey for a key of a
     // length other than 16, 24 or 32 bytes.
     OperationResult run(const QByteArray &iv, const QByteArray &data, Operation operation);
+    // The same in the memory of `data`: on success the result takes over
+    // `data`; on failure `data` is left as it was.
+    OperationResult runInPlace(const QByteArray &iv, QByteArray &data, Operation operation);
 
 private:
+    // Checks the arguments and prepares the context for `iv`.
+    std::optional<OperationError> prepare(const QByteArray &iv, int size, Operation operation);
+
     QByteArray m_key;
     EVP_CIPHER_CTX *m_context = nullptr;
     int m_preparedFor = -1; // the Operation the key schedule was built for

@@ -19,6 +19,17 @@ BlockCryptor::~BlockCryptor() = default;
 
 OperationResult BlockCryptor::update(const QByteArray &data, bool final)
 {
+    // The caller keeps its data: the output goes to new memory.
+    return run(data, final, false);
+}
+
+OperationResult BlockCryptor::consume(QByteArray data, bool final)
+{
+    return run(std::move(data), final, true);
+}
+
+OperationResult BlockCryptor::run(QByteArray data, bool final, bool inPlace)
+{
     if (data.isEmpty() && (!final || !m_received))
         return operationValue(QByteArray());
     if (!m_cipher)
@@ -26,31 +37,44 @@ OperationResult BlockCryptor::update(const QByteArray &data, bool final)
     if (!data.isEmpty())
         m_received = true;
 
-    // Sharing, not copying, when nothing was pending.
-    const QByteArray work = m_pending.isEmpty() ? data : m_pending + data;
+    QByteArray work;
+    if (m_pending.isEmpty()) {
+        work = std::move(data);
+    } else {
+        work = std::move(m_pending);
+        work.append(data);
+    }
+    m_pending = QByteArray();
 
     if (!final) {
         const int whole = m_blockSize ? int(unsigned(work.size()) / m_blockSize * m_blockSize) : 0;
         if (whole == 0) {
-            m_pending = work;
+            m_pending = std::move(work);
             return operationValue(QByteArray());
         }
-        OperationResult result = process(whole == work.size() ? work : work.left(whole), false);
-        m_pending = result.hasValue() ? work.mid(whole) : work;
+        const QByteArray rest = work.mid(whole);
+        work.truncate(whole);
+        OperationResult result = process(work, false, inPlace);
+        m_pending = result.hasValue() ? rest : work + rest;
         return result;
     }
 
-    const bool padOnEncrypt = m_operation == Encrypt && m_padding != NoPadding;
-    OperationResult result = process(padOnEncrypt ? PaddingWrapper(m_padding).add(work, int(m_blockSize)) : work,
-                                     true);
-    // On failure the unpadded bytes stay pending, so a later call can retry.
-    m_pending = result.hasValue() ? QByteArray() : work;
+    const int size = work.size();
+    if (m_operation == Encrypt && m_padding != NoPadding)
+        work.append(PaddingWrapper(m_padding).value(size, int(m_blockSize)));
+    OperationResult result = process(work, true, inPlace);
+    if (!result.hasValue()) {
+        // The unpadded bytes stay pending, so a later call can retry.
+        work.truncate(size);
+        m_pending = std::move(work);
+    }
     return result;
 }
 
-OperationResult BlockCryptor::process(const QByteArray &bytes, bool final)
+OperationResult BlockCryptor::process(QByteArray &bytes, bool final, bool inPlace)
 {
-    OperationResult result = m_cipher->encrypt(bytes, m_operation);
+    OperationResult result = inPlace ? m_cipher->encryptInPlace(bytes, m_operation)
+                                     : m_cipher->encrypt(bytes, m_operation);
     if (result.hasValue() && final && m_operation == Decrypt && m_padding != NoPadding)
         PaddingWrapper(m_padding).remove(result.value());
     return result;

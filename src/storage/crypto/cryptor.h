@@ -24,6 +24,9 @@ public:
 
     virtual OperationResult update(const QByteArray &data, bool final) = 0;
     virtual Operation operation() const = 0;
+    // The same as update() with a piece the caller gives up, whose memory
+    // may be reused for the output.
+    virtual OperationResult consume(QByteArray data, bool final) { return update(data, final); }
 };
 
 // Cuts the input into whole blocks for an operation cipher, keeps the rest
@@ -37,9 +40,12 @@ public:
 
     OperationResult update(const QByteArray &data, bool final) override;
     Operation operation() const override { return m_operation; }
+    OperationResult consume(QByteArray data, bool final) override;
 
 private:
-    OperationResult process(const QByteArray &bytes, bool final);
+    OperationResult run(QByteArray data, bool final, bool inPlace);
+    // On failure `bytes` is left as it was.
+    OperationResult process(QByteArray &bytes, bool final, bool inPlace);
 
     Operation m_operation;
     unsigned m_blockSize;

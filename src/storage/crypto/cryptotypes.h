@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <utility>
+
 namespace Crypto {
 
 enum Operation { Encrypt = 0, Decrypt = 1 };
@@ -27,9 +29,9 @@ enum OperationError {
 
 using OperationResult = SyncOperationResult<QByteArray, OperationError>;
 
-inline OperationResult operationValue(const QByteArray &value)
+inline OperationResult operationValue(QByteArray value)
 {
-    return SyncOperationResultMakeMethods<OperationResult, QByteArray, OperationError>::fromValue(value);
+    return SyncOperationResultMakeMethods<OperationResult, QByteArray, OperationError>::fromValue(std::move(value));
 }
 
 inline OperationResult operationError(OperationError error)

@@ -156,7 +156,7 @@ bool StreamReader::Private::read(QByteArray *out, int n)
             failed = true;
             return false;
         }
-        const OperationResult result = cryptor->update(piece, atEnd);
+        const OperationResult result = cryptor->consume(std::move(piece), atEnd);
         if (!result.hasValue()) {
             failed = true;
             qWarning("[crypto] StreamReaderPrivate::read: decryption failed");

@@ -2,30 +2,49 @@
 
 #include "csta/messages/callreaders.h"
 #include "csta/xml/textconversion.h"
+#include "csta/xml/elementscan.h"
 #include "csta/xml/xmldocument.h"
 
 namespace {
 
-// The "//" reading of the hold and retrieve documents, which serve two root
-// names each.
-void readCommands(const XmlDocument& doc, const char* connection, CallEventCommands& p)
+// The hold and retrieve documents read every value with a "//" path; they are
+// found in one pass over the document.
+struct HoldScan
 {
-    p.monitorCrossRefID = doc.value("//monitorCrossRefID");
-    p.callID = doc.value(std::string("//") + connection + "/callID");
-    p.deviceID = doc.value(std::string("//") + connection + "/deviceID");
-}
+    explicit HoldScan(const char* connection, const char* device)
+    {
+        crossRef = scan.add(nullptr, "monitorCrossRefID");
+        callID = scan.add(connection, "callID");
+        deviceID = scan.add(connection, "deviceID");
+        holder = scan.add(device, "deviceIdentifier");
+        cause = scan.add(nullptr, "cause");
+        state = scan.add(nullptr, "state");
+        direction = scan.add(nullptr, "direction");
+        cmds = scan.add("cmdsAllowed", "cmd", true);
+        flags = scan.add(nullptr, "callTypeFlags");
+    }
 
-void readTail(const XmlDocument& doc, CallEventCommands& p)
-{
-    p.cause = doc.value("//cause");
-    p.state = str2CstaCallState(doc.value("//state"));
-    p.direction = str2CstaCallDirection(doc.value("//direction"));
-    p.cmdsAllowed = parseCallCmdsFromXPath(XmlXPathEvalExpression("//cmdsAllowed/cmd", doc.context()).release(),
-                                           p.cmdsVia);
-    const std::string flags = doc.value("//callTypeFlags");
-    if (!flags.empty())
-        p.callTypeFlags = CstaNumbers::toLongLong(flags);
-}
+    // Fills the common part; returns the device text.
+    std::string read(const XmlDocument& doc, CallEventCommands& p)
+    {
+        scan.run(doc.document());
+        p.monitorCrossRefID = scan.text(crossRef);
+        p.callID = scan.text(callID);
+        p.deviceID = scan.text(deviceID);
+        std::string device = scan.text(holder);
+        p.cause = scan.text(cause);
+        p.state = str2CstaCallState(scan.text(state));
+        p.direction = str2CstaCallDirection(scan.text(direction));
+        p.cmdsAllowed = parseCallCmds(scan.all(cmds), p.cmdsVia);
+        const std::string f = scan.text(flags);
+        if (!f.empty())
+            p.callTypeFlags = CstaNumbers::toLongLong(f);
+        return device;
+    }
+
+    ElementScan scan;
+    int crossRef, callID, deviceID, holder, cause, state, direction, cmds, flags;
+};
 
 // Reads "<root>/monitorCrossRefID", the connection's callID and deviceID.
 void readHead(const XmlDocument& doc, const std::string& root, const char* connection, CallEventCommon& p)
@@ -47,9 +66,8 @@ bool HoldEvent::parse(const std::string& xml)
     XmlDocument doc;
     if (!openEvent(doc, xml))
         return false;
-    readCommands(doc, "heldConnection", params);
-    params.holdingDevice = doc.value("//holdingDevice/deviceIdentifier");
-    readTail(doc, params);
+    thread_local HoldScan scan("heldConnection", "holdingDevice");
+    params.holdingDevice = scan.read(doc, params);
     return !params.monitorCrossRefID.empty();
 }
 
@@ -58,9 +76,8 @@ bool RetrievedEvent::parse(const std::string& xml)
     XmlDocument doc;
     if (!openEvent(doc, xml))
         return false;
-    readCommands(doc, "retrievedConnection", params);
-    params.retrievingDevice = doc.value("//retrievingDevice/deviceIdentifier");
-    readTail(doc, params);
+    thread_local HoldScan scan("retrievedConnection", "retrievingDevice");
+    params.retrievingDevice = scan.read(doc, params);
     return !params.monitorCrossRefID.empty();
 }
 

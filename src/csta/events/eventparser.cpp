@@ -15,7 +15,7 @@ void EventParser::parseContent(_xmlXPathContext* const&)
 bool EventParser::generalParse(const std::string& xml, const std::string& prefix, const PropertyMap& properties)
 {
     XmlDocument doc;
-    if (!doc.load(xml))
+    if (!doc.load(xml) || !doc.context())
         return false;
     _xmlXPathContext* context = doc.context();
     parseAttributes(context);

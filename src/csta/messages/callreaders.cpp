@@ -1,5 +1,6 @@
 #include "csta/messages/callreaders.h"
 
+#include "csta/xml/xmldocument.h"
 #include "csta/xml/xmlnodeselection.h"
 #include "csta/xml/xmltools.h"
 
@@ -52,9 +53,16 @@ void readCadHandle(xmlNodePtr handle, CallParams& call)
 std::uint64_t parseCallCmdsFromXPath(_xmlXPathObject* selection, std::map<CstaCallCmd, CstaCallCmdVia>& via)
 {
     XmlNodeSelection nodes{XmlXPathObjectPtr(selection)};
+    std::vector<_xmlNode*> list;
+    for (int i = 0; i < nodes.count(); ++i)
+        list.push_back(nodes[i]);
+    return parseCallCmds(list, via);
+}
+
+std::uint64_t parseCallCmds(const std::vector<_xmlNode*>& nodes, std::map<CstaCallCmd, CstaCallCmdVia>& via)
+{
     std::uint64_t mask = 0;
-    for (int i = 0; i < nodes.count(); ++i) {
-        xmlNodePtr node = nodes[i];
+    for (xmlNodePtr node : nodes) {
         const CstaCallCmd cmd = str2CstaCallCmd(getNodeContent(node));
         mask |= cmd;
         const std::string viaText = node->type == XML_ELEMENT_NODE ? getNodeProp(node, "via") : std::string();
@@ -99,22 +107,22 @@ void parseDeviceParty(_xmlNode* party, CallDeviceParams& device)
     }
 }
 
-void parseEventDevice(CallDeviceParams& device, _xmlXPathContext* context, const std::string& prefix)
+void parseEventDevice(CallDeviceParams& device, const XmlDocument& doc, const std::string& prefix)
 {
     const std::string d = "//" + prefix + "Device/";
-    device.deviceIdentifier = getValue(d + "deviceIdentifier", context);
-    device.addressSpace = str2CstaCallAddressSpace(getValue(d + "addressSpace", context));
-    device.serviceClass = str2CstaCallServiceClass(getValue(d + "deviceServiceClass", context));
-    device.displayName = getValue("//" + prefix + "DisplayName", context);
-    XmlNodeSelection parties(XmlXPathEvalExpression(d + "origparty", context));
+    device.deviceIdentifier = doc.value(d + "deviceIdentifier");
+    device.addressSpace = str2CstaCallAddressSpace(doc.value(d + "addressSpace"));
+    device.serviceClass = str2CstaCallServiceClass(doc.value(d + "deviceServiceClass"));
+    device.displayName = doc.value("//" + prefix + "DisplayName");
+    XmlNodeSelection parties = doc.select(d + "origparty");
     if (parties.empty())
-        parties = XmlNodeSelection(XmlXPathEvalExpression(d + "party", context));
+        parties = doc.select(d + "party");
     parseDeviceParty(single(parties), device);
 }
 
-void parseCadValues(const std::string& path, _xmlXPathContext* context, std::vector<CadDataKiv>& values)
+void parseCadValues(const std::string& path, const XmlDocument& doc, std::vector<CadDataKiv>& values)
 {
-    XmlNodeSelection nodes(XmlXPathEvalExpression(path, context));
+    XmlNodeSelection nodes = doc.select(path);
     for (int i = 0; i < nodes.count(); ++i) {
         if (nodes[i]->type == XML_ELEMENT_NODE)
             values.push_back(readCad(nodes[i]));
@@ -193,9 +201,9 @@ CallParams parseSnapshotCall(_xmlNode* session, _xmlXPathContext* context)
 
 namespace CallReaders {
 // Used by the call events: the CADHandle block of an event.
-void readEventCadHandle(_xmlXPathContext* context, CallParams& call)
+void readEventCadHandle(const XmlDocument& doc, CallParams& call)
 {
-    XmlNodeSelection handles(XmlXPathEvalExpression("//CADHandle", context));
+    XmlNodeSelection handles = doc.select("//CADHandle");
     if (xmlNodePtr handle = single(handles))
         readCadHandle(handle, call);
 }

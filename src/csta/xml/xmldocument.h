@@ -4,6 +4,7 @@
 #include "csta/xml/xmltools.h"
 
 #include <string>
+#include <vector>
 
 // One parsed protocol document with its XPath context, for the message
 // classes' value readers. Used by one thread at a time.
@@ -13,14 +14,16 @@ public:
     XmlDocument() = default;
     explicit XmlDocument(const std::string& xml) { load(xml); }
 
-    // Parses the text (document name "dummy.xml", no encoding override, no
-    // options) and makes the XPath context. False when the text is not
-    // well-formed XML or no context could be made.
+    // Parses the text (document name "dummy.xml", no encoding override). The
+    // document that getRootName just parsed on this thread for the same text
+    // is taken over instead of parsing again. False when the text is not
+    // well-formed XML.
     bool load(const std::string& xml);
 
-    bool isLoaded() const { return m_context != nullptr; }
+    bool isLoaded() const { return m_doc != nullptr; }
     _xmlDoc* document() const { return m_doc.get(); }
-    _xmlXPathContext* context() const { return m_context.get(); }
+    // The XPath context, made on first use; null when it cannot be made.
+    _xmlXPathContext* context() const;
     _xmlNode* root() const;
     // Name of the root element; empty when there is none.
     std::string rootName() const;
@@ -31,10 +34,21 @@ public:
     std::string attribute(const std::string& path, const std::string& name) const;
     // Every node the path selects.
     XmlNodeSelection select(const std::string& path) const;
+    // The same as an owning XPath result (for readers that take one).
+    XmlXPathObjectPtr selectObject(const std::string& path) const;
     // Node selection relative to a node.
     XmlNodeSelection select(_xmlNode* node, const std::string& path) const;
 
 private:
+    // Simple element paths ("/a/b", "//a/b") are answered from the tree
+    // without the XPath engine; false when the path is not of that form.
+    bool findFirst(const std::string& path, _xmlNode*& node) const;
+    bool findAll(const std::string& path, std::vector<_xmlNode*>& nodes) const;
+    const std::vector<_xmlNode*>& elements() const;
+
     XmlDocPtr m_doc;
-    XmlXPathContextPtr m_context;
+    mutable XmlXPathContextPtr m_context;
+    // Every element in document order, built on the first "//" path.
+    mutable std::vector<_xmlNode*> m_elements;
+    mutable bool m_indexed = false;
 };

@@ -6,8 +6,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 
 #include <cstring>
+#include <vector>
 
 const int kCstaParseOptions = XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET;
 
@@ -53,6 +55,159 @@ xmlNodePtr firstNode(const XmlXPathObjectPtr& result)
 
 } // namespace
 
+
+namespace {
+
+// Simple location paths, evaluated without compiling an XPath expression:
+// "/a/b/c" (absolute), "//a/b" (the last steps below any element) and "a/b"
+// (relative to a node): element names only, no predicates, axes, attributes
+// or prefixes. Unprefixed names match elements without a namespace, as in
+// XPath. Anything else goes to libxml2's XPath engine.
+struct SimplePath
+{
+    bool absolute = false;
+    bool descendant = false;
+    std::vector<std::string> steps;
+};
+
+bool isNameStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool parseSimplePath(const std::string& expr, SimplePath& path)
+{
+    std::size_t i = 0;
+    if (expr.compare(0, 2, "//") == 0) {
+        path.absolute = true;
+        path.descendant = true;
+        i = 2;
+    } else if (!expr.empty() && expr[0] == '/') {
+        path.absolute = true;
+        i = 1;
+    }
+    while (i < expr.size()) {
+        if (!isNameStart(expr[i]))
+            return false;
+        std::size_t j = i + 1;
+        while (j < expr.size() && isNameChar(expr[j]))
+            ++j;
+        path.steps.emplace_back(expr, i, j - i);
+        if (j == expr.size())
+            break;
+        if (expr[j] != '/' || j + 1 == expr.size() || expr[j + 1] == '/')
+            return false;
+        i = j + 1;
+    }
+    return !path.steps.empty();
+}
+
+// One step's name; with the document's dictionary, the interned name, so
+// that a comparison is a pointer test (null: no element has that name).
+struct StepName
+{
+    const std::string* text = nullptr;
+    const xmlChar* interned = nullptr;
+    bool useDict = false;
+};
+
+bool matches(const xmlNode* node, const StepName& name)
+{
+    if (!node || node->type != XML_ELEMENT_NODE || node->ns != nullptr || !node->name)
+        return false;
+    if (name.useDict)
+        return node->name == name.interned;
+    return std::strcmp(reinterpret_cast<const char*>(node->name), name.text->c_str()) == 0;
+}
+
+// Children steps from `from` (steps[index..]), appending matches in document order.
+void collectChildren(xmlNodePtr from, const std::vector<StepName>& steps, std::size_t index,
+                     xmlNodeSetPtr out)
+{
+    for (xmlNodePtr child = from->children; child; child = child->next) {
+        if (!matches(child, steps[index]))
+            continue;
+        if (index + 1 == steps.size())
+            xmlXPathNodeSetAdd(out, child);
+        else
+            collectChildren(child, steps, index + 1, out);
+    }
+}
+
+// True when node and its ancestors match the steps, read backwards.
+bool matchesUpwards(xmlNodePtr node, const std::vector<StepName>& steps)
+{
+    for (std::size_t k = steps.size(); k-- > 0;) {
+        if (!matches(node, steps[k]))
+            return false;
+        node = node->parent;
+    }
+    return true;
+}
+
+void collectDescendants(xmlNodePtr node, const std::vector<StepName>& steps, xmlNodeSetPtr out)
+{
+    for (; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        if (matchesUpwards(node, steps))
+            xmlXPathNodeSetAdd(out, node);
+        if (node->children)
+            collectDescendants(node->children, steps, out);
+    }
+}
+
+// The node set of a simple path, or null when the path is not simple.
+xmlXPathObjectPtr evalSimple(xmlDocPtr doc, xmlNodePtr contextNode, const std::string& expr)
+{
+    SimplePath path;
+    if (!doc || !parseSimplePath(expr, path))
+        return nullptr;
+    std::vector<StepName> steps(path.steps.size());
+    bool absent = false;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        steps[k].text = &path.steps[k];
+        if (doc->dict) {
+            steps[k].useDict = true;
+            steps[k].interned = xmlDictExists(doc->dict, toXmlChar(path.steps[k]), int(path.steps[k].size()));
+            absent = absent || !steps[k].interned;
+        }
+    }
+    xmlNodeSetPtr set = xmlXPathNodeSetCreate(nullptr);
+    if (!set)
+        return nullptr;
+    if (!absent) {
+        if (path.absolute) {
+            xmlNodePtr root = xmlDocGetRootElement(doc);
+            if (root) {
+                if (path.descendant) {
+                    collectDescendants(root, steps, set);
+                } else if (matches(root, steps[0])) {
+                    if (steps.size() == 1)
+                        xmlXPathNodeSetAdd(set, root);
+                    else
+                        collectChildren(root, steps, 1, set);
+                }
+            }
+        } else if (contextNode) {
+            collectChildren(contextNode, steps, 0, set);
+        }
+    }
+    return xmlXPathWrapNodeSet(set);
+}
+
+} // namespace
+
+XmlXPathObjectPtr XmlEvalSimplePath(_xmlDoc* doc, _xmlNode* contextNode, const std::string& expr)
+{
+    return XmlXPathObjectPtr(evalSimple(doc, contextNode, expr));
+}
+
 XmlDocPtr XmlReadMemory(const std::string& xml)
 {
     return readDocument(xml, nullptr);
@@ -69,6 +224,8 @@ XmlXPathObjectPtr XmlXPathEvalExpression(const std::string& expr, _xmlXPathConte
 {
     if (!context)
         return XmlXPathObjectPtr();
+    if (xmlXPathObjectPtr simple = evalSimple(context->doc, nullptr, expr))
+        return XmlXPathObjectPtr(simple);
     return XmlXPathObjectPtr(xmlXPathEvalExpression(toXmlChar(expr), context));
 }
 
@@ -81,6 +238,10 @@ XmlXPathObjectPtr XmlXPathEvalExpression(_xmlNode* node, const std::string& expr
 {
     if (!context || !node)
         return XmlXPathObjectPtr();
+    if (!expr.empty() && expr[0] != '/') {
+        if (xmlXPathObjectPtr simple = evalSimple(context->doc, node, expr))
+            return XmlXPathObjectPtr(simple);
+    }
     return XmlXPathObjectPtr(xmlXPathNodeEval(node, toXmlChar(expr), context));
 }
 
@@ -99,6 +260,15 @@ XmlCharBuffer xmlContent(_xmlNode* const& node)
 
 std::string getNodeContent(_xmlNode* const& node)
 {
+    // An element holding one text node (the common case) is read without the
+    // copy libxml2 would allocate.
+    if (node && node->type == XML_ELEMENT_NODE) {
+        xmlNodePtr child = node->children;
+        if (!child)
+            return std::string();
+        if (!child->next && child->type == XML_TEXT_NODE)
+            return child->content ? std::string(reinterpret_cast<const char*>(child->content)) : std::string();
+    }
     return xmlContent(node).str();
 }
 
@@ -162,7 +332,7 @@ std::string getValue(unsigned char* expr, _xmlXPathContext* context)
 {
     if (!expr || !context)
         return std::string();
-    XmlXPathObjectPtr result(xmlXPathEvalExpression(expr, context));
+    XmlXPathObjectPtr result = XmlXPathEvalExpression(std::string(reinterpret_cast<const char*>(expr)), context);
     xmlNodePtr node = firstNode(result);
     if (!node)
         return std::string();
@@ -203,7 +373,7 @@ std::string getAttribute(unsigned char* expr, unsigned char* attribute, _xmlXPat
 {
     if (!expr || !attribute || !context)
         return std::string();
-    XmlXPathObjectPtr result(xmlXPathEvalExpression(expr, context));
+    XmlXPathObjectPtr result = XmlXPathEvalExpression(std::string(reinterpret_cast<const char*>(expr)), context);
     xmlNodePtr node = firstNode(result);
     if (!node)
         return std::string();
@@ -224,21 +394,55 @@ const unsigned char* getNodeName(unsigned char* expr, _xmlXPathContext* context)
 {
     if (!expr || !context)
         return nullptr;
-    XmlXPathObjectPtr result(xmlXPathEvalExpression(expr, context));
+    XmlXPathObjectPtr result = XmlXPathEvalExpression(std::string(reinterpret_cast<const char*>(expr)), context);
     xmlNodePtr node = firstNode(result);
     if (!node || node->type != XML_ELEMENT_NODE)
         return nullptr;
     return node->name;
 }
 
+namespace {
+
+// The document getRootName parsed last on this thread, kept for the parser of
+// the same text (the event path asks the root name, then parses the same
+// document again): one parse per event instead of two.
+struct ParsedDocumentCache
+{
+    std::string text;
+    XmlDocPtr doc;
+};
+
+ParsedDocumentCache& parsedDocumentCache()
+{
+    thread_local ParsedDocumentCache cache;
+    return cache;
+}
+
+} // namespace
+
+XmlDocPtr XmlTakeParsedDocument(const std::string& xml)
+{
+    ParsedDocumentCache& cache = parsedDocumentCache();
+    if (!cache.doc || cache.text != xml)
+        return XmlDocPtr();
+    cache.text.clear();
+    return std::move(cache.doc);
+}
+
 std::string getRootName(const std::string& xml)
 {
     ResponseParser::init();
+    ParsedDocumentCache& cache = parsedDocumentCache();
+    cache.doc.reset();
+    cache.text.clear();
     XmlDocPtr doc = readDocument(xml, "dummy.xml");
     if (!doc)
         return std::string();
     xmlNodePtr root = xmlDocGetRootElement(doc.get());
-    return root ? XmlCharBuffer::str(root->name) : std::string();
+    std::string name = root ? XmlCharBuffer::str(root->name) : std::string();
+    cache.text = xml;
+    cache.doc = std::move(doc);
+    return name;
 }
 
 bool checkResponseExist(const std::string& xml, const std::string& xpath)

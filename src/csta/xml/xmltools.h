@@ -54,6 +54,11 @@ XmlXPathObjectPtr XmlXPathEvalExpression(_xmlNode* node, const std::string& expr
 XmlXPathObjectPtr XmlXPathEvalExpression(_xmlNode* node, const std::string& expr,
                                          _xmlXPathContext* context);
 
+// The node set of a simple element path ("/a/b", "//a/b" or, relative to
+// contextNode, "a/b") evaluated without the XPath engine; null when the path
+// is not of that form. Same result as XPath for these paths.
+XmlXPathObjectPtr XmlEvalSimplePath(_xmlDoc* doc, _xmlNode* contextNode, const std::string& expr);
+
 // Node readers.
 XmlCharBuffer xmlContent(_xmlNode* const& node);
 std::string getNodeContent(_xmlNode* const& node);
@@ -75,6 +80,10 @@ XmlCharBuffer getValueBuffer(const std::string& expr, _xmlXPathContext* context)
 std::string getAttribute(unsigned char* expr, unsigned char* attribute, _xmlXPathContext* context);
 std::string getAttribute(const std::string& expr, const std::string& attribute, _xmlXPathContext* context);
 const unsigned char* getNodeName(unsigned char* expr, _xmlXPathContext* context);
+
+// The document that getRootName parsed last on this thread, when it was
+// parsed from the same text; null otherwise. Ownership passes to the caller.
+XmlDocPtr XmlTakeParsedDocument(const std::string& xml);
 
 // Document questions.
 std::string getRootName(const std::string& xml);

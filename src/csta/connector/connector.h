@@ -12,9 +12,10 @@
 // asynchronous result callback and every event processor, one at a time in
 // arrival order.
 //
-// Lock order: m_writeQueueMutex may be held while m_asyncPacketsMutex is
-// taken, never the reverse. m_waitMutex is taken before the response store's
-// own mutex.
+// Lock order: m_callbacksMutex (held while event processors and the
+// network-error callback run) comes before every other lock;
+// m_writeQueueMutex may be held while m_asyncPacketsMutex is taken, never the
+// reverse. m_waitMutex is taken before the response store's own mutex.
 
 #include "csta/connector/connectortypes.h"
 #include "csta/connector/queuewrapper.h"
@@ -33,7 +34,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <algorithm>
 #include <vector>
 
 struct _CSTACallbacks; // the application's callback table (one member per event kind)

@@ -6,8 +6,10 @@
 #include "csta/support/logger.h"
 #include "csta/support/logmasking.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <vector>
 
 namespace {
 // A response that took this long counts as slow and narrows the window.
@@ -48,60 +50,68 @@ bool Connector::sendAvailablePackages()
 }
 
 // Any thread that flushes: the connector thread each cycle, callers that
-// must see their frame written before they return.
+// must see their frame written before they return. A logout or snapshot
+// completed by its write gets its callback on this thread once the write
+// queue is released, so the callback may take any lock of the Connector.
 bool Connector::flushWriteQueue(bool onlyReady)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_writeQueueMutex);
-    while (!write_queue.empty()) {
-        _PackageData &entry = write_queue.front();
-        if (onlyReady && !entry.ready)
-            break;
-        const int written = Send(entry.packet);
-        if (written != int(entry.packet.size())) {
-            m_lastSendErrno = errno;
-            MsgBuilder(LOG_ERROR) << "Socket error during sending data " << m_lastSendErrno;
-            return false;
-        }
-        const int invokeId = CstaFrame::invokeId(entry.packet);
-        if (GLogger)
-            MsgBuilder(LOG_INFO) << "Packet sent <" << invokeId << "> size(" << CstaFrame::frameLength(entry.packet)
-                                 << ") - " << obfuscateXmlRequest(CstaFrame::document(entry.packet));
+    std::vector<AsyncPacketInfo> completed;
+    bool ok = true;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_writeQueueMutex);
+        while (!write_queue.empty()) {
+            _PackageData &entry = write_queue.front();
+            if (onlyReady && !entry.ready)
+                break;
+            const int written = Send(entry.packet);
+            if (written != int(entry.packet.size())) {
+                m_lastSendErrno = errno;
+                MsgBuilder(LOG_ERROR) << "Socket error during sending data " << m_lastSendErrno;
+                ok = false;
+                break;
+            }
+            const int invokeId = CstaFrame::invokeId(entry.packet);
+            if (GLogger)
+                MsgBuilder(LOG_INFO) << "Packet sent <" << invokeId << "> size("
+                                     << CstaFrame::frameLength(entry.packet) << ") - "
+                                     << obfuscateXmlRequest(CstaFrame::document(entry.packet));
 
-        // A logout or a device snapshot is complete as soon as it is written.
-        if (entry.packet.find("<logout/>") != std::string::npos
-            || entry.packet.find("<SnapshotDevice") != std::string::npos) {
-            AsyncPacketInfo info;
-            bool registered = false;
-            {
-                std::lock_guard<std::recursive_mutex> registryLock(m_asyncPacketsMutex);
-                auto it = m_asyncPackets.find(invokeId);
-                if (it != m_asyncPackets.end()) {
-                    info = std::move(it->second);
-                    m_asyncPackets.erase(it);
-                    registered = true;
-                }
-            }
-            if (registered) {
-                if (!info.callback || m_stopSignal != 0) {
-                    MsgBuilder(LOG_WARNING) << "Logout or SnapshotDevice callback = 0";
-                } else {
-                    _AsyncResponseParams params;
-                    params.result = 0;
-                    params.response = nullptr;
-                    info.callback(params);
-                    MsgBuilder(LOG_INFO) << "Logout or SnapshotDevice callback ok";
-                }
-            } else {
+            // A logout or a device snapshot is complete as soon as it is written.
+            if (entry.packet.find("<logout/>") != std::string::npos
+                || entry.packet.find("<SnapshotDevice") != std::string::npos) {
+                bool registered = false;
                 {
-                    std::lock_guard<std::mutex> waitLock(m_waitMutex);
-                    m_waitCondition.notify_all();
+                    std::lock_guard<std::recursive_mutex> registryLock(m_asyncPacketsMutex);
+                    auto it = m_asyncPackets.find(invokeId);
+                    if (it != m_asyncPackets.end()) {
+                        completed.push_back(std::move(it->second));
+                        m_asyncPackets.erase(it);
+                        registered = true;
+                    }
                 }
-                MsgBuilder(LOG_INFO) << "Logout or SnapshotDevice signal";
+                if (!registered) {
+                    {
+                        std::lock_guard<std::mutex> waitLock(m_waitMutex);
+                        m_waitCondition.notify_all();
+                    }
+                    MsgBuilder(LOG_INFO) << "Logout or SnapshotDevice signal";
+                }
             }
+            write_queue.pop_front();
         }
-        write_queue.pop_front();
     }
-    return true;
+    for (AsyncPacketInfo &info : completed) {
+        if (!info.callback || m_stopSignal != 0) {
+            MsgBuilder(LOG_WARNING) << "Logout or SnapshotDevice callback = 0";
+        } else {
+            _AsyncResponseParams params;
+            params.result = 0;
+            params.response = nullptr;
+            info.callback(params);
+            MsgBuilder(LOG_INFO) << "Logout or SnapshotDevice callback ok";
+        }
+    }
+    return ok;
 }
 
 // Worker thread (after an asynchronous handler) or a synchronous caller.

@@ -77,6 +77,7 @@ Connector::~Connector()
         std::lock_guard<std::recursive_mutex> lock(m_callbacksMutex);
         m_eventProcessors.clear();
         m_callbacks->reset();
+        AbClearCallback();
     }
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
@@ -223,6 +224,7 @@ void Connector::clearCallbacks()
     std::lock_guard<std::recursive_mutex> lock(m_callbacksMutex);
     m_eventProcessors.clear();
     m_callbacks->reset();
+    AbClearCallback();
 }
 
 void Connector::ClearEventProcessors()

@@ -4,6 +4,7 @@
 
 #include "csta/connector/packet.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -357,6 +358,20 @@ private slots:
         QVERIFY(CstaFrame::document(frame).find("sp-secret") != std::string::npos); // the document itself is whole
         QVERIFY(logger.contains("Packet sent <"));
         QVERIFY(logger.contains("Sync Response <"));
+
+        // Asynchronous answers and events go through the worker's log line.
+        std::atomic<int> answered {0};
+        const int asyncId = link.connector->GetNextInvokeId();
+        link.connector->registerAsyncPacket(
+            asyncId, link.connector->buildAsyncPacket([&answered](_AsyncResponseParams &) { ++answered; },
+                                                      [](AsyncPacketInfo &info, const std::string &) {
+                                                          _AsyncResponseParams params;
+                                                          info.callback(params);
+                                                      }));
+        peer.sendWrites({TestPbxPeer::frame(asyncId, "<GetWebTokenResponse>token-secret</GetWebTokenResponse>")
+                         + TestPbxPeer::frame(9999, "<VideoRoomCreatedEvent><janusToken>gw-secret</janusToken></VideoRoomCreatedEvent>")});
+        QTRY_COMPARE(answered.load(), 1);
+        QTRY_COMPARE(logger.count("Async Response <"), 2);
         link.connector.reset();
         for (const std::string &line : logger.lines())
             QVERIFY2(line.find("secret") == std::string::npos, line.c_str());

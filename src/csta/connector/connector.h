@@ -58,6 +58,8 @@ public:
 
     // serverAddress: "host" or "host:port" (8070 with TLS, 7777 without).
     // The callback table is copied. workerStackSize 0 gives the default.
+    // Destroy a Connector from a thread of the application, never from one of
+    // its own callbacks: destruction joins the threads that run them.
     Connector(const std::string &serverAddress, bool useSsl, const _CSTACallbacks &callbacks,
               bool windowedSending, unsigned long workerStackSize = 0);
     ~Connector();

@@ -71,6 +71,7 @@ private slots:
     void callOfDestroyedContextIsDropped();
     void callFromWorkerRunsAtOnce();
     void stopFinishesQueuedCallsAndRestarts();
+    void callLeftByAStopIsDroppedAtRestart();
     void memberFunctionsAndTransactions();
     void workersStopWithTheApplication();
 };
@@ -153,6 +154,29 @@ void tst_AsyncInvoke::stopFinishesQueuedCallsAndRestarts()
     worker.run(&context, [&recorder] { recorder.add(QStringLiteral("after restart")); });
     QVERIFY(worker.isRunning());
     QTRY_COMPARE(recorder.entries(), QStringList({"queued", "after restart"}));
+}
+
+void tst_AsyncInvoke::callLeftByAStopIsDroppedAtRestart()
+{
+    AsyncInvokeObject worker;
+    QObject context;
+    Recorder recorder;
+    Gate gate;
+    gate.close(worker, &context);
+    // The loop is told to end while a call runs; a call that arrives now is
+    // left in the queue of a thread that is ending.
+    worker.thread()->quit();
+    worker.run(&context, [&recorder] { recorder.add(QStringLiteral("late")); });
+    gate.open();
+    QTRY_VERIFY(!worker.isRunning());
+
+    worker.run(&context, [&recorder] { recorder.add(QStringLiteral("after restart")); });
+    QTRY_COMPARE(recorder.entries(), QStringList({"after restart"}));
+    // Nothing else turns up once the restarted worker has gone idle.
+    QSemaphore idle;
+    worker.run(&context, [&idle] { idle.release(); });
+    QVERIFY(idle.tryAcquire(1, 5000));
+    QCOMPARE(recorder.entries(), QStringList({"after restart"}));
 }
 
 void tst_AsyncInvoke::memberFunctionsAndTransactions()

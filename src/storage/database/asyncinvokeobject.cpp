@@ -66,11 +66,21 @@ bool AsyncInvokeObject::isRunning() const
 
 void AsyncInvokeObject::post(std::function<void()> call)
 {
+    if (QThread::currentThread() == m_thread) {
+        // Posted from the worker itself: runs at once, inside the running call.
+        call();
+        return;
+    }
+    QMutexLocker locker(&m_postMutex);
     if (!m_thread->isRunning()) {
+        // A call that reached the queue while the last stop was under way
+        // was meant for what was open then (the database of the previous
+        // login, say): it is dropped, never run against what is open now.
+        QCoreApplication::removePostedEvents(m_target, QEvent::MetaCall);
         installPostRoutine();
         m_thread->start(m_priority);
     }
-    QMetaObject::invokeMethod(m_target, std::move(call), Qt::AutoConnection);
+    QMetaObject::invokeMethod(m_target, std::move(call), Qt::QueuedConnection);
 }
 
 void AsyncInvokeObject::stop()

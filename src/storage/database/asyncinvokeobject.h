@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -11,7 +12,8 @@
 // A worker thread with an object living in it to which calls are posted.
 // A posted call names a context object and is dropped when that object is
 // gone by the time the call is due. The thread starts with the first posted
-// call and again with the next call after a stop. Every worker is stopped
+// call and again with the next call after a stop; a call posted while a stop
+// is under way and not run by it is dropped then. Every worker is stopped
 // when the application object is destroyed at the latest.
 class AsyncInvokeObject
 {
@@ -53,4 +55,5 @@ private:
     QThread::Priority m_priority;
     QThread *m_thread;  // owned
     QObject *m_target;  // owned, lives in m_thread
+    QMutex m_postMutex; // a start and the posts around it, any thread
 };

@@ -453,6 +453,16 @@ void tst_Database::multipleStatementsAreRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("multiple statements")));
     QVERIFY(!db.execute({QStringLiteral("INSERT INTO t VALUES (1); DROP TABLE t;"), {}}));
     QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 0);
+
+    // SQLite ends a statement at a NUL: what follows it is refused like a
+    // second statement, instead of the shortened statement running.
+    QVERIFY(db.execute({QStringLiteral("INSERT INTO t VALUES (1), (2);"), {}}));
+    const QString cut = QStringLiteral("DELETE FROM t") + QChar(0) + QStringLiteral(" WHERE a = ?;");
+    for (const QList<QVariant> &values : {QList<QVariant>(), QList<QVariant>{1}}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("multiple statements")));
+        QVERIFY(!db.execute({cut, values}));
+    }
+    QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 2);
     QTest::ignoreMessage(QtWarningMsg, "DatabasePrivate::execute: query is empty");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Database::execute: query\\(\\)")));
     QVERIFY(!db.execute({QString(), {}}));

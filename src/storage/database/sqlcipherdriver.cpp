@@ -51,13 +51,16 @@ QVariant::Type typeOfDeclaration(const QString &declaredType)
     return QVariant::String;
 }
 
-bool onlyWhitespace(const void *tail)
+// Whether nothing but blanks follows the statement SQLite compiled. SQLite
+// also ends a statement at a NUL character, so text after a NUL counts as
+// a further statement and is refused, never silently cut off.
+bool onlyWhitespace(const void *tail, const QString &text)
 {
     if (!tail)
         return true;
-    const auto *chars = static_cast<const ushort *>(tail);
-    for (; *chars; ++chars) {
-        if (!QChar(*chars).isSpace())
+    const QChar *end = text.constData() + text.size();
+    for (const auto *chars = static_cast<const QChar *>(tail); chars < end; ++chars) {
+        if (!chars->isSpace())
             return false;
     }
     return true;
@@ -289,7 +292,7 @@ private:
             finalize();
             return false;
         }
-        if (!onlyWhitespace(tail)) {
+        if (!onlyWhitespace(tail, query)) {
             setLastError(QSqlError(QStringLiteral("Unable to prepare statement"),
                                    QStringLiteral("Unable to execute multiple statements at a time"),
                                    QSqlError::StatementError, QString::number(SQLITE_MISUSE)));

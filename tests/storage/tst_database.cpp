@@ -252,6 +252,24 @@ void tst_Database::observerDestroyedFirstIsNotCalled()
     QVERIFY(db->open());
     RecordingObserver survivor;
     survivor.addDatabase(db.get());
+
+    // An observer that destroys a later one while the database closes.
+    struct Destroyer : RecordingObserver
+    {
+        void closed(Database *database) override
+        {
+            RecordingObserver::closed(database);
+            victim.reset();
+        }
+        std::unique_ptr<RecordingObserver> victim = std::make_unique<RecordingObserver>();
+    } destroyer;
+    destroyer.addDatabase(db.get());
+    destroyer.victim->addDatabase(db.get());
+    db->close();
+    QVERIFY(!destroyer.victim);
+    QCOMPARE(survivor.events, QStringList({QStringLiteral("closed")}));
+    QVERIFY(db->open());
+    survivor.events.clear();
     db.reset(); // closes and detaches
     QCOMPARE(survivor.events, QStringList({QStringLiteral("closed")}));
     QVERIFY(survivor.databases().isEmpty());

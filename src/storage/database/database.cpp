@@ -178,9 +178,12 @@ void DatabasePrivate::closeDatabase()
         return;
     db.close();
     open = 0;
+    // An observer may detach or destroy another one from its callback.
     const QList<DatabaseObserver *> current = observers;
-    for (DatabaseObserver *observer : current)
-        observer->closed(q);
+    for (DatabaseObserver *observer : current) {
+        if (observers.contains(observer))
+            observer->closed(q);
+    }
 }
 
 void DatabasePrivate::removeDatabase()

@@ -4,11 +4,13 @@
 #include "csta/events/callstateevents.h"
 #include "csta/events/cadchangedevent.h"
 #include "csta/events/chatmessageevents.h"
+#include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstaerrorevent.h"
 #include "csta/events/deviceevents.h"
 #include "csta/events/directoryevents.h"
 #include "csta/events/failoverevents.h"
 #include "csta/events/loginevents.h"
+#include "csta/events/recordingevents.h"
 #include "csta/events/sessionevents.h"
 #include "csta/events/statusmessageevent.h"
 #include "csta/messages/addressbook.h"
@@ -152,12 +154,17 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("DivertedEvent", route<DivertedEvent>(cb.onDiverted, ctx));
     add("CADTemplateEvent", namedRoute<CadChangedEvent>(cb.onCadTemplateChanged, ctx, "CADTemplate"));
     add("CADValueListEvent", namedRoute<CadChangedEvent>(cb.onCadValueListChanged, ctx, "CADValueList"));
+    add("RecordingStateEvent", route<RecordingEvent>(cb.onRecordingState, ctx));
+    add("CallRecordDownloadEvent", route<RecordingDownloadEvent>(cb.onRecordingDownload, ctx));
+    add("Transcript", route<TranscriptEvent>(cb.onTranscript, ctx));
+    add("Sentiment", route<SentimentEvent>(cb.onSentiment, ctx));
     add("DevicePswChanged", route<PswChangedEvent>(cb.onDevicePasswordChanged, ctx));
     add("EmergencyCallEvent", route<EmergencyCallEvent>(cb.onEmergencyCall, ctx));
 
     // Instant messages.
     add("imGroupsUpToDate", emptyRoute(cb.onImGroupsUpToDate, ctx));
     add("imHistoryUpToDate", emptyRoute(cb.onImHistoryUpToDate, ctx));
+    add("messageAck", route<ChatMsgAckEvent>(cb.onImMessageAck, ctx));
     {
         const boost::function<void(const ImMsgParams&)> message = cb.onImMessage;
         const boost::function<void(const ImMsgHistoryParams&)> chunk = cb.onImMessageHistoryChunk;

@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlstring.h>
 
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -86,6 +87,24 @@ long long toLongLong(const std::string& text)
 int toInt(const std::string& text)
 {
     return toInt(text.c_str());
+}
+
+double toDouble(const std::string& text)
+{
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end && isBlank(*p))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(p, end, value, std::chars_format::general);
+    if (r.ec != std::errc())
+        return 0;
+    return negative ? -value : value;
 }
 
 } // namespace CstaNumbers

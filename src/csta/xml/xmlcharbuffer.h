@@ -52,4 +52,7 @@ int toInt(const char* text);             // 0 outside the 32-bit signed range
 long long toLongLong(const char* text);  // saturates at the 64-bit limits
 long long toLongLong(const std::string& text);
 int toInt(const std::string& text);
+// The leading decimal floating-point number (blanks and a sign allowed); 0
+// when there is none. Independent of LC_NUMERIC: the point is always ".".
+double toDouble(const std::string& text);
 }

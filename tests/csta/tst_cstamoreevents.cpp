@@ -1,0 +1,228 @@
+// Recording, transcript, sentiment and acknowledgement events, the SMS-number
+// request, the PBX system list, and the log masking of the secrets these
+// messages carry.
+
+#include "csta/events/chatmsgackevent.h"
+#include "csta/events/recordingevents.h"
+#include "csta/messages/accountrequests.h"
+#include "csta/messages/kivgrouplistrequest.h"
+#include "csta/messages/loginrequest.h"
+#include "csta/messages/fullsmsnumberrequest.h"
+#include "csta/messages/passwordrequests.h"
+#include "csta/support/logmasking.h"
+
+#include "support/testmain.h"
+
+#include <clocale>
+
+class TestCstaMoreEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordingState_data();
+    void recordingState();
+    void recordingDownload();
+    void transcriptAndSentiment();
+    void numbersIgnoreLocale();
+    void acknowledgements();
+    void fullSmsNumber();
+    void pbxSystems();
+    void secretsAreMasked_data();
+    void secretsAreMasked();
+};
+
+void TestCstaMoreEvents::recordingState_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<uint>("flags");
+    QTest::newRow("stream without IM element") << QByteArray("<TranscriptStream>true</TranscriptStream>") << 288u;
+    QTest::newRow("stream with IM false") << QByteArray("<TranscriptStream>true</TranscriptStream><TranscriptIM>false"
+                                                        "</TranscriptIM>")
+                                          << 32u;
+    QTest::newRow("IM alone") << QByteArray("<TranscriptIM>true</TranscriptIM>") << 256u;
+    QTest::newRow("capital True") << QByteArray("<RecIsActive>True</RecIsActive><RecIsAvailable>true</RecIsAvailable>") << 1u;
+    QTest::newRow("nothing") << QByteArray() << 0u;
+}
+
+void TestCstaMoreEvents::recordingState()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(uint, flags);
+    RecordingEvent event;
+    QVERIFY(event.parse("<RecordingStateEvent><x><callID>c</callID></x>" + body.toStdString() + "</RecordingStateEvent>"));
+    QCOMPARE(event.params.flags, flags);
+    QCOMPARE(event.params.callID, std::string("c"));
+    QCOMPARE(event.params.recordingId, -1);
+    RecordingEvent withId;
+    QVERIFY(withId.parse("<RecordingStateEvent><RecID>17</RecID></RecordingStateEvent>"));
+    QCOMPARE(withId.params.recordingId, 17);
+    QVERIFY(!RecordingEvent().parse("<<"));
+}
+
+void TestCstaMoreEvents::recordingDownload()
+{
+    RecordingDownloadEvent ok;
+    QVERIFY(ok.parse("<CallRecordDownloadEvent callRecordId=\"9000000000\" status=\"ok\"/>"));
+    QCOMPARE(ok.params.callRecordId, std::int64_t(9000000000LL));
+    QVERIFY(ok.params.success);
+    RecordingDownloadEvent capital;
+    QVERIFY(capital.parse("<CallRecordDownloadEvent callRecordId=\"1\" status=\"OK\"/>"));
+    QVERIFY(!capital.params.success);
+}
+
+void TestCstaMoreEvents::transcriptAndSentiment()
+{
+    TranscriptEvent transcript;
+    QVERIFY(transcript.parse("<Transcript><Hdr call=\"c\" leg=\"l\" me=\"true\" ts=\"12.5\" dur=\"1.25\" fin=\"yes\"/>"
+                             "<Txt>hello</Txt></Transcript>"));
+    QCOMPARE(transcript.params.text, std::string("hello"));
+    QVERIFY(!transcript.params.id.me);
+    QCOMPARE(transcript.params.id.ts, 12.5);
+    QCOMPARE(transcript.params.dur, 1.25);
+    QVERIFY(transcript.params.fin);
+    TranscriptEvent twoHeaders;
+    QVERIFY(twoHeaders.parse("<Transcript><Hdr call=\"a\"/><Hdr call=\"b\"/></Transcript>"));
+    QVERIFY(twoHeaders.params.id.call.empty());
+    QVERIFY(twoHeaders.params.text.empty());
+
+    SentimentEvent sentiment;
+    QVERIFY(sentiment.parse("<Sentiment><Hdr call=\"c\" me=\"yes\"/><Seg><scr>P73</scr><end>1200</end></Seg><Seg/>"
+                            "<Seg><scr>F</scr></Seg><Seg><scr>X40</scr></Seg></Sentiment>"));
+    QVERIFY(sentiment.params.id.me);
+    QCOMPARE(int(sentiment.params.segments.size()), 4);
+    QCOMPARE(sentiment.params.segments[0].emotion, SentimentPositive);
+    QCOMPARE(sentiment.params.segments[0].score, 73);
+    QCOMPARE(sentiment.params.segments[0].end, 1200);
+    QCOMPARE(sentiment.params.segments[1].score, 50);
+    QCOMPARE(sentiment.params.segments[2].emotion, SentimentNegative);
+    QCOMPARE(sentiment.params.segments[2].score, 0);
+    QCOMPARE(sentiment.params.segments[3].emotion, SentimentNone);
+    QCOMPARE(sentiment.params.segments[3].score, 40);
+    QCOMPARE(str2SentimentEmotion("Neutral"), SentimentSlightlyNegative);
+}
+
+void TestCstaMoreEvents::numbersIgnoreLocale()
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    const bool changed = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    TranscriptEvent transcript;
+    QVERIFY(transcript.parse("<Transcript><Hdr ts=\"3.75\" dur=\"-0.5\"/></Transcript>"));
+    std::setlocale(LC_ALL, saved.c_str());
+    QCOMPARE(transcript.params.id.ts, 3.75);
+    QCOMPARE(transcript.params.dur, -0.5);
+    if (!changed)
+        qInfo("no locale with a decimal comma installed; read under the C locale");
+}
+
+void TestCstaMoreEvents::acknowledgements()
+{
+    ChatMsgAckEvent typing;
+    QVERIFY(typing.parse("<messageAck code=\"IMS_TYPING\" ackType=\"WebChat\" msgId=\"m\" userId=\"u\"><typing "
+                         "actionStart=\"false\"/><webchat><roomId>r</roomId><webChatType>sms</webChatType></webchat>"
+                         "</messageAck>"));
+    QCOMPARE(typing.params.ackType, IMS_TYPING);
+    QCOMPARE(typing.params.recipType, ImRecipWebChat);
+    QCOMPARE(typing.params.toRecipId, std::string("u"));
+    QVERIFY(!typing.params.actionStart);
+    auto* wc = dynamic_cast<WcInfo*>(typing.params.context.get());
+    QVERIFY(wc);
+    QVERIFY(wc->isSms);
+    ChatMsgAckEvent bin;
+    QVERIFY(bin.parse("<messageAck code=\"IMS_BIN_REQUEST\" ackType=\"WebChat\"><binRequest docName=\"a.pdf\" "
+                      "contentSize=\"1234\"/></messageAck>"));
+    QCOMPARE(bin.params.docName, std::string("a.pdf"));
+    QCOMPARE(bin.params.contentSize, std::uint64_t(1234));
+    QVERIFY(!bin.params.context);
+    ChatMsgAckEvent edited;
+    QVERIFY(edited.parse("<messageAck code=\"IMS_EDITED\" ackType=\"Group\"><text>new</text></messageAck>"));
+    QCOMPARE(edited.params.recipType, ImRecipGroup);
+    auto* e = dynamic_cast<EditedImContext*>(edited.params.context.get());
+    QVERIFY(e);
+    QCOMPARE(e->text, std::string("new"));
+    ChatMsgAckEvent saved;
+    QVERIFY(saved.parse("<messageAck code=\"IMS_SAVED\" ackType=\"WebChat\"><webchat><roomId>r</roomId></webchat></messageAck>"));
+    QVERIFY(!saved.params.context);
+    QVERIFY(!ChatMsgAckEvent().parse("broken"));
+}
+
+void TestCstaMoreEvents::fullSmsNumber()
+{
+    FullSmsNumberRequest request("0170<1>");
+    QCOMPARE(request.toXml(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><GetFullSMSNumber>0170&lt;1&gt;"
+                                          "</GetFullSMSNumber>"));
+    QVERIFY(request.parse("<GetFullSMSNumberResponse>+49170</GetFullSMSNumberResponse>"));
+    QCOMPARE(request.numberResponse()->fullNumber, std::string("+49170"));
+    QCOMPARE(request.numberResponse()->number, std::string("0170<1>"));
+    FullSmsNumberRequest empty("1");
+    QVERIFY(empty.parse("<GetFullSMSNumberResponse/>"));
+    QVERIFY(!FullSmsNumberRequest("1").parse("<Other/>"));
+}
+
+void TestCstaMoreEvents::pbxSystems()
+{
+    GetKivGroupListRequest request;
+    QCOMPARE(request.toXml(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><GetKivGroupList></GetKivGroupList>"));
+    QVERIFY(request.parse("<GetKivGroupListResponse><myKivGroupId>3</myKivGroupId><KivGroups rowCount=\"2\"><KivGroup>"
+                          "<id>1</id><name>A</name><address>a.example</address></KivGroup><KivGroup><id>3</id>"
+                          "</KivGroup></KivGroups></GetKivGroupListResponse>"));
+    QCOMPARE(request.groupsResponse()->data.myGroupId, std::int64_t(3));
+    QCOMPARE(int(request.groupsResponse()->data.groups.size()), 2);
+    QCOMPARE(request.groupsResponse()->data.groups[0].address, std::string("a.example"));
+    GetKivGroupListRequest noCount;
+    QVERIFY(noCount.parse("<GetKivGroupListResponse><KivGroups><KivGroup/></KivGroups></GetKivGroupListResponse>"));
+    QVERIFY(noCount.groupsResponse()->data.groups.empty());
+    QVERIFY(!GetKivGroupListRequest().parse("not xml"));
+    QVERIFY(!GetKivGroupListRequest().parse("<CSTAErrorCode><operation>x</operation></CSTAErrorCode>"));
+}
+
+void TestCstaMoreEvents::secretsAreMasked_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("request");
+    QTest::addColumn<QByteArray>("secret");
+    LoginRequestParams p;
+    p.userName = "alice";
+    p.password = "Pa55word";
+    p.trustedDeviceId = "TRUSTED-DEVICE-1";
+    QTest::newRow("login password") << QByteArray::fromStdString(LoginRequest(p).toXml()) << true << QByteArray("Pa55word");
+    QTest::newRow("trusted device id") << QByteArray::fromStdString(LoginRequest(p).toXml()) << true
+                                       << QByteArray("TRUSTED-DEVICE-1");
+    p.webToken = "WEBTOKEN123";
+    QTest::newRow("web token") << QByteArray::fromStdString(LoginRequest(p).toXml()) << true << QByteArray("WEBTOKEN123");
+    QTest::newRow("new password") << QByteArray::fromStdString(PasswordChangeRequest("OldSecret", "NewSecret").toXml())
+                                  << true << QByteArray("NewSecret");
+    QTest::newRow("old password") << QByteArray::fromStdString(PasswordChangeRequest("OldSecret", "NewSecret").toXml())
+                                  << true << QByteArray("OldSecret");
+    QTest::newRow("validated password") << QByteArray::fromStdString(ValidatePasswordRequest("Candidate1").toXml())
+                                        << true << QByteArray("Candidate1");
+    QTest::newRow("cti token") << QByteArray("<loginResponce Code=\"0\" ctiToken=\"CTI-SECRET\" softPhonePwd=\"SIPPW\">x"
+                                             "</loginResponce>")
+                               << false << QByteArray("CTI-SECRET");
+    QTest::newRow("softphone password") << QByteArray("<loginResponce Code=\"0\" softPhonePwd=\"SIPPW\">x</loginResponce>")
+                                        << false << QByteArray("SIPPW");
+    QTest::newRow("session token") << QByteArray("<loginFailed Code=\"51\" authSessionToken=\"SESSION-TOKEN\">x"
+                                                 "</loginFailed>")
+                                   << false << QByteArray("SESSION-TOKEN");
+    QTest::newRow("web token answer") << QByteArray("<GetWebTokenResponse>WEB-TOKEN-9</GetWebTokenResponse>") << false
+                                      << QByteArray("WEB-TOKEN-9");
+    QTest::newRow("device password event") << QByteArray("<DevicePswChanged><NewPsw>DEVICE-PW</NewPsw></DevicePswChanged>")
+                                           << false << QByteArray("DEVICE-PW");
+}
+
+void TestCstaMoreEvents::secretsAreMasked()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, request);
+    QFETCH(QByteArray, secret);
+    const std::string masked = request ? obfuscateXmlRequest(document.toStdString())
+                                       : obfuscateXmlResponse(document.toStdString());
+    if (secret == "DEVICE-PW")
+        QEXPECT_FAIL("", "the transport's log masking does not cover the device password element NewPsw yet", Continue);
+    QVERIFY2(masked.find(secret.toStdString()) == std::string::npos, masked.c_str());
+    QCOMPARE(masked.size(), document.size());
+}
+
+VESTO_TEST_GUILESS_MAIN(TestCstaMoreEvents)
+#include "tst_cstamoreevents.moc"

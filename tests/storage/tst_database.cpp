@@ -86,6 +86,7 @@ private slots:
     void emptyKeyWritesPlainFile();
     void wrongKeyRefusesOpen();
     void rekeyReencryptsOpenFile();
+    void keyGivenToOpenPlainFileEncryptsIt();
     void observersFollowOpenAndClose();
     void observerDestroyedFirstIsNotCalled();
     void versionIsCachedPerOpen();
@@ -212,6 +213,43 @@ void tst_Database::rekeyReencryptsOpenFile()
     QVERIFY(result);
     QCOMPARE(result->rows.size(), 1);
     QCOMPARE(result->rows.first().first().toInt(), 7);
+}
+
+void tst_Database::keyGivenToOpenPlainFileEncryptsIt()
+{
+    const QString file = path(QStringLiteral("plain then keyed.db"));
+    const auto header = [&file] {
+        QFile raw(file);
+        return raw.open(QIODevice::ReadOnly) ? raw.read(16) : QByteArray();
+    };
+    {
+        Database db(newConnection(), file);
+        RecordingObserver observer;
+        observer.addDatabase(&db);
+        QVERIFY(db.open());
+        QVERIFY(db.execute({QStringLiteral("CREATE TABLE t (a);"), {}}));
+        QVERIFY(db.execute({QStringLiteral("INSERT INTO t VALUES (?);"), {7}}));
+        db.setVersion(5);
+        QVERIFY(header().startsWith("SQLite format 3"));
+
+        db.setEncryptionKey(key1);
+        QVERIFY(!header().startsWith("SQLite format 3"));
+        QVERIFY(db.isOpen());
+        QCOMPARE(observer.events, QStringList({QStringLiteral("opened:plain then keyed.db"),
+                                               QStringLiteral("ready:plain then keyed.db")}));
+        QVERIFY(db.execute({QStringLiteral("INSERT INTO t VALUES (?);"), {8}}));
+        QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 2);
+
+        // Taking the key away never writes the data out in the clear.
+        db.setEncryptionKey(QByteArray());
+        QVERIFY(!header().startsWith("SQLite format 3"));
+    }
+    QVERIFY(!QFile::exists(file + QStringLiteral(".encrypting")));
+    Database db(newConnection(), file);
+    db.setEncryptionKey(key1);
+    QVERIFY(db.open());
+    QCOMPARE(db.version(), 5);
+    QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 2);
 }
 
 void tst_Database::observersFollowOpenAndClose()

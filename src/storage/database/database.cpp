@@ -19,6 +19,8 @@
 #include <QSqlQuery>
 #include <QtDebug>
 
+#include <cstdio>
+
 namespace SQLite {
 
 namespace {
@@ -67,6 +69,20 @@ QString hexKey(const QByteArray &key)
     return QString::fromLatin1(key.toHex());
 }
 
+// A file name as an SQL string literal.
+QString fileLiteral(const QString &fileName)
+{
+    QString path = QDir::toNativeSeparators(fileName);
+    path.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + path + QLatin1Char('\'');
+}
+
+// The KEY of an ATTACH: the same key bytes that "PRAGMA hexkey" gives.
+QString attachKey(const QByteArray &key)
+{
+    return key.isEmpty() ? QStringLiteral("''") : QStringLiteral("X'%1'").arg(hexKey(key));
+}
+
 bool copyFile(const QString &source, const QString &target)
 {
     if (target.isEmpty())
@@ -99,7 +115,9 @@ public:
     bool openDatabase();
     bool applyEncryptionKey();
     void updateForeignKeysEnabled();
-    void changeEncryptionKey();
+    void changeEncryptionKey(const QByteArray &previousKey);
+    bool encryptPlainFile();
+    bool reopenHandle();
     void closeDatabase();
     void removeDatabase();
     QString lastError() const { return db.lastError().text(); }
@@ -166,9 +184,80 @@ void DatabasePrivate::updateForeignKeysEnabled()
              {}});
 }
 
-void DatabasePrivate::changeEncryptionKey()
+void DatabasePrivate::changeEncryptionKey(const QByteArray &previousKey)
 {
-    execute({QStringLiteral("PRAGMA hexrekey = '%1';").arg(hexKey(encryptionKey)), {}});
+    if (!previousKey.isEmpty()) {
+        // Without a new key the file stays encrypted with the old one: SQLCipher
+        // does not decrypt in place, and user data is never written out in the clear.
+        execute({QStringLiteral("PRAGMA hexrekey = '%1';").arg(hexKey(encryptionKey)), {}});
+        return;
+    }
+    // SQLCipher cannot encrypt a plain file in place ("PRAGMA hexrekey" does
+    // nothing there), and the next open with the new key would then fail and
+    // the file be replaced: the data are copied into an encrypted file instead.
+    if (!encryptPlainFile())
+        qWarning("DatabasePrivate::changeEncryptionKey: can't encrypt the open database");
+}
+
+// Writes an encrypted copy of the open plain file, puts it in the file's
+// place and opens the handle on it again. Observers are not told: the
+// database stays open with the same content. Under the mutex.
+bool DatabasePrivate::encryptPlainFile()
+{
+    if (databaseName.isEmpty() || databaseName == QLatin1String(":memory:"))
+        return false;
+    const QString copy = databaseName + QStringLiteral(".encrypting");
+    QFile::remove(copy);
+    if (!execute({QStringLiteral("ATTACH DATABASE %1 AS encrypting KEY %2;")
+                      .arg(fileLiteral(copy), attachKey(encryptionKey)),
+                  {}})
+             .isActive()) {
+        QFile::remove(copy);
+        return false;
+    }
+    int userVersion = 0;
+    {
+        QSqlQuery read = execute({versionPragma + QLatin1Char(';'), {}});
+        if (read.isActive() && read.next())
+            userVersion = read.value(0).toInt();
+    }
+    const bool exported =
+        execute({QStringLiteral("SELECT sqlcipher_export('encrypting');"), {}}).isActive()
+        && execute({QStringLiteral("PRAGMA encrypting.user_version = %1;").arg(userVersion), {}})
+               .isActive();
+    const bool detached = execute({QStringLiteral("DETACH DATABASE encrypting;"), {}}).isActive();
+    if (!exported || !detached) {
+        QFile::remove(copy);
+        return false;
+    }
+    preparedQueries.clear();
+    db.close();
+    // rename() replaces the plain file in one step, so no moment exists in
+    // which neither file is there.
+    const bool replaced = std::rename(QFile::encodeName(copy).constData(),
+                                      QFile::encodeName(databaseName).constData())
+        == 0;
+    if (!replaced)
+        QFile::remove(copy);
+    return reopenHandle() && replaced;
+}
+
+// Opens the handle again after encryptPlainFile closed it; when that fails
+// the database is closed and the observers are told.
+bool DatabasePrivate::reopenHandle()
+{
+    if (openDatabase() && applyEncryptionKey()) {
+        updateForeignKeysEnabled();
+        return true;
+    }
+    db.close();
+    open = 0;
+    const QList<DatabaseObserver *> current = observers;
+    for (DatabaseObserver *observer : current) {
+        if (observers.contains(observer))
+            observer->closed(q);
+    }
+    return false;
 }
 
 void DatabasePrivate::closeDatabase()
@@ -398,9 +487,10 @@ void Database::setEncryptionKey(const QByteArray &key)
     QMutexLocker locker(&d->mutex);
     if (d->encryptionKey == key)
         return;
+    const QByteArray previous = d->encryptionKey;
     d->encryptionKey = key;
     if (d->db.isOpen())
-        d->changeEncryptionKey();
+        d->changeEncryptionKey(previous);
 }
 
 void Database::setForeignKeysEnabled(bool enabled)
@@ -423,12 +513,9 @@ bool Database::vacuum(const QString &fileName)
     // This SQLCipher predates VACUUM INTO; sqlcipher_export writes the same
     // compacted copy, encrypted with the same key.
     QMutexLocker locker(&d->mutex);
-    QString path = QDir::toNativeSeparators(fileName);
-    path.replace(QLatin1Char('\''), QLatin1String("''"));
-    const QString key = d->encryptionKey.isEmpty()
-        ? QStringLiteral("''")
-        : QStringLiteral("X'%1'").arg(hexKey(d->encryptionKey));
-    if (!execute({QStringLiteral("ATTACH DATABASE '%1' AS vacuum_copy KEY %2;").arg(path, key), {}}))
+    if (!execute({QStringLiteral("ATTACH DATABASE %1 AS vacuum_copy KEY %2;")
+                      .arg(fileLiteral(fileName), attachKey(d->encryptionKey)),
+                  {}}))
         return false;
     const bool exported = execute({QStringLiteral("SELECT sqlcipher_export('vacuum_copy');"), {}});
     const bool detached = execute({QStringLiteral("DETACH DATABASE vacuum_copy;"), {}});

@@ -3,6 +3,7 @@
 // messages carry.
 
 #include "csta/events/chatmsgackevent.h"
+#include "csta/events/groupnoticeevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/messages/accountrequests.h"
 #include "csta/messages/kivgrouplistrequest.h"
@@ -28,6 +29,7 @@ private slots:
     void acknowledgements();
     void fullSmsNumber();
     void pbxSystems();
+    void groupAndFileNotices();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -175,6 +177,24 @@ void TestCstaMoreEvents::pbxSystems()
     QVERIFY(noCount.groupsResponse()->data.groups.empty());
     QVERIFY(!GetKivGroupListRequest().parse("not xml"));
     QVERIFY(!GetKivGroupListRequest().parse("<CSTAErrorCode><operation>x</operation></CSTAErrorCode>"));
+}
+
+void TestCstaMoreEvents::groupAndFileNotices()
+{
+    ImGrUsrUpToDateEvent users;
+    QVERIFY(users.parse("<imGroupUsersUpToDate><groupId>g7</groupId></imGroupUsersUpToDate>"));
+    QCOMPARE(users.params.groupId, std::string("g7"));
+    ImHistGrUpToDateEvent history;
+    QVERIFY(history.parse("<imHistoryGroupUpToDate/>"));
+    QVERIFY(history.params.groupId.empty());
+    MsgFileParamsEvent size;
+    QVERIFY(size.parse("<MsgFileParamsEvent><maxSize>25</maxSize></MsgFileParamsEvent>"));
+    QCOMPARE(size.params.maxSize, 25);
+    FileTransferParamsEvent keep;
+    keep.params.maxSize = 9;
+    QVERIFY(keep.parse("<FileTransferParamsEvent><maxSize></maxSize></FileTransferParamsEvent>"));
+    QCOMPARE(keep.params.maxSize, 9);
+    QVERIFY(!MsgFileParamsEvent().parse("nope"));
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

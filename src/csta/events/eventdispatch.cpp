@@ -9,6 +9,7 @@
 #include "csta/events/deviceevents.h"
 #include "csta/events/directoryevents.h"
 #include "csta/events/failoverevents.h"
+#include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/events/sessionevents.h"
@@ -165,6 +166,10 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("imGroupsUpToDate", emptyRoute(cb.onImGroupsUpToDate, ctx));
     add("imHistoryUpToDate", emptyRoute(cb.onImHistoryUpToDate, ctx));
     add("messageAck", route<ChatMsgAckEvent>(cb.onImMessageAck, ctx));
+    add("imGroupUsersUpToDate", route<ImGrUsrUpToDateEvent>(cb.onImGroupUsersUpToDate, ctx));
+    add("imHistoryGroupUpToDate", route<ImHistGrUpToDateEvent>(cb.onImHistoryGroupUpToDate, ctx));
+    add("MsgFileParamsEvent", route<MsgFileParamsEvent>(cb.onMsgFileParams, ctx));
+    add("FileTransferParamsEvent", route<FileTransferParamsEvent>(cb.onFileTransferParams, ctx));
     {
         const boost::function<void(const ImMsgParams&)> message = cb.onImMessage;
         const boost::function<void(const ImMsgHistoryParams&)> chunk = cb.onImMessageHistoryChunk;

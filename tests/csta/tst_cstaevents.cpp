@@ -485,7 +485,7 @@ void TestCstaEvents::endToEnd()
     table.onImMessage = [received](const ImMsgParams& m) { received->add("message " + m.text); };
     CstaTest::Link link;
     link.create(peer);
-    CstaEvents::installEventRoutes(*link.connector, table);
+    link.connector->setCallbacks(table);
     link.connectAsync();
     QTRY_COMPARE(link.record->connectResult.load(), 0);
     QVERIFY(peer.waitForConnection(1, 5000));
@@ -509,18 +509,18 @@ void TestCstaEvents::endToEndReplaceAndClear()
     table.onDelivered = [first](const CallParams& p) { first->add(p.callID); };
     CstaTest::Link link;
     link.create(peer);
-    CstaEvents::installEventRoutes(*link.connector, table);
+    link.connector->setCallbacks(table);
     link.connectAsync();
     QTRY_COMPARE(link.record->connectResult.load(), 0);
     QVERIFY(peer.waitForConnection(1, 5000));
-    // Replacing the routes while the worker dispatches a stream of events never
+    // Replacing the table while the worker dispatches a stream of events never
     // mixes tables and never crashes; every event reaches exactly one table.
     peer.pushEvents(kDelivered, 200);
     _CSTACallbacks other;
     other.onDelivered = [second](const CallParams& p) { second->add(p.callID); };
     for (int i = 0; i < 20; ++i)
-        CstaEvents::installEventRoutes(*link.connector, i % 2 ? table : other);
-    CstaEvents::installEventRoutes(*link.connector, other);
+        link.connector->setCallbacks(i % 2 ? table : other);
+    link.connector->setCallbacks(other);
     QTRY_COMPARE(first->count() + second->count(), 200);
     // After clearing nothing is delivered. The worker logs each event before
     // dispatching it in arrival order, so the log line of a last event shows

@@ -25,6 +25,7 @@ private slots:
     void nestedTransactionIsNotStarted();
     void moveKeepsTransaction();
     void closedDatabaseDoesNotStart();
+    void failedCommitLeavesNoTransactionOpen();
 
 private:
     int rows();
@@ -171,10 +172,37 @@ void tst_Transaction::closedDatabaseDoesNotStart()
     transaction.commit();
     // The lock is free for another thread.
     QVERIFY(QtConcurrent::run([this] { return m_db->isOpen(); }).result() == false);
+    QTest::ignoreMessage(QtWarningMsg, "DatabasePrivate::execute: database is not open");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Database::execute: query\\(BEGIN DEFERRED\\).*")));
     QVERIFY(QtConcurrent::run([this] {
         Transaction other(m_db.get());
         return other.isStarted();
     }).result() == false);
+}
+
+void tst_Transaction::failedCommitLeavesNoTransactionOpen()
+{
+    // A deferred foreign key broken inside the transaction makes COMMIT fail,
+    // and SQLite then stays inside the transaction.
+    QVERIFY(m_db->execute({QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY);"), {}}));
+    QVERIFY(m_db->execute({QStringLiteral("CREATE TABLE child (parentId INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);"), {}}));
+    {
+        Transaction broken(m_db.get());
+        QVERIFY(broken.isStarted());
+        QVERIFY(m_db->execute({QStringLiteral("INSERT INTO child VALUES (9);"), {}}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Database::execute: query\\(COMMIT\\).*")));
+        broken.commit();
+    }
+    // Later writes are not swallowed by a transaction nobody ends.
+    QVERIFY(m_db->execute({QStringLiteral("INSERT INTO t VALUES (1);"), {}}));
+    Transaction next(m_db.get());
+    QVERIFY(next.isStarted());
+    QVERIFY(m_db->execute({QStringLiteral("INSERT INTO t VALUES (2);"), {}}));
+    next.commit();
+    m_db->close();
+    QVERIFY(m_db->open());
+    QCOMPARE(rows(), 2);
+    QCOMPARE(m_db->getResult({QStringLiteral("SELECT count(*) FROM child;"), {}})->rows.first().first().toInt(), 0);
 }
 
 VESTO_TEST_GUILESS_MAIN(tst_Transaction)

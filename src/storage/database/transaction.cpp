@@ -92,7 +92,13 @@ void Transaction::end(const QString &statement)
     if (!d || !d->started)
         return;
     d->started = false;
-    d->database->execute({statement, {}});
+    const bool ended = d->database->execute({statement, {}});
+    if (!ended && statement == QLatin1String("COMMIT")) {
+        // A COMMIT that fails (a deferred foreign key broken, the file busy)
+        // leaves SQLite inside the transaction, and every later statement of
+        // every thread would join it and be lost when the file closes.
+        d->database->execute({QStringLiteral("ROLLBACK"), {}});
+    }
     d->mutex->unlock();
 }
 

@@ -31,6 +31,8 @@ public:
     Transaction &operator=(const Transaction &) = delete;
 
     bool isStarted() const;
+    // A COMMIT that fails is followed by a ROLLBACK, so the connection is
+    // never left inside a transaction that nobody ends.
     void commit();
     void rollback();
     // Begins again after a commit or rollback; nothing while started.

@@ -585,6 +585,20 @@ private slots:
         QCOMPARE(peer.received().at(0).rootName, std::string("Hold"));
     }
 
+    void oversizedRequestsAreRefused()
+    {
+        Connector connector("127.0.0.1:1", true, _CSTACallbacks(), false);
+        const std::string huge(CstaFrame::MaxDocumentSize, 'x');
+        AsyncOutcome outcome;
+        QCOMPARE(connector.SendAsyncRequest(boost::shared_ptr<Request>(new TestRequest("Big", huge)), outcome.callback()),
+                 -1);
+        QCOMPARE(connector.pendingAsyncCount(), size_t(0));
+        TestRequest sync("Big", huge);
+        QCOMPARE(connector.SendSyncRequest(sync, sync.getResponse()), -1);
+        QCOMPARE(QString::fromStdString(connector.writeQueueText()), QString());
+        QCOMPARE(connector.SendAsyncRequest(boost::shared_ptr<Request>(), outcome.callback()), -1);
+    }
+
     void destroyedConnectorSendsNothingQueued()
     {
         TestPbxPeer peer;

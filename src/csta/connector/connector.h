@@ -155,7 +155,8 @@ public:
     // 1: a response was taken (see valid and error); 0: none or unreadable.
     int ProcessResponse(int invokeId, Request &request, CSTAGeneralResponse *response);
     // The steps of every synchronous request operation: take an id, queue
-    // the document, wait and read the answer into `response`.
+    // the document, wait and read the answer into `response`. -1 (nothing
+    // sent) for a null response or a document too long for a frame.
     int SendSyncRequest(Request &request, CSTAGeneralResponse *response);
 
     // ---- Asynchronous requests ----
@@ -163,7 +164,9 @@ public:
                                      const boost::function<void(AsyncPacketInfo &, const std::string &)> &handler);
     // The steps of every asynchronous request operation: take an id, register
     // the request with the standard handler, queue its document. The request
-    // must have a response object of its own. Returns 1. Any thread.
+    // must have a response object of its own. Returns 1; -1 with nothing
+    // registered or sent for a null request or a document too long for a
+    // frame. Any thread.
     int SendAsyncRequest(const boost::shared_ptr<Request> &request, const AsyncResponseCallback &callback);
     // Registers an entry under an id (replacing one with the same id).
     void registerAsyncPacket(int invokeId, const AsyncPacketInfo &info);

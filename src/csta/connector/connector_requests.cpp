@@ -88,8 +88,13 @@ int Connector::SendSyncRequest(Request &request, CSTAGeneralResponse *response)
 {
     if (!response)
         return -1;
+    const std::string xml = request.toXml();
+    if (xml.size() > CstaFrame::MaxDocumentSize) {
+        MsgBuilder(LOG_ERROR) << "Request too long for a frame, size(" << xml.size() << ")";
+        return -1;
+    }
     const int invokeId = GetNextInvokeId();
-    WritePacket(request.toXml(), invokeId, false, false);
+    WritePacket(xml, invokeId, false, false);
     return ProcessResponse(invokeId, request, response);
 }
 
@@ -123,6 +128,12 @@ int Connector::SendAsyncRequest(const boost::shared_ptr<Request> &request, const
 {
     if (!request)
         return -1;
+    const std::string xml = request->toXml();
+    if (xml.size() > CstaFrame::MaxDocumentSize) {
+        // Nothing is registered: the callback never runs.
+        MsgBuilder(LOG_ERROR) << "Request too long for a frame, size(" << xml.size() << ")";
+        return -1;
+    }
     const int invokeId = GetNextInvokeId();
     Connector *self = this;
     boost::shared_ptr<Request> held = request;
@@ -130,7 +141,7 @@ int Connector::SendAsyncRequest(const boost::shared_ptr<Request> &request, const
                                                                                     const std::string &xml) {
                             self->processAsyncResp(info, xml, invokeId, held);
                         }));
-    WritePacket(request->toXml(), invokeId, true, false);
+    WritePacket(xml, invokeId, true, false);
     return 1;
 }
 

@@ -206,6 +206,24 @@ void tst_DatabaseAccessManager::invalidateBeforeOpenRemovesDefaultFile()
     QCOMPARE(invalidated.count(), 1);
     manager.invalidate();
     QCOMPARE(invalidated.count(), 1);
+
+    // A journal is removed with its file, and only with it.
+    const QString journal = currentPath() + QStringLiteral("-journal");
+    const auto touch = [](const QString &file) {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write("j") == 1;
+    };
+    QVERIFY(touch(journal));
+    QVERIFY(QDir().mkdir(currentPath())); // a file that cannot be removed
+    QVERIFY(touch(currentPath() + QStringLiteral("/inside")));
+    manager.invalidate();
+    QVERIFY(QFile::exists(journal));
+    QCOMPARE(invalidated.count(), 1);
+    QVERIFY(QDir(currentPath()).removeRecursively());
+    writeFile(currentPath(), key1, 1);
+    manager.invalidate();
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(invalidated.count(), 2);
 }
 
 void tst_DatabaseAccessManager::rekeysOpenDatabase()

@@ -125,11 +125,15 @@ void DatabaseAccessManager::invalidate()
     qDebug("DatabaseAccessManager::invalidate: name(%s)", qPrintable(path));
     if (path.isEmpty())
         return;
-    // A journal left beside the removed file would be played back into the
-    // new one.
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    if (QFile::remove(path))
+    const bool existed = QFile::exists(path);
+    const bool removed = existed && QFile::remove(path);
+    // A journal left beside a removed file would be played back into the
+    // new one; beside a file that stays, it may be what makes it whole.
+    if (removed || !existed) {
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+    }
+    if (removed)
         emit invalidated();
 }
 

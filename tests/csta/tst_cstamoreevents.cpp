@@ -4,6 +4,7 @@
 
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/groupnoticeevents.h"
+#include "csta/events/parkevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/messages/accountrequests.h"
 #include "csta/messages/kivgrouplistrequest.h"
@@ -30,6 +31,7 @@ private slots:
     void fullSmsNumber();
     void pbxSystems();
     void groupAndFileNotices();
+    void parkedCalls();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -195,6 +197,26 @@ void TestCstaMoreEvents::groupAndFileNotices()
     QVERIFY(keep.parse("<FileTransferParamsEvent><maxSize></maxSize></FileTransferParamsEvent>"));
     QCOMPARE(keep.params.maxSize, 9);
     QVERIFY(!MsgFileParamsEvent().parse("nope"));
+}
+
+void TestCstaMoreEvents::parkedCalls()
+{
+    ParkAddedEvent added;
+    QVERIFY(added.parse("<ParkAddedEvent><channelId>ch</channelId><parkId>7</parkId><callerId>555</callerId>"
+                        "<startTime>1700000000</startTime><operatorId>op</operatorId></ParkAddedEvent>"));
+    QCOMPARE(added.params.channelId, std::string("ch"));
+    QCOMPARE(added.params.parkId, std::string("7"));
+    QVERIFY(added.params.parkedBy.empty());
+    QCOMPARE(added.params.operatorId, std::string("op"));
+    ParkUpdatedEvent wrongRoot;
+    QVERIFY(wrongRoot.parse("<ParkAddedEvent><channelId>ch</channelId></ParkAddedEvent>"));
+    QVERIFY(wrongRoot.params.channelId.empty());
+    // A text that is not XML is dropped, not delivered as an empty record.
+    QVERIFY(!ParkAddedEvent().parse("garbage"));
+    ParkDeletedEvent deleted;
+    QVERIFY(deleted.parse("<ParkDeletedEvent/>"));
+    QVERIFY(deleted.params.channelId.empty());
+    QVERIFY(!ParkDeletedEvent().parse("garbage"));
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

@@ -11,6 +11,7 @@
 #include "csta/events/failoverevents.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
+#include "csta/events/parkevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/events/sessionevents.h"
 #include "csta/events/statusmessageevent.h"
@@ -192,6 +193,9 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("ablist", [ctx](std::string m) { parseAbList(m, ctx); });
     add("UserProfileUpdatedEvent", route<UserProfileUpdatedEvent>(cb.onUserProfileUpdated, ctx));
     add("LocationChangedEvent", route<LocationChangedEvent>(cb.onUserLocationChanged, ctx));
+    add("ParkDeletedEvent", route<ParkDeletedEvent>(cb.onParkDeleted, ctx));
+    add("ParkUpdatedEvent", route<ParkUpdatedEvent>(cb.onParkUpdated, ctx));
+    add("ParkAddedEvent", route<ParkAddedEvent>(cb.onParkAdded, ctx));
 
     // Login, failover and system.
     add("loginMFAEvent", route<LoginMFAEvent>(cb.onLoginMfa, ctx));

@@ -456,9 +456,16 @@ void tst_Database::backupAndRestore()
     QVERIFY(db.execute({QStringLiteral("CREATE TABLE t (a);"), {}}));
     QVERIFY(db.execute({QStringLiteral("INSERT INTO t VALUES (1);"), {}}));
 
-    QVERIFY(!db.backup(file));
-    QVERIFY(!db.restore(file));
+    // The database's own file, however it is spelt, is never copied onto
+    // itself (which would remove it first).
+    QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
+    QVERIFY(QFile::link(file, path(QStringLiteral("link.db"))));
+    for (const QString &same : {file, path(QStringLiteral("sub/../main.db")), path(QStringLiteral("link.db"))}) {
+        QVERIFY2(!db.backup(same), qPrintable(same));
+        QVERIFY2(!db.restore(same), qPrintable(same));
+    }
     QVERIFY(db.isOpen());
+    QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 1);
 
     RecordingObserver observer;
     observer.addDatabase(&db);

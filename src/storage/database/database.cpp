@@ -83,6 +83,19 @@ QString attachKey(const QByteArray &key)
     return key.isEmpty() ? QStringLiteral("''") : QStringLiteral("X'%1'").arg(hexKey(key));
 }
 
+// Whether two names lead to the same file ("a/../b.db" and "b.db", a link
+// and its target), so that a copy never removes its own source.
+bool sameFile(const QString &first, const QString &second)
+{
+    const QFileInfo one(first);
+    const QFileInfo other(second);
+    const QString canonicalOne = one.canonicalFilePath();
+    const QString canonicalOther = other.canonicalFilePath();
+    if (!canonicalOne.isEmpty() && !canonicalOther.isEmpty())
+        return canonicalOne == canonicalOther;
+    return QDir::cleanPath(one.absoluteFilePath()) == QDir::cleanPath(other.absoluteFilePath());
+}
+
 bool copyFile(const QString &source, const QString &target)
 {
     if (target.isEmpty())
@@ -525,7 +538,7 @@ bool Database::vacuum(const QString &fileName)
 bool Database::backup(const QString &fileName)
 {
     QMutexLocker locker(&d->mutex);
-    if (d->databaseName.isEmpty() || d->databaseName == fileName)
+    if (d->databaseName.isEmpty() || fileName.isEmpty() || sameFile(d->databaseName, fileName))
         return false;
     d->closeDatabase();
     return copyFile(d->databaseName, fileName);
@@ -534,7 +547,7 @@ bool Database::backup(const QString &fileName)
 bool Database::restore(const QString &fileName)
 {
     QMutexLocker locker(&d->mutex);
-    if (d->databaseName.isEmpty() || d->databaseName == fileName)
+    if (d->databaseName.isEmpty() || fileName.isEmpty() || sameFile(d->databaseName, fileName))
         return false;
     d->closeDatabase();
     return copyFile(fileName, d->databaseName);

@@ -157,9 +157,15 @@ bool ExtendedProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &) co
 bool ExtendedProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     const int answer = modelCompareWithOrder(d->rootCompareObject.get(), left, right);
-    // The underlying proxy swaps the operands in descending order; this
-    // cancels the swap, so that installed objects keep their own order.
-    return sortOrder() == Qt::AscendingOrder ? answer < 0 : answer >= 0;
+    if (sortOrder() == Qt::AscendingOrder)
+        return answer < 0;
+    // The underlying proxy swaps the operands in descending order; answering
+    // "not before" cancels the swap, so that installed objects keep their own
+    // order. A tie counts as "not before" only while the standard comparison
+    // breaks ties (it never ties two rows both ways); without it a tie stays a
+    // tie, so that the test remains a strict ordering and tied rows keep their
+    // source order.
+    return answer > 0 || (answer == 0 && d->defaultCompareObject->isEnabled());
 }
 
 ExtendedProxyModelBuilder::ExtendedProxyModelBuilder() = default;

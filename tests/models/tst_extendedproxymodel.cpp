@@ -218,6 +218,36 @@ private slots:
         QCOMPARE(shown(*m_proxy), QStringList({"cy5", "bo2", "bo1", "al9", "al3"}));
     }
 
+    // In descending view order, rows that every enabled compare object finds
+    // equal must stay equal for the sort (a strict ordering): they keep their
+    // source order instead of coming out in whatever order the sort leaves.
+    void tiesKeepSourceOrderWithoutDefaultSort_data()
+    {
+        QTest::addColumn<bool>("byName");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList source{"bo2", "al9", "bo1", "cy5", "al3"};
+        const QStringList byName{"al9", "al3", "bo2", "bo1", "cy5"};
+        QTest::newRow("no object, ascending") << false << int(Qt::AscendingOrder) << source;
+        QTest::newRow("no object, descending") << false << int(Qt::DescendingOrder) << source;
+        QTest::newRow("by name, ascending") << true << int(Qt::AscendingOrder) << byName;
+        QTest::newRow("by name, descending") << true << int(Qt::DescendingOrder) << byName;
+    }
+    void tiesKeepSourceOrderWithoutDefaultSort()
+    {
+        QFETCH(bool, byName);
+        QFETCH(int, order);
+        QFETCH(QStringList, expected);
+        m_proxy->setDefaultSortEnabled(false);
+        if (byName)
+            m_proxy->setCompareObject(new ModelDataCompareObject(ModelCommonObjectData(0, Qt::DisplayRole)));
+        m_proxy->sort(1, Qt::SortOrder(order));
+        QCOMPARE(shown(*m_proxy), expected);
+        // Re-sorting the sorted rows changes nothing.
+        m_proxy->invalidate();
+        QCOMPARE(shown(*m_proxy), expected);
+    }
+
     void sourceValidatorRefusesModels()
     {
         m_proxy->setSourceValidator([this](QAbstractItemModel *model) { return model == m_source.get(); });

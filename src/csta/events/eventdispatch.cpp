@@ -13,6 +13,7 @@
 #include "csta/events/loginevents.h"
 #include "csta/events/parkevents.h"
 #include "csta/events/recordingevents.h"
+#include "csta/events/screensharingevents.h"
 #include "csta/events/sessionevents.h"
 #include "csta/events/statusmessageevent.h"
 #include "csta/messages/addressbook.h"
@@ -119,6 +120,13 @@ EventProcessor route(const Callback& callback, const DispatchContext& context)
 }
 
 template <typename Parser, typename Callback>
+EventProcessor pointerRoute(const Callback& callback, const DispatchContext& context)
+{
+    const boost::function<bool()> stopping = context.stopping;
+    return [callback, stopping](std::string message) { parseEventPointer<Parser>(message, callback, stopping); };
+}
+
+template <typename Parser, typename Callback>
 EventProcessor namedRoute(const Callback& callback, const DispatchContext& context, const char* name)
 {
     const boost::function<bool()> stopping = context.stopping;
@@ -169,6 +177,14 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("messageAck", route<ChatMsgAckEvent>(cb.onImMessageAck, ctx));
     add("imGroupUsersUpToDate", route<ImGrUsrUpToDateEvent>(cb.onImGroupUsersUpToDate, ctx));
     add("imHistoryGroupUpToDate", route<ImHistGrUpToDateEvent>(cb.onImHistoryGroupUpToDate, ctx));
+    add("ImGroupStartScreenSharingEvent",
+        pointerRoute<ImGroupScreenSharingStartedEvent>(cb.onImGroupScreenSharingStarted, ctx));
+    add("ImGroupStopScreenSharingEvent",
+        pointerRoute<ImGroupScreenSharingStoppedEvent>(cb.onImGroupScreenSharingStopped, ctx));
+    add("VideoRoomCreatedEvent", route<VideoRooomCreatedEvent>(cb.onVideoRoomCreated, ctx));
+    add("StartScreenSharingEvent", pointerRoute<ScreenSharingStartedEvent>(cb.onScreenSharingStarted, ctx));
+    add("StopScreenSharingEvent", pointerRoute<ScreenSharingStoppedEvent>(cb.onScreenSharingStopped, ctx));
+    add("ScreenSharingServerEvent", route<ScreenSharingServerEvent>(cb.onScreenSharingServer, ctx));
     add("MsgFileParamsEvent", route<MsgFileParamsEvent>(cb.onMsgFileParams, ctx));
     add("FileTransferParamsEvent", route<FileTransferParamsEvent>(cb.onFileTransferParams, ctx));
     {

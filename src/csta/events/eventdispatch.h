@@ -85,6 +85,27 @@ void parseEvent(const std::string& message, const Callback& callback, const boos
     }
 }
 
+// As parseEvent, for parsers that own a polymorphic parameter object and
+// deliver a pointer to it (valid only while the callback runs).
+template <typename Parser, typename Callback>
+void parseEventPointer(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping)
+{
+    try {
+        Parser parser;
+        if (!parser.parse(documentText(message))) {
+            MsgBuilder(LOG_INFO) << "Can't parse " << "parseEvent";
+            return;
+        }
+        if (!callback || (stopping && stopping()))
+            return;
+        callback(parser.paramsPointer());
+    } catch (const std::exception& e) {
+        logHandlerFailure("parseEvent", &e);
+    } catch (...) {
+        logHandlerFailure("parseEvent", nullptr);
+    }
+}
+
 // As parseEvent, for parsers constructed with the name of the element they read.
 template <typename Parser, typename Callback>
 void parseEventWithName(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping,

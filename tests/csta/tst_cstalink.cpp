@@ -267,6 +267,35 @@ private slots:
         QCOMPARE(link.record->errorCount(), 0);
     }
 
+    void largeFrames_data()
+    {
+        QTest::addColumn<int>("frameSize");
+        // Frames of many reads and many TLS records, with nothing arriving
+        // after them: bytes the TLS layer holds are taken without waiting.
+        QTest::newRow("8 records") << 8 * 16384;
+        QTest::newRow("8 records and a bit") << 8 * 16384 + 100;
+        QTest::newRow("one megabyte") << 1024 * 1024;
+    }
+
+    void largeFrames()
+    {
+        QFETCH(int, frameSize);
+        TestPbxPeer peer;
+        QVERIFY(peer.start());
+        Link link;
+        link.create(peer);
+        EventSink sink;
+        link.connector->RegisterEventProcessor("TestEvent", sink.processor());
+        link.connectAsync();
+        QTRY_COMPARE(link.record->connectResult.load(), 0);
+        QVERIFY(peer.waitForConnection(1, 5000));
+        const std::string document = testEvent(1, std::size_t(frameSize - 8 - int(testEvent(1).size())));
+        QCOMPARE(int(TestPbxPeer::frame(9999, document).size()), frameSize);
+        peer.pushEvent(document);
+        QTRY_COMPARE(sink.count(), 1);
+        QCOMPARE(sink.document(0), document);
+    }
+
     void linkFailures_data()
     {
         QTest::addColumn<int>("how");

@@ -1,10 +1,14 @@
-// Screen sharing and video room requests and events, and their routes.
+// Screen sharing, video room and chat-group activity requests and events, and
+// their routes.
 
 #include "csta/events/eventdispatch.h"
+#include "csta/events/groupactivityevent.h"
 #include "csta/events/screensharingevents.h"
 #include "csta/messages/screensharing.h"
 
 #include "support/testmain.h"
+
+#include <boost/make_shared.hpp>
 
 #include <map>
 
@@ -26,6 +30,9 @@ private slots:
     void startedEvents();
     void serverAndVideoRoomEvents();
     void pointerRoutes();
+    void groupActivity_data();
+    void groupActivity();
+    void groupActivityRequest();
 };
 
 void TestCstaScreenSharing::requests_data()
@@ -195,6 +202,71 @@ void TestCstaScreenSharing::pointerRoutes()
                                                      "</ImGroupStopScreenSharingEvent>");
     const std::vector<std::string> expected{"start p", "group stop g"};
     QCOMPARE(got, expected);
+}
+
+void TestCstaScreenSharing::groupActivity_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<int>("type");
+    const QByteArray head = "<ImGroupActivityEvent groupId=\"g\" userId=\"u\" userType=\"User\" ";
+    QTest::newRow("video stop, PBX spelling") << QByteArray(head + "type=\"VideStop\"/>") << true << 3;
+    QTest::newRow("VideoStop is not a type") << QByteArray(head + "type=\"VideoStop\"/>") << false << 0;
+    QTest::newRow("missing user type") << QByteArray("<ImGroupActivityEvent groupId=\"g\" userId=\"u\" type=\"VoiceStart\"/>")
+                                       << false << 0;
+    QTest::newRow("request to mute") << QByteArray(head + "type=\"Request\"><data><remoteUserId>r</remoteUserId><action>"
+                                                          "to_mute</action><confId>c</confId></data></ImGroupActivityEvent>")
+                                     << true << 7;
+    QTest::newRow("request without conference") << QByteArray(head + "type=\"Request\"><data><remoteUserId>r</remoteUserId>"
+                                                                     "<action>to_mute</action></data></ImGroupActivityEvent>")
+                                                 << false << 7;
+    QTest::newRow("simulcast") << QByteArray(head + "type=\"Request\"><data><remoteUserId>r</remoteUserId><action>"
+                                                    "for_simulcast_stream</action><streamRes>2</streamRes></data>"
+                                                    "</ImGroupActivityEvent>")
+                               << true << 7;
+}
+
+void TestCstaScreenSharing::groupActivity()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, parsed);
+    QFETCH(int, type);
+    ImGroupActivityEvent event;
+    QCOMPARE(event.parse(document.toStdString()), parsed);
+    if (!parsed)
+        return;
+    QCOMPARE(int(event.params.type), type);
+    if (type == 7) {
+        QVERIFY(event.params.request);
+        QCOMPARE(event.params.request->remoteUserId, std::string("r"));
+        if (event.params.request->type == ImGroupActivityRequest::ToMute) {
+            QCOMPARE(*event.params.request->confId, std::string("c"));
+            QVERIFY(event.params.request->accessId && event.params.request->accessId->empty());
+        } else {
+            QCOMPARE(*event.params.request->streamResolution, ImGroupActivityRequest::High);
+        }
+    }
+}
+
+void TestCstaScreenSharing::groupActivityRequest()
+{
+    ImGroupActivity activity;
+    activity.groupId = "g&1";
+    activity.userId = "u";
+    activity.type = ImGroupActivity::Request;
+    auto request = boost::make_shared<ImGroupActivityRequest>(ImGroupActivityRequest::ToEnableVideo, "r");
+    request->confId = "c";
+    request->accessId = "a";
+    activity.request = request;
+    QCOMPARE(ImGroupActivityKivRequest(activity).toXml(),
+             kPlain + "<ImGroupActivity  groupId=\"g&amp;1\" userId=\"u\" type=\"Request\"><data><remoteUserId>r"
+                      "</remoteUserId><action>to_enable_video</action><accessId>a</accessId><confId>c</confId></data>"
+                      "</ImGroupActivity>");
+    ImGroupActivity stop;
+    stop.groupId = "g";
+    stop.type = ImGroupActivity::VideoStop;
+    QCOMPARE(ImGroupActivityKivRequest(stop).toXml(),
+             kPlain + "<ImGroupActivity  groupId=\"g\" type=\"VideStop\"></ImGroupActivity>");
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaScreenSharing)

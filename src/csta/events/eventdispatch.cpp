@@ -9,6 +9,7 @@
 #include "csta/events/deviceevents.h"
 #include "csta/events/directoryevents.h"
 #include "csta/events/failoverevents.h"
+#include "csta/events/groupactivityevent.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
 #include "csta/events/parkevents.h"
@@ -181,6 +182,7 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
         pointerRoute<ImGroupScreenSharingStartedEvent>(cb.onImGroupScreenSharingStarted, ctx));
     add("ImGroupStopScreenSharingEvent",
         pointerRoute<ImGroupScreenSharingStoppedEvent>(cb.onImGroupScreenSharingStopped, ctx));
+    add("ImGroupActivityEvent", route<ImGroupActivityEvent>(cb.onImGroupActivity, ctx));
     add("VideoRoomCreatedEvent", route<VideoRooomCreatedEvent>(cb.onVideoRoomCreated, ctx));
     add("StartScreenSharingEvent", pointerRoute<ScreenSharingStartedEvent>(cb.onScreenSharingStarted, ctx));
     add("StopScreenSharingEvent", pointerRoute<ScreenSharingStoppedEvent>(cb.onScreenSharingStopped, ctx));

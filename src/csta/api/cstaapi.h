@@ -289,3 +289,14 @@ extern "C" int CSTA_AssignDevice(CstaDeviceType deviceType, const std::string &d
                       CSTAGeneralResponse *response);
 extern "C" int CSTA_AsyncAssignDevice(CstaDeviceType deviceType, const std::string &device, CstaDeviceCallControlMode mode,
                            AsyncResponseCallback &callback);
+
+// ---- Instant messages and acknowledgements (accepted) ----
+// Written without waiting for an answer; delivery is reported by events.
+struct SendImMsgRequestParams;
+class ImContext;
+int CSTA_SendMessage(Connector *connector, const SendImMsgRequestParams &params);
+// `context` (may be null) is read during the call only.
+int CSTA_SendAck(Connector *connector, const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId,
+                 AckType code, const std::wstring &persistId, const std::wstring &docName,
+                 unsigned long contentSize, bool typingStart, ImContext *context, ImMsgRecipType recipType);
+extern "C" int CSTA_SendMessage(const SendImMsgRequestParams &params);

@@ -454,3 +454,19 @@ int CstaWrapper::CstaAsyncGetWebToken(AsyncResponseCallback &callback)
 {
     CSTA_FORWARD(CSTA_AsyncGetWebToken(m_connector, callback));
 }
+
+// ---- Instant messages and acknowledgements ----
+
+int CstaWrapper::CstaSendMessage(const SendImMsgRequestParams &params)
+{
+    CSTA_FORWARD(CSTA_SendMessage(m_connector, params));
+}
+
+int CstaWrapper::CstaMsgAck(const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId,
+                            AckType code, const std::wstring &persistId, const std::wstring &docName,
+                            unsigned long contentSize, bool typingStart, ImContext *context,
+                            ImMsgRecipType recipType)
+{
+    CSTA_FORWARD(CSTA_SendAck(m_connector, to, msgId, reqId, code, persistId, docName, contentSize, typingStart,
+                              context, recipType));
+}

@@ -36,6 +36,8 @@ class LoginResponse;
 struct MakeCallResponse;
 struct MonitorStartResponse;
 class ChangePasswordResponse;
+struct SendImMsgRequestParams;
+class ImContext;
 
 class CstaWrapper
 {
@@ -175,6 +177,14 @@ public:
     int CstaAsyncAssignDeviceByCall(AsyncResponseCallback &callback);
     int CstaAsyncCancelAssignDeviceByCall(const std::string &number, AsyncResponseCallback &callback);
     int CstaAsyncGetWebToken(AsyncResponseCallback &callback);
+
+    // ---- Instant messages and acknowledgements ----
+    // Queued without waiting for an answer (0 once queued).
+    int CstaSendMessage(const SendImMsgRequestParams &params);
+    // `context` (may be null) is read during the call only.
+    int CstaMsgAck(const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId, AckType code,
+                   const std::wstring &persistId, const std::wstring &docName, unsigned long contentSize,
+                   bool typingStart, ImContext *context, ImMsgRecipType recipType);
 
 private:
     Connector *m_connector = nullptr; // owned

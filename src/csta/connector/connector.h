@@ -254,17 +254,49 @@ public:
     int MonitorStartAb(CSTAGeneralResponse *response);
     int MonitorStopAb(CSTAGeneralResponse *response);
 
-    // The shared asynchronous form: one request object sends and reads the
-    // answer. -1 for a null request; the callback is not looked at.
+    // The asynchronous request procedure. The record (a copy of the callback
+    // and the handler that reads the answer) is filed under a new invoke id
+    // before the document is queued, so the answer always finds it; the
+    // callback then runs once on the worker thread with result 0 and the
+    // response (the answer, or the PBX's error answer with its error flag
+    // set) or result 5 without one. Returns 1 once queued, whether or not the
+    // link is up; -1 when nothing is sent (a null request, a document too
+    // long for a frame), and then no record is left and the callback never
+    // runs. An empty callback is not refused: its answer is dropped. Any
+    // thread.
+    //
+    // Shared form: the caller's object writes the document and reads the
+    // answer (for requests whose reading copies their own values into the
+    // response); the record keeps it alive until the answer is handled.
     template <typename RequestType>
     int processAsyncRequest(const boost::shared_ptr<RequestType> &request, AsyncResponseCallback &callback)
     {
         if (!request)
             return -1;
-        return SendAsyncRequest(boost::shared_ptr<Request>(request), callback);
+        return sendExplicitAsync(request->toXml(), boost::shared_ptr<Request>(request), callback);
     }
-    // Sends the given request; a new one of its kind reads the answer.
+    // By-reference form: the caller's object writes the document (it may be
+    // destroyed once this returns) and a new, default-constructed one of its
+    // kind reads the answer.
+    template <typename RequestType>
+    int processAsyncRequest(const RequestType &request, AsyncResponseCallback &callback)
+    {
+        return sendExplicitAsync(request.toXml(), boost::shared_ptr<Request>(new RequestType()), callback);
+    }
     int processAsyncRequest(const class GetCallsRequest &request, AsyncResponseCallback &callback);
+
+    // Instant messages and acknowledgements: written without waiting (what
+    // the PBX and the peers report comes back as "messageAck" and "message"
+    // events); no record is kept. Return 1 once queued, -1 when the document
+    // is too long for a frame (nothing is sent). Any thread.
+    // The message's text travels in a "text" element from protocol version 11
+    // on, as bare content before.
+    int SendMessage(const struct SendImMsgRequestParams &params);
+    // code: an AckType value; recipType: an ImMsgRecipType value. `context`
+    // (may be null) is read during the call only.
+    int SendAck(const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId, int code,
+                const std::wstring &persistId, const std::wstring &docName, unsigned long contentSize,
+                bool typingStart, const class ImContext *context, int recipType);
 
     // Recording, transcripts and call attached data (asynchronous only; an
     // empty callback is not refused, its answer is dropped).
@@ -368,8 +400,12 @@ private:
     void readUnparsedAnswer(const std::string &document, CSTAGeneralResponse *response);
     // Queues the document as a synchronous frame nobody waits for; returns the id.
     int sendWithoutAnswer(const std::string &document);
+    // Queues a document nobody waits for: 1, or -1 (nothing sent) when it is
+    // too long for a frame.
+    int sendOnly(const std::string &document);
     // Sends `document` and reads the answer into `answering` (a request of
-    // the same kind with a response of its own).
+    // the same kind with a response of its own): the steps of the
+    // asynchronous request procedure above (1, or -1 with nothing filed).
     int sendExplicitAsync(const std::string &document, const boost::shared_ptr<Request> &answering,
                           const AsyncResponseCallback &callback, const std::wstring &name = std::wstring());
 

@@ -85,6 +85,12 @@ int Connector::sendAndWait(const std::string &document, std::string *answer, con
 int Connector::sendExplicitAsync(const std::string &document, const boost::shared_ptr<Request> &answering,
                                  const AsyncResponseCallback &callback, const std::wstring &name)
 {
+    // A document the frame cannot carry would never be sent: file nothing,
+    // or its record would wait for an answer forever.
+    if (document.size() > CstaFrame::MaxDocumentSize) {
+        MsgBuilder(LOG_ERROR) << "Document too long for a frame, request not sent, size(" << document.size() << ")";
+        return -1;
+    }
     const int invokeId = GetNextInvokeId();
     AsyncPacketInfo info = buildAsyncPacket(
         callback, [this, invokeId, answering](AsyncPacketInfo &packet, const std::string &xml) {

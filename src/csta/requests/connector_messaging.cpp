@@ -1,0 +1,33 @@
+// Instant messages and their acknowledgements: written and forgotten.
+
+#include "csta/connector/connector.h"
+
+#include "csta/connector/packet.h"
+#include "csta/messages/messageackrequest.h"
+#include "csta/messages/sendimmsgrequest.h"
+#include "csta/support/logger.h"
+
+int Connector::sendOnly(const std::string &document)
+{
+    if (document.size() > CstaFrame::MaxDocumentSize) {
+        MsgBuilder(LOG_ERROR) << "Document too long for a frame, not sent, size(" << document.size() << ")";
+        return -1;
+    }
+    WritePacket(document, GetNextInvokeId(), false, false);
+    return 1;
+}
+
+int Connector::SendMessage(const SendImMsgRequestParams &params)
+{
+    const SendImMsgRequest request(params, getApiVersion() >= 11);
+    return sendOnly(request.toXml());
+}
+
+int Connector::SendAck(const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId, int code,
+                       const std::wstring &persistId, const std::wstring &docName, unsigned long contentSize,
+                       bool typingStart, const ImContext *context, int recipType)
+{
+    const MessageAckRequest request(to, msgId, reqId, static_cast<AckType>(code), persistId, docName, contentSize,
+                                    typingStart, context, static_cast<ImMsgRecipType>(recipType));
+    return sendOnly(request.toXml());
+}

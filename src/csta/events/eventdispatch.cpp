@@ -10,6 +10,7 @@
 #include "csta/events/directoryevents.h"
 #include "csta/events/failoverevents.h"
 #include "csta/events/groupactivityevent.h"
+#include "csta/events/groupconferenceevents.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
 #include "csta/events/parkevents.h"
@@ -182,6 +183,15 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
         pointerRoute<ImGroupScreenSharingStartedEvent>(cb.onImGroupScreenSharingStarted, ctx));
     add("ImGroupStopScreenSharingEvent",
         pointerRoute<ImGroupScreenSharingStoppedEvent>(cb.onImGroupScreenSharingStopped, ctx));
+    add("ImGroupConferenceChanged", route<ImGroupConferenceChangedEvent>(cb.onImGroupConferenceChanged, ctx));
+    add("ImGroupConferenceVRCreated",
+        route<ImGroupConferenceVideoRoomReadyEvent>(cb.onImGroupConferenceVideoRoomCreated, ctx));
+    add("ImGroupConfParticipAdded", route<ImGroupConfParticipAddedEvent>(cb.onImGroupConfParticipAdded, ctx));
+    add("ImGroupConfParticipUpdated", route<ImGroupConfParticipUpdatedEvent>(cb.onImGroupConfParticipUpdated, ctx));
+    add("ImGroupConfParticipRemoved", route<ImGroupConfParticipRemovedEvent>(cb.onImGroupConfParticipRemoved, ctx));
+    add("ImGroupConfParticipInvited", route<ImGroupInvitedConfParticipEvent>(cb.onImGroupConfParticipInvited, ctx));
+    add("ImGroupConfParticipantsEvent", route<ImGroupConfParticipantsEvent>(cb.onImGroupConfParticipants, ctx));
+    add("ImGroupConfSpeakerChanged", route<ImGroupConfSpeakerEvent>(cb.onImGroupConfSpeakerChanged, ctx));
     add("ImGroupActivityEvent", route<ImGroupActivityEvent>(cb.onImGroupActivity, ctx));
     add("VideoRoomCreatedEvent", route<VideoRooomCreatedEvent>(cb.onVideoRoomCreated, ctx));
     add("StartScreenSharingEvent", pointerRoute<ScreenSharingStartedEvent>(cb.onScreenSharingStarted, ctx));

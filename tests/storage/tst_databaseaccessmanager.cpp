@@ -63,6 +63,7 @@ private slots:
     void oldFileOpenOnlyDuringOpen();
     void wrongKeyReplacesFile();
     void unreadableFileWithoutKeyIsKept();
+    void fileOutOfReachIsKept();
     void invalidateBeforeOpenRemovesDefaultFile();
     void rekeysOpenDatabase();
 
@@ -171,6 +172,7 @@ void tst_DatabaseAccessManager::wrongKeyReplacesFile()
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("DatabaseAccessManager::invalidate: name(%1)").arg(currentPath())));
     QVERIFY(manager.open());
     QCOMPARE(invalidated.count(), 1);
+    QVERIFY(!manager.database()->fileUnreadable());
     QVERIFY(!QFile::exists(currentPath() + QStringLiteral("-journal")));
     const auto tables = manager.database()->getResult({QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'fixture';"), {}});
     QVERIFY(tables);
@@ -193,6 +195,31 @@ void tst_DatabaseAccessManager::unreadableFileWithoutKeyIsKept()
     QVERIFY(!manager.open());
     QCOMPARE(invalidated.count(), 0);
     QVERIFY(QFile::exists(currentPath()));
+}
+
+void tst_DatabaseAccessManager::fileOutOfReachIsKept()
+{
+    // Another connection holds the file locked for writing: the key cannot
+    // be checked now, but the file is not damaged and must not be replaced.
+    QVERIFY(QDir().mkpath(QFileInfo(currentPath()).absolutePath()));
+    writeFile(currentPath(), key1, 28);
+    Database holder(QStringLiteral("holder"), currentPath());
+    holder.setEncryptionKey(key1);
+    QVERIFY(holder.open());
+    QVERIFY(holder.execute({QStringLiteral("BEGIN EXCLUSIVE;"), {}}));
+
+    DatabaseAccessManager manager;
+    manager.setEncryptionKey(key1);
+    QSignalSpy invalidated(&manager, &DatabaseAccessManager::invalidated);
+    QTest::ignoreMessage(QtWarningMsg, "DatabasePrivate::openDatabase: can't apply encryption key");
+    QVERIFY(!manager.open());
+    QVERIFY(!manager.database()->fileUnreadable());
+    QCOMPARE(invalidated.count(), 0);
+
+    QVERIFY(holder.execute({QStringLiteral("COMMIT;"), {}}));
+    QVERIFY(manager.open());
+    QVERIFY(manager.database()->getResult({QStringLiteral("SELECT * FROM fixture;"), {}}));
+    QCOMPARE(invalidated.count(), 0);
 }
 
 void tst_DatabaseAccessManager::invalidateBeforeOpenRemovesDefaultFile()

@@ -28,6 +28,9 @@ namespace {
 const QString versionPragma = QStringLiteral("PRAGMA user_version");
 const QString foreignKeysPragma = QStringLiteral("PRAGMA foreign_keys");
 constexpr int maxPreparedQueries = 32;
+// SQLite's result codes for a file that is no database the key can read.
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
 
 // What a failed statement is logged as: its leading words up to the table
 // (INSERT OR REPLACE INTO t, UPDATE t, DELETE FROM t, SELECT FROM t,
@@ -139,6 +142,7 @@ public:
     void logFailure(const char *where, const Query &query, const QSqlQuery &result) const;
 
     bool foreignKeysEnabled = true;
+    bool fileUnreadable = false; // of the last open
     std::optional<int> version;
     const QString connectionName;
     QString databaseName;
@@ -186,7 +190,13 @@ bool DatabasePrivate::applyEncryptionKey()
     // Also without a key: an encrypted file opened without one is not
     // usable, and reporting it open would let every statement fail later.
     QSqlQuery check = execute({ContentQuery(QStringLiteral("sqlite_master")).select({count()}), {}});
-    return check.isActive();
+    if (check.isActive())
+        return true;
+    // The driver gives SQLite's (extended) result code; its low byte is the
+    // primary code. A wrong key reads as "not a database".
+    const int code = check.lastError().nativeErrorCode().toInt() & 0xff;
+    fileUnreadable = code == sqliteNotADatabase || code == sqliteCorrupt;
+    return false;
 }
 
 void DatabasePrivate::updateForeignKeysEnabled()
@@ -385,6 +395,12 @@ bool Database::foreignKeysEnabled() const
     return d->foreignKeysEnabled;
 }
 
+bool Database::fileUnreadable() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->fileUnreadable;
+}
+
 bool Database::isOpen() const
 {
     return d->open.loadAcquire() != 0;
@@ -400,6 +416,7 @@ bool Database::open()
     QMutexLocker locker(&d->mutex);
     if (d->db.isOpen())
         return true;
+    d->fileUnreadable = false;
     if (!d->createDatabase())
         return false;
     if (!d->openDatabase())

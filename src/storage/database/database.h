@@ -50,6 +50,10 @@ public:
     bool open();
     bool open(const QString &databaseName);
     void close();
+    // Whether the last failed open() found a file that the key cannot read
+    // (a wrong key, a damaged file), as opposed to a file that could not be
+    // reached at that moment (busy, an I/O error).
+    bool fileUnreadable() const;
 
     // Any thread.
     bool execute(const Query &query);

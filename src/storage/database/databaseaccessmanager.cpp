@@ -89,11 +89,12 @@ bool DatabaseAccessManager::open()
 
     if (opened)
         return true;
-    if (m_encryptionKey.isEmpty())
+    if (m_encryptionKey.isEmpty() || !m_database->fileUnreadable())
         return false;
 
     // A wrong key or a damaged file: the local data cannot be read, so the
-    // file is replaced by a new one.
+    // file is replaced by a new one. A file that was only out of reach for
+    // the moment (locked by another program, an I/O error) is kept.
     invalidate();
     m_path = path;
     return openCurrent();

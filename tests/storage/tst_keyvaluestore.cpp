@@ -19,6 +19,10 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using namespace Crypto;
 
 namespace {
@@ -62,6 +66,40 @@ QByteArray journalLine(const QByteArray &json, const KeysPair &keys)
     return encrypted.toBase64(QByteArray::OmitTrailingEquals) + '\n';
 }
 
+int unixMode(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 07777);
+}
+
+// Files of the process may not grow beyond `bytes` while it lives, as on a
+// full disk: writes past the limit fail with EFBIG.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+    bool m_active = false;
+};
+
 } // namespace
 
 class TestKeyValueStore : public QObject
@@ -85,6 +123,10 @@ private slots:
     void keyChangeSavesUnderOldKeys();
     void removeOfMissingKeyWritesNothing();
     void nothingInTheClear();
+    void filesAreOwnerOnly();
+    void fullDiskLosesNothing();
+    void tornJournalLineSwallowsNoLaterChange();
+    void journalLeftBehindBySnapshotReplaysCleanly();
     void readiness();
 
     void journalReplay();
@@ -367,6 +409,106 @@ void TestKeyValueStore::nothingInTheClear()
         ++files;
     }
     QCOMPARE(files, 2); // the value and the journal
+}
+
+void TestKeyValueStore::filesAreOwnerOnly()
+{
+    auto store = makeStore();
+    QVERIFY(store->setData("k", "v"));
+    QVERIFY(store->setData("k", "rewritten"));
+    QVERIFY(store->setData("other", "w"));
+    QCOMPARE(unixMode(m_folder), 0700);
+    QCOMPARE(unixMode(store->filePath("k")), 0600);
+    QCOMPARE(unixMode(m_folder + "/storagechanges"), 0600);
+    store->save();
+    QCOMPARE(unixMode(m_folder + "/storage"), 0600);
+}
+
+void TestKeyValueStore::fullDiskLosesNothing()
+{
+    auto store = makeStore();
+    QVERIFY(store->setData("k", "old value"));
+    QVERIFY(store->setData("second", "kept"));
+    {
+        FileSizeLimit full(2048);
+        QVERIFY(full.isActive());
+        // The new value cannot be written whole: the old one stays.
+        QVERIFY(!store->setData("k", QByteArray(8192, 'n')));
+        QCOMPARE(store->data("k"), QByteArray("old value"));
+        // Neither can a new key; nothing of it is left behind.
+        QVERIFY(!store->setData("new", QByteArray(8192, 'n')));
+        QVERIFY(!store->contains("new"));
+    }
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files).size(), 3); // two values and the journal
+    {
+        // A snapshot that cannot be written leaves the journal in place.
+        QVERIFY(store->setData("third", "3"));
+        FileSizeLimit full(60);
+        QVERIFY(full.isActive());
+        store->save();
+        QVERIFY(QFile::exists(m_folder + "/storagechanges"));
+        QVERIFY(!QFile::exists(m_folder + "/storage"));
+    }
+    auto restarted = makeStore();
+    QCOMPARE(restarted->data("k"), QByteArray("old value"));
+    QCOMPARE(restarted->data("second"), QByteArray("kept"));
+    QCOMPARE(restarted->data("third"), QByteArray("3"));
+}
+
+void TestKeyValueStore::tornJournalLineSwallowsNoLaterChange()
+{
+    {
+        auto store = makeStore();
+        QVERIFY(store->setData("before", "1"));
+        store->save();
+    }
+    // The first change after the snapshot was cut off mid-line by a crash.
+    const QByteArray line = journalLine("{\"fileName\":\"f\",\"key\":\"lost\",\"operation\":\"insert\","
+                                        "\"target\":\"data\"}",
+                                        m_keys);
+    QFile journal(m_folder + "/storagechanges");
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(line.left(line.size() / 2));
+    journal.close();
+    {
+        auto store = makeStore(); // applies nothing, so the journal stays
+        QVERIFY(QFile::exists(m_folder + "/storagechanges"));
+        QVERIFY(store->setData("after", "2"));
+        QVERIFY(store->remove("before"));
+    }
+    auto store = makeStore();
+    QCOMPARE(store->data("after"), QByteArray("2"));
+    QVERIFY(!store->contains("before"));
+    QVERIFY(!store->contains("lost"));
+}
+
+void TestKeyValueStore::journalLeftBehindBySnapshotReplaysCleanly()
+{
+    // A crash between the snapshot's commit and the journal's removal: the
+    // next restore replays changes the snapshot already holds.
+    QByteArray journal;
+    QByteArray snapshot;
+    {
+        auto store = makeStore();
+        QVERIFY(store->setData("a", "1"));
+        QVERIFY(store->setData("b", "2"));
+        QVERIFY(store->remove("a"));
+        QVERIFY(store->setData("a", "3"));
+        QVERIFY(store->setData("b", "4")); // an update: no journal line
+        journal = readFile(m_folder + "/storagechanges");
+        store->save();
+        snapshot = readFile(m_folder + "/storage");
+    }
+    QFile file(m_folder + "/storagechanges");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(journal);
+    file.close();
+
+    auto store = makeStore();
+    QCOMPARE(store->data("a"), QByteArray("3"));
+    QCOMPARE(store->data("b"), QByteArray("4"));
+    QVERIFY(!QFile::exists(m_folder + "/storagechanges"));
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files).size(), 3); // the snapshot and two values
 }
 
 void TestKeyValueStore::readiness()

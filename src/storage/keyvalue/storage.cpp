@@ -6,6 +6,7 @@
 #include "storage/crypto/streamwriter.h"
 #include "storage/keyvalue/standardcache.h"
 #include "storage/keyvalue/storagechangehandler.h"
+#include "storage/keyvalue/storagefiles.h"
 #include "storage/keyvalue/storagexml.h"
 
 #include <QBuffer>
@@ -17,6 +18,22 @@
 #include <QtDebug>
 
 #include <exception>
+
+namespace {
+
+// QSaveFile::commit() does not see a failure of the last buffered write (a
+// full disk, a file size limit) and would put a cut-off file in place:
+// the buffer is flushed and checked first.
+bool commitWhole(QSaveFile &file)
+{
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
 
 class StoragePrivate
 {
@@ -95,15 +112,19 @@ bool StoragePrivate::readBytes(QByteArray *value, QIODevice *device) const
 
 bool StoragePrivate::writeBytes(const QByteArray &value, const QString &path) const
 {
-    QFile file(path);
-    if (!FileWrapper(&file).open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The file is replaced whole or not at all: a crash or a full disk while
+    // a value is rewritten leaves the old value in place.
+    if (!StorageFiles::makeFolder(folderPath))
         return false;
-    bool written = writeBytes(value, &file);
-    file.close();
-    written = written && file.error() == QFileDevice::NoError;
-    if (!written)
-        file.remove();
-    return written;
+    QSaveFile file(path);
+    if (!FileWrapper::createDirectory(path) || !file.open(QIODevice::WriteOnly))
+        return false;
+    StorageFiles::restrictToOwner(file);
+    if (!writeBytes(value, &file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitWhole(file);
 }
 
 bool StoragePrivate::readBytes(QByteArray *value, const QString &path) const
@@ -273,10 +294,10 @@ bool Storage::setData(const QString &key, const QByteArray &value)
                 return true;
             d->cache.remove(key);
         }
-        if (!d->writeBytes(value, filePath(key))) {
-            d->forget(key);
+        // A failed rewrite leaves the old file, and so the old value, as
+        // it was.
+        if (!d->writeBytes(value, filePath(key)))
             return false;
-        }
         d->cacheValue(key, value);
         return true;
     }
@@ -315,16 +336,17 @@ void Storage::save()
             return;
     }
     const QString path = filePath();
-    if (!FileWrapper::createDirectory(path))
+    if (!StorageFiles::makeFolder(d->folderPath) || !FileWrapper::createDirectory(path))
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
+    StorageFiles::restrictToOwner(file);
     if (!d->writeBytes(xml, &file)) {
         file.cancelWriting();
         return;
     }
-    if (!file.commit())
+    if (!commitWhole(file))
         return;
     d->modified = false;
     d->journal->clear();

@@ -17,8 +17,8 @@ class StoragePrivate;
 // encrypted stream under the user's keys: one value file per key (named by
 // 32 hexadecimal digits), an encrypted XML snapshot of the index and a
 // journal of the changes since that snapshot, so an acknowledged change
-// survives a crash. Recently used small values are kept decrypted in a
-// cache. Ready after restore(); not ready after reset() or clear(). GUI
+// survives a crash. Files are replaced whole and readable by their owner
+// only. Recently used small values are kept decrypted in a cache. Ready after restore(); not ready after reset() or clear(). GUI
 // thread; locks nothing, one call at a time.
 class Storage : public ReadyQObject
 {

@@ -6,10 +6,28 @@
 #include "storage/crypto/streamwriter.h"
 #include "storage/keyvalue/storage.h"
 #include "storage/keyvalue/storagechangeserializer.h"
+#include "storage/keyvalue/storagefiles.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QtDebug>
+
+namespace {
+
+// Whether the journal of `size` bytes ends without its line feed, as after a
+// write cut short.
+bool endsInsideLine(const QString &path, qint64 size)
+{
+    if (size <= 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(size - 1))
+        return false;
+    char last = '\n';
+    return file.getChar(&last) && last != '\n';
+}
+
+} // namespace
 
 class StorageChangeHandlerPrivate
 {
@@ -44,11 +62,14 @@ QString StorageChangeHandler::filePath() const
 
 bool StorageChangeHandler::append(const StorageChange &change)
 {
-    QFile file(filePath());
-    if (!FileWrapper(&file).open(QIODevice::WriteOnly | QIODevice::Append)) {
+    const QString path = filePath();
+    QFile file(path);
+    if (!StorageFiles::makeFolder(d->storage->folderPath())
+        || !FileWrapper(&file).open(QIODevice::WriteOnly | QIODevice::Append)) {
         qWarning("StorageChangeHandler::append: cannot open file for writing");
         return false;
     }
+    StorageFiles::restrictToOwner(file);
     const QByteArray json = StorageChangeSerializer(&change).toJson();
     if (json.isEmpty())
         return false;
@@ -56,7 +77,11 @@ bool StorageChangeHandler::append(const StorageChange &change)
     QBuffer buffer(&encrypted);
     if (!Crypto::StreamWriter::write(json, d->configuration(), &buffer))
         return false;
-    const QByteArray line = encrypted.toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals) + '\n';
+    QByteArray line = encrypted.toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals) + '\n';
+    // A line cut short by a crash must not swallow this one: it starts on a
+    // line of its own, so only the cut line is skipped on replay.
+    if (endsInsideLine(path, file.size()))
+        line.prepend('\n');
     const bool written = file.write(line) == qint64(line.size());
     file.close();
     return written && file.error() == QFileDevice::NoError;

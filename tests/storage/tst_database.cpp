@@ -245,11 +245,30 @@ void tst_Database::keyGivenToOpenPlainFileEncryptsIt()
         QVERIFY(!header().startsWith("SQLite format 3"));
     }
     QVERIFY(!QFile::exists(file + QStringLiteral(".encrypting")));
-    Database db(newConnection(), file);
-    db.setEncryptionKey(key1);
+    {
+        Database db(newConnection(), file);
+        db.setEncryptionKey(key1);
+        QVERIFY(db.open());
+        QCOMPARE(db.version(), 5);
+        QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 2);
+    }
+
+    // When the encrypted copy cannot be written, the file stays plain and
+    // keeps opening without a key, instead of being unreadable with it.
+    const QString plain = path(QStringLiteral("stays plain.db"));
+    QVERIFY(QDir().mkpath(plain + QStringLiteral(".encrypting/blocked")));
+    {
+        Database db(newConnection(), plain);
+        QVERIFY(db.open());
+        QVERIFY(db.execute({QStringLiteral("CREATE TABLE t (a);"), {}}));
+        QTest::ignoreMessage(QtWarningMsg, "DatabasePrivate::changeEncryptionKey: can't encrypt the open database");
+        db.setEncryptionKey(key1);
+        QVERIFY(db.encryptionKey().isEmpty());
+        QVERIFY(db.execute({QStringLiteral("INSERT INTO t VALUES (1);"), {}}));
+    }
+    Database db(newConnection(), plain);
     QVERIFY(db.open());
-    QCOMPARE(db.version(), 5);
-    QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 2);
+    QCOMPARE(db.getResult({QStringLiteral("SELECT count(*) FROM t;"), {}})->rows.first().first().toInt(), 1);
 }
 
 void tst_Database::observersFollowOpenAndClose()

@@ -131,8 +131,8 @@ public:
     bool openDatabase();
     bool applyEncryptionKey();
     void updateForeignKeysEnabled();
-    void changeEncryptionKey(const QByteArray &previousKey);
-    bool encryptPlainFile();
+    void changeEncryptionKey(const QByteArray &key);
+    bool encryptPlainFile(const QByteArray &key);
     bool reopenHandle();
     void closeDatabase();
     void removeDatabase();
@@ -207,32 +207,35 @@ void DatabasePrivate::updateForeignKeysEnabled()
              {}});
 }
 
-void DatabasePrivate::changeEncryptionKey(const QByteArray &previousKey)
+// Under the mutex, on an open database.
+void DatabasePrivate::changeEncryptionKey(const QByteArray &key)
 {
-    if (!previousKey.isEmpty()) {
-        // Without a new key the file stays encrypted with the old one: SQLCipher
-        // does not decrypt in place, and user data is never written out in the clear.
+    if (!encryptionKey.isEmpty() || key.isEmpty()) {
+        // Without a new key the file stays encrypted with the old one (SQLCipher
+        // does not decrypt in place): user data are never written out in the clear.
+        encryptionKey = key;
         execute({QStringLiteral("PRAGMA hexrekey = '%1';").arg(hexKey(encryptionKey)), {}});
         return;
     }
     // SQLCipher cannot encrypt a plain file in place ("PRAGMA hexrekey" does
     // nothing there), and the next open with the new key would then fail and
     // the file be replaced: the data are copied into an encrypted file instead.
-    if (!encryptPlainFile())
+    // Should that fail, the file stays plain and so does the key it opens with.
+    if (!encryptPlainFile(key))
         qWarning("DatabasePrivate::changeEncryptionKey: can't encrypt the open database");
 }
 
-// Writes an encrypted copy of the open plain file, puts it in the file's
-// place and opens the handle on it again. Observers are not told: the
+// Writes a copy of the open plain file encrypted with key, puts it in the
+// file's place and opens the handle on it again. Observers are not told: the
 // database stays open with the same content. Under the mutex.
-bool DatabasePrivate::encryptPlainFile()
+bool DatabasePrivate::encryptPlainFile(const QByteArray &key)
 {
     if (databaseName.isEmpty() || databaseName == QLatin1String(":memory:"))
         return false;
     const QString copy = databaseName + QStringLiteral(".encrypting");
     QFile::remove(copy);
     if (!execute({QStringLiteral("ATTACH DATABASE %1 AS encrypting KEY %2;")
-                      .arg(fileLiteral(copy), attachKey(encryptionKey)),
+                      .arg(fileLiteral(copy), attachKey(key)),
                   {}})
              .isActive()) {
         QFile::remove(copy);
@@ -260,7 +263,9 @@ bool DatabasePrivate::encryptPlainFile()
     const bool replaced = std::rename(QFile::encodeName(copy).constData(),
                                       QFile::encodeName(databaseName).constData())
         == 0;
-    if (!replaced)
+    if (replaced)
+        encryptionKey = key;
+    else
         QFile::remove(copy);
     return reopenHandle() && replaced;
 }
@@ -517,10 +522,10 @@ void Database::setEncryptionKey(const QByteArray &key)
     QMutexLocker locker(&d->mutex);
     if (d->encryptionKey == key)
         return;
-    const QByteArray previous = d->encryptionKey;
-    d->encryptionKey = key;
     if (d->db.isOpen())
-        d->changeEncryptionKey(previous);
+        d->changeEncryptionKey(key);
+    else
+        d->encryptionKey = key;
 }
 
 void Database::setForeignKeysEnabled(bool enabled)

@@ -1,6 +1,8 @@
-// Chat-group conference events.
+// Chat-group lists, changes and conference events.
 
 #include "csta/events/groupconferenceevents.h"
+#include "csta/events/groupevents.h"
+#include "csta/messages/messagelimits.h"
 
 #include "support/testmain.h"
 
@@ -14,6 +16,12 @@ private slots:
     void conferenceNumbersAndFlags();
     void participants();
     void invitedAndSimple();
+    void groupList_data();
+    void groupList();
+    void groupRecord();
+    void memberList();
+    void groupChanges();
+    void memberChanges();
 };
 
 void TestCstaGroupEvents::conferenceRecord()
@@ -109,6 +117,124 @@ void TestCstaGroupEvents::invitedAndSimple()
     ImGroupConfParticipRemovedEvent removed;
     QVERIFY(removed.parse("<ImGroupConfParticipRemoved><id>p9</id></ImGroupConfParticipRemoved>"));
     QCOMPARE(removed.params.id, std::string("p9"));
+}
+
+void TestCstaGroupEvents::groupList_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<int>("groups");
+    const QByteArray three = "<ImGroup><groupId>a</groupId></ImGroup><ImGroup><groupId>b</groupId></ImGroup>"
+                             "<ImGroup><groupId>c</groupId></ImGroup>";
+    QTest::newRow("row count below elements") << QByteArray("<ImGroupsEvent rowCount=\"2\" totalCount=\"3\">" + three +
+                                                            "</ImGroupsEvent>")
+                                              << true << 2;
+    QTest::newRow("row count above elements") << QByteArray("<ImGroupsEvent rowCount=\"5\"><ImGroup><groupId>a</groupId>"
+                                                            "</ImGroup></ImGroupsEvent>")
+                                              << true << 5;
+    QTest::newRow("no row count") << QByteArray("<ImGroupsEvent totalCount=\"3\">" + three + "</ImGroupsEvent>") << true << 0;
+    QTest::newRow("huge row count is capped") << QByteArray("<ImGroupsEvent rowCount=\"2000000000\">" + three +
+                                                            "</ImGroupsEvent>")
+                                              << true << 3 + kMaxPaddedRecords;
+    // Not delivered as an empty list that would wipe the user's groups.
+    QTest::newRow("not xml") << QByteArray("<ImGroupsEvent") << false << 0;
+}
+
+void TestCstaGroupEvents::groupList()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, parsed);
+    QFETCH(int, groups);
+    ImGroupsEvent event;
+    QCOMPARE(event.parse(document.toStdString()), parsed);
+    QCOMPARE(int(event.params.groups.size()), groups);
+    if (groups == 5) {
+        QVERIFY(event.params.groups[1].groupId.empty());
+        QVERIFY(event.params.groups[1].isPrivate);
+        QVERIFY(event.params.groups[1].notify);
+        QCOMPARE(event.params.groups[1].conference.videoRoom.midBitrate, std::int64_t(500));
+    }
+}
+
+void TestCstaGroupEvents::groupRecord()
+{
+    ImGroupsEvent event;
+    QVERIFY(event.parse("<ImGroupsEvent rowCount=\"2\" userId=\"me\"><ImGroup><groupId>g</groupId><private>True</private>"
+                        "<groupType>ConfGroup</groupType><RecordAudio>true</RecordAudio><RecordAudio>false</RecordAudio>"
+                        "<lowBitrate>abc</lowBitrate><screenSharing><presenterId>p</presenterId><webParams><janusIp>j"
+                        "</janusIp></webParams></screenSharing></ImGroup><ImGroup><groupType>confgroup</groupType>"
+                        "<screenSharing><sessionId>s</sessionId><presenterNode>4294967296</presenterNode></screenSharing>"
+                        "</ImGroup></ImGroupsEvent>"));
+    const ImGroupInfo& a = event.params.groups[0];
+    QCOMPARE(event.params.userId, std::string("me"));
+    QVERIFY(!a.isPrivate);
+    QVERIFY(a.isConferenceGroup);
+    QCOMPARE(a.conference.mediaFlags, 1);
+    QCOMPARE(a.conference.videoRoom.lowBitrate, std::int64_t(0));
+    QVERIFY(a.screenSharing.sessionId.empty());
+    QVERIFY(a.screenSharing.presenterId.empty());
+    const ImGroupInfo& b = event.params.groups[1];
+    QVERIFY(!b.isConferenceGroup);
+    QCOMPARE(b.screenSharing.sessionId, std::string("s"));
+    QCOMPARE(b.screenSharing.webParams.presenterNode, 0);
+}
+
+void TestCstaGroupEvents::memberList()
+{
+    ImGroupUsersEvent event;
+    QVERIFY(event.parse("<ImGroupUsersEvent rowCount=\"1\" groupId=\"g\"><userId userName=\"A\" userType=\"Sms\" "
+                        "acceptStatus=\"ConfLeft\" kivStatus=\"USER_ACCEPTS_IM\">u1</userId><user>x</user><userId>u2"
+                        "</userId><userId>u3</userId></ImGroupUsersEvent>"));
+    QCOMPARE(int(event.params.users.size()), 3);
+    QCOMPARE(event.params.users[0].userType, ImRecipSms);
+    QCOMPARE(event.params.users[0].acceptStatus, ConfLeft);
+    QCOMPARE(event.params.users[0].kivStatus, 1u);
+    QCOMPARE(event.params.users[1].acceptStatus, ConfAccepted);
+    QCOMPARE(event.params.groupId, std::string("g"));
+    QVERIFY(!ImGroupUsersEvent().parse("no"));
+}
+
+void TestCstaGroupEvents::groupChanges()
+{
+    ImGroupUpdatedEvent updated;
+    QVERIFY(updated.parse("<ImGroupUpdated><groupId>g</groupId><name>N</name></ImGroupUpdated>"));
+    QVERIFY(!updated.params.isPrivate);
+    QCOMPARE(updated.params.groupNode, 0);
+    ImGroupUpdatedEvent conf;
+    QVERIFY(conf.parse("<ImGroupUpdated><groupNode>3</groupNode><groupType>ConfGroup</groupType></ImGroupUpdated>"));
+    QCOMPARE(conf.params.groupNode, 3);
+    QVERIFY(conf.params.isConferenceGroup);
+    ImGroupUserRemovedEvent removed;
+    QVERIFY(removed.parse("<ImGroupUserRemoved><groupId>g</groupId></ImGroupUserRemoved>"));
+    QVERIFY(removed.params.userId.empty());
+    QVERIFY(!ImGroupRemovedEvent().parse("x"));
+}
+
+void TestCstaGroupEvents::memberChanges()
+{
+    ImGroupUserUpdatedEvent updated;
+    QVERIFY(updated.parse("<ImGroupUserUpdated><userId>u</userId><groupId>g</groupId><userType>Sms</userType>"
+                          "</ImGroupUserUpdated>"));
+    auto* u = dynamic_cast<const ImGroupUserUpdatedParams*>(updated.paramsPointer());
+    QVERIFY(u);
+    QCOMPARE(u->groupId, std::string("g"));
+    QCOMPARE(u->userType, ImRecipSms);
+    QCOMPARE(u->acceptStatus, ConfAccepted);
+    ImGroupUserAddedEvent added;
+    QVERIFY(added.parse("<ImGroupUserAdded><userId>u</userId><groupId>g</groupId><buddy>true</buddy><lowBitrate>250"
+                        "</lowBitrate><screenSharing><presenterId>p</presenterId><webParams><janusToken>t</janusToken>"
+                        "</webParams></screenSharing></ImGroupUserAdded>"));
+    auto* a = dynamic_cast<const ImGroupUserAddedParams*>(added.paramsPointer());
+    QVERIFY(a);
+    QCOMPARE(a->group.groupId, std::string("g"));
+    QVERIFY(!a->group.buddy);
+    QVERIFY(!a->group.isPrivate);
+    QCOMPARE(a->group.conference.videoRoom.lowBitrate, std::int64_t(250));
+    QCOMPARE(a->group.conference.videoRoom.highBitrate, std::int64_t(1000));
+    QVERIFY(a->group.screenSharing.sessionId.empty());
+    QCOMPARE(a->group.screenSharing.presenterId, std::string("p"));
+    QCOMPARE(a->group.screenSharing.webParams.janusToken, std::string("t"));
+    QVERIFY(!ImGroupUserAddedEvent().parse("x"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaGroupEvents)

@@ -11,6 +11,7 @@
 #include "csta/events/failoverevents.h"
 #include "csta/events/groupactivityevent.h"
 #include "csta/events/groupconferenceevents.h"
+#include "csta/events/groupevents.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
 #include "csta/events/parkevents.h"
@@ -183,6 +184,13 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
         pointerRoute<ImGroupScreenSharingStartedEvent>(cb.onImGroupScreenSharingStarted, ctx));
     add("ImGroupStopScreenSharingEvent",
         pointerRoute<ImGroupScreenSharingStoppedEvent>(cb.onImGroupScreenSharingStopped, ctx));
+    add("ImGroupUsersEvent", route<ImGroupUsersEvent>(cb.onImGroupUsers, ctx));
+    add("ImGroupsEvent", route<ImGroupsEvent>(cb.onImGroups, ctx));
+    add("ImGroupUserRemoved", route<ImGroupUserRemovedEvent>(cb.onImGroupUserRemoved, ctx));
+    add("ImGroupUserAdded", pointerRoute<ImGroupUserAddedEvent>(cb.onImGroupUserAdded, ctx));
+    add("ImGroupUserUpdated", pointerRoute<ImGroupUserUpdatedEvent>(cb.onImGroupUserUpdated, ctx));
+    add("ImGroupRemoved", route<ImGroupRemovedEvent>(cb.onImGroupRemoved, ctx));
+    add("ImGroupUpdated", route<ImGroupUpdatedEvent>(cb.onImGroupUpdated, ctx));
     add("ImGroupConferenceChanged", route<ImGroupConferenceChangedEvent>(cb.onImGroupConferenceChanged, ctx));
     add("ImGroupConferenceVRCreated",
         route<ImGroupConferenceVideoRoomReadyEvent>(cb.onImGroupConferenceVideoRoomCreated, ctx));

@@ -109,6 +109,7 @@ private slots:
     void chatMessageKinds();
     void historyChunk();
     void directoryEvents();
+    void familiesAreRegistered();
     void routesReachTheirMembers();
     void routeRules();
     void handlerExceptionsStayInside();
@@ -366,6 +367,28 @@ void TestCstaEvents::directoryEvents()
     QCOMPARE(int(systems.params.groups.size()), 3);
     QCOMPARE(systems.params.groups[2].id, std::int64_t(0));
     QVERIFY(!KivGroupsListChangedEvent().parse("garbage"));
+}
+
+void TestCstaEvents::familiesAreRegistered()
+{
+    Routes routes;
+    routes.build(_CSTACallbacks());
+    // Calls and devices; instant messages, chat groups, screen sharing and
+    // video rooms: every name of both families has its route.
+    for (const char* name :
+         {"AssignDeviceInfo", "AssignDeviceByCallEvent", "DeviceStateChangedEvent", "FailedEvent", "NetworkReachedEvent",
+          "OriginatedEvent", "callParkInfo", "ConnectionClearedEvent", "ServiceInitiatedEvent", "HeldEvent", "HoldEvent",
+          "RetrievedEvent", "RetrieveEvent", "EstablishedEvent", "DeliveredEvent", "DivertedEvent", "CADTemplateEvent",
+          "CADValueListEvent", "RecordingStateEvent", "CallRecordDownloadEvent", "Transcript", "Sentiment",
+          "DevicePswChanged", "EmergencyCallEvent", "imGroupUsersUpToDate", "imGroupsUpToDate", "imHistoryGroupUpToDate",
+          "imHistoryUpToDate", "ImGroupUsersEvent", "ImGroupsEvent", "ImGroupUserRemoved", "ImGroupUserAdded",
+          "ImGroupUserUpdated", "ImGroupRemoved", "ImGroupConferenceChanged", "ImGroupConferenceVRCreated",
+          "ImGroupConfParticipAdded", "ImGroupConfParticipUpdated", "ImGroupConfParticipRemoved",
+          "ImGroupConfParticipInvited", "ImGroupConfParticipantsEvent", "ImGroupConfSpeakerChanged", "ImGroupUpdated",
+          "ImGroupStartScreenSharingEvent", "ImGroupStopScreenSharingEvent", "ImGroupActivityEvent",
+          "VideoRoomCreatedEvent", "StartScreenSharingEvent", "StopScreenSharingEvent", "ScreenSharingServerEvent",
+          "messageAck", "messageHistChunks", "MsgFileParamsEvent", "FileTransferParamsEvent", "messageHist", "message"})
+        QVERIFY2(routes.table.count(name) == 1, name);
 }
 
 void TestCstaEvents::routesReachTheirMembers()

@@ -15,6 +15,8 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <limits>
+
 using namespace Crypto;
 
 Q_DECLARE_METATYPE(Crypto::StreamFlags)
@@ -346,6 +348,13 @@ void TestCryptoStream::pieceReadsAndNullOutput()
     reader.reset();
     QVERIFY(reader.read(&piece));
     QCOMPARE(piece, plain);
+
+    // A request for more than any stream holds gives the whole rest.
+    buffer.seek(0);
+    reader.reset();
+    QVERIFY(reader.read(&piece, 7));
+    QVERIFY(reader.read(&piece, std::numeric_limits<int>::max()));
+    QCOMPARE(piece, plain.mid(7));
 }
 
 void TestCryptoStream::writerRefusals()

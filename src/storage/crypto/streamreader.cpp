@@ -18,6 +18,8 @@ namespace {
 // pieces.
 constexpr int WholeReadPiece = 1280;
 constexpr int LargestWholeReadPiece = 4 * 1024 * 1024;
+// The most one read asks of the device: a multiple of 16 far below INT_MAX.
+constexpr int LargestDeviceRead = 1 << 30;
 
 int wholeReadPiece(const QIODevice *device)
 {
@@ -149,8 +151,10 @@ bool StreamReader::Private::read(QByteArray *out, int n)
         return true;
     }
     if (decrypted.size() < n && !atEnd) {
-        const int missing = n - decrypted.size();
-        const int rounded = (missing + 15) / 16 * 16;
+        // Rounded up to whole blocks without overflowing for any n, and
+        // leaving room for the tag that the first read adds.
+        const qint64 missing = qint64(n) - decrypted.size();
+        const int rounded = int(qMin<qint64>((missing + 15) / 16 * 16, LargestDeviceRead));
         QByteArray piece;
         if (!readDevice(rounded, &piece)) {
             failed = true;

@@ -419,6 +419,7 @@ void TestKeyValueStore::filesAreOwnerOnly()
     QVERIFY(store->setData("other", "w"));
     QCOMPARE(unixMode(m_folder), 0700);
     QCOMPARE(unixMode(store->filePath("k")), 0600);
+    QCOMPARE(unixMode(store->filePath("other")), 0600);
     QCOMPARE(unixMode(m_folder + "/storagechanges"), 0600);
     store->save();
     QCOMPARE(unixMode(m_folder + "/storage"), 0600);

@@ -5,8 +5,10 @@
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/parkevents.h"
+#include "csta/events/serviceevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/messages/accountrequests.h"
+#include "csta/messages/messagelimits.h"
 #include "csta/messages/kivgrouplistrequest.h"
 #include "csta/messages/loginrequest.h"
 #include "csta/messages/fullsmsnumberrequest.h"
@@ -32,6 +34,7 @@ private slots:
     void pbxSystems();
     void groupAndFileNotices();
     void parkedCalls();
+    void serviceList();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -217,6 +220,41 @@ void TestCstaMoreEvents::parkedCalls()
     QVERIFY(deleted.parse("<ParkDeletedEvent/>"));
     QVERIFY(deleted.params.channelId.empty());
     QVERIFY(!ParkDeletedEvent().parse("garbage"));
+}
+
+void TestCstaMoreEvents::serviceList()
+{
+    GetServiceListRequest request;
+    QCOMPARE(request.toXml(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><GetServiceList/>"));
+    QVERIFY(request.parse("<ServiceListResponse rowCount=\"3\"><Service><serviceId>s1</serviceId><status>a</status>"
+                          "<status>b</status><canChat>true</canChat></Service><Service><serviceId>s2</serviceId></Service>"
+                          "</ServiceListResponse>"));
+    const auto& services = request.servicesResponse()->services;
+    QCOMPARE(int(services.size()), 3);
+    QCOMPARE(services[0].status, std::string("b"));
+    QVERIFY(services[0].canChat);
+    QVERIFY(services[2].serviceId.empty());
+    QVERIFY(!GetServiceListRequest().parse("<ServiceListResponse><Service/></ServiceListResponse>"));
+    GetServiceListRequest nested;
+    QVERIFY(nested.parse("<ServiceListResponse rowCount=\"1\"><x><Service><serviceId>s</serviceId></Service></x>"
+                         "</ServiceListResponse>"));
+    QVERIFY(nested.servicesResponse()->services.at(0).serviceId.empty());
+
+    ServiceListEvent event;
+    QVERIFY(event.parse("<ServiceListEvent rowCount=\"2\"><x><Service type=\"deleted\"><serviceId>s</serviceId></Service>"
+                        "<Service type=\"removed\"/></x></ServiceListEvent>"));
+    QCOMPARE(int(event.params.services.size()), 2);
+    QCOMPARE(event.params.services[0].changeType, NtfChangeDeleted);
+    QCOMPARE(event.params.services[1].changeType, NtfChangeNone);
+    ServiceListEvent huge;
+    QVERIFY(huge.parse("<ServiceListEvent rowCount=\"999999999\"/>"));
+    QCOMPARE(int(huge.params.services.size()), kMaxPaddedRecords);
+    ServicePresenceEvent presence;
+    QVERIFY(presence.parse("<agentPresence/>"));
+    QVERIFY(presence.params.roleId.empty());
+    ServicePresenceEvent withRole;
+    QVERIFY(withRole.parse("<agentPresence roleId=\"r\" status=\"Busy\"/>"));
+    QCOMPARE(withRole.params.status, std::string("Busy"));
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

@@ -17,6 +17,7 @@
 #include "csta/events/parkevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/events/screensharingevents.h"
+#include "csta/events/serviceevents.h"
 #include "csta/events/sessionevents.h"
 #include "csta/events/statusmessageevent.h"
 #include "csta/messages/addressbook.h"
@@ -229,6 +230,8 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("ablist", [ctx](std::string m) { parseAbList(m, ctx); });
     add("UserProfileUpdatedEvent", route<UserProfileUpdatedEvent>(cb.onUserProfileUpdated, ctx));
     add("LocationChangedEvent", route<LocationChangedEvent>(cb.onUserLocationChanged, ctx));
+    add("ServiceListEvent", route<ServiceListEvent>(cb.onServiceList, ctx));
+    add("agentPresence", route<ServicePresenceEvent>(cb.onAgentPresence, ctx));
     add("ParkDeletedEvent", route<ParkDeletedEvent>(cb.onParkDeleted, ctx));
     add("ParkUpdatedEvent", route<ParkUpdatedEvent>(cb.onParkUpdated, ctx));
     add("ParkAddedEvent", route<ParkAddedEvent>(cb.onParkAdded, ctx));

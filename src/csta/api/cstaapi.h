@@ -300,3 +300,31 @@ int CSTA_SendAck(Connector *connector, const std::wstring &to, const std::wstrin
                  AckType code, const std::wstring &persistId, const std::wstring &docName,
                  unsigned long contentSize, bool typingStart, ImContext *context, ImMsgRecipType recipType);
 extern "C" int CSTA_SendMessage(const SendImMsgRequestParams &params);
+
+// ---- Chat groups (accepted) ----
+// The lists asked for arrive as events; the callbacks get the answer.
+struct ImGroupActivity;
+// Stores the invoke id through `invokeId` before the request is queued.
+int CSTA_AsyncAddImGroup(Connector *connector, const std::wstring &ownerId, const std::wstring &name,
+                         bool isPrivate, int *invokeId, AsyncResponseCallback &callback);
+// Renames the group (the connector's update type 1).
+int CSTA_AsyncUpdateImGroupName(Connector *connector, const std::wstring &groupId, const std::wstring &name,
+                                AsyncResponseCallback &callback);
+// Changes the group's privacy (update type 3).
+int CSTA_AsyncUpdateImGroupPrivacy(Connector *connector, const std::wstring &groupId, bool isPrivate,
+                                   AsyncResponseCallback &callback);
+int CSTA_AsyncRemoveImGroup(Connector *connector, const std::wstring &groupId, AsyncResponseCallback &callback);
+int CSTA_AsyncAddUserImGroup(Connector *connector, const std::wstring &groupId, const std::wstring &userId,
+                             AsyncResponseCallback &callback);
+int CSTA_AsyncRemoveUserImGroup(Connector *connector, const std::wstring &groupId, const std::wstring &userId,
+                                AsyncResponseCallback &callback);
+int CSTA_AsyncGetImGroups(Connector *connector, const std::wstring &userId, AsyncResponseCallback &callback);
+int CSTA_AsyncGetImGroupUsers(Connector *connector, const std::wstring &groupId, AsyncResponseCallback &callback);
+int CSTA_AsyncChangeImGroupOwner(Connector *connector, const std::wstring &groupId, const std::wstring &ownerId,
+                                 AsyncResponseCallback &callback);
+int CSTA_AsyncChangeImGroupNtf(Connector *connector, const std::wstring &groupId, bool notify,
+                               AsyncResponseCallback &callback);
+int CSTA_AsyncSetImGroupBuddy(Connector *connector, const std::string &groupId, bool buddy,
+                              AsyncResponseCallback &callback);
+int CSTA_AsyncImGroupActivity(Connector *connector, const ImGroupActivity &activity,
+                              AsyncResponseCallback &callback);

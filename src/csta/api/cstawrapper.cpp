@@ -470,3 +470,72 @@ int CstaWrapper::CstaMsgAck(const std::wstring &to, const std::wstring &msgId, c
     CSTA_FORWARD(CSTA_SendAck(m_connector, to, msgId, reqId, code, persistId, docName, contentSize, typingStart,
                               context, recipType));
 }
+
+// ---- Chat groups ----
+
+int CstaWrapper::CstaAsyncAddImGroup(const std::wstring &ownerId, const std::wstring &name, bool isPrivate,
+                                     int *invokeId, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncAddImGroup(m_connector, ownerId, name, isPrivate, invokeId, callback));
+}
+
+int CstaWrapper::CstaAsyncUpdateImGroupName(const std::wstring &groupId, const std::wstring &name,
+                                            AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncUpdateImGroupName(m_connector, groupId, name, callback));
+}
+
+int CstaWrapper::CstaAsyncUpdateImGroupPrivacy(const std::wstring &groupId, bool isPrivate,
+                                               AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncUpdateImGroupPrivacy(m_connector, groupId, isPrivate, callback));
+}
+
+int CstaWrapper::CstaAsyncRemoveImGroup(const std::wstring &groupId, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncRemoveImGroup(m_connector, groupId, callback));
+}
+
+int CstaWrapper::CstaAsyncAddUserImGroup(const std::wstring &groupId, const std::wstring &userId,
+                                         AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncAddUserImGroup(m_connector, groupId, userId, callback));
+}
+
+int CstaWrapper::CstaAsyncRemoveUserImGroup(const std::wstring &groupId, const std::wstring &userId,
+                                            AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncRemoveUserImGroup(m_connector, groupId, userId, callback));
+}
+
+int CstaWrapper::CstaAsyncGetImGroups(const std::wstring &userId, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetImGroups(m_connector, userId, callback));
+}
+
+int CstaWrapper::CstaAsyncGetImGroupUsers(const std::wstring &groupId, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetImGroupUsers(m_connector, groupId, callback));
+}
+
+int CstaWrapper::CstaAsyncChangeImGroupOwner(const std::wstring &groupId, const std::wstring &ownerId,
+                                             AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncChangeImGroupOwner(m_connector, groupId, ownerId, callback));
+}
+
+int CstaWrapper::CstaAsyncChangeImGroupNtf(const std::wstring &groupId, bool notify,
+                                           AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncChangeImGroupNtf(m_connector, groupId, notify, callback));
+}
+
+int CstaWrapper::CstaAsyncSetImGroupBuddy(const std::string &groupId, bool buddy, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncSetImGroupBuddy(m_connector, groupId, buddy, callback));
+}
+
+int CstaWrapper::CstaAsyncImGroupActivity(const ImGroupActivity &activity, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncImGroupActivity(m_connector, activity, callback));
+}

@@ -38,6 +38,7 @@ struct MonitorStartResponse;
 class ChangePasswordResponse;
 struct SendImMsgRequestParams;
 class ImContext;
+struct ImGroupActivity;
 
 class CstaWrapper
 {
@@ -185,6 +186,27 @@ public:
     int CstaMsgAck(const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId, AckType code,
                    const std::wstring &persistId, const std::wstring &docName, unsigned long contentSize,
                    bool typingStart, ImContext *context, ImMsgRecipType recipType);
+
+    // ---- Chat groups ----
+    // The lists asked for arrive as events. CstaAsyncAddImGroup stores the
+    // invoke id through `invokeId` before the request is queued.
+    int CstaAsyncAddImGroup(const std::wstring &ownerId, const std::wstring &name, bool isPrivate, int *invokeId,
+                            AsyncResponseCallback &callback);
+    int CstaAsyncUpdateImGroupName(const std::wstring &groupId, const std::wstring &name,
+                                   AsyncResponseCallback &callback);
+    int CstaAsyncUpdateImGroupPrivacy(const std::wstring &groupId, bool isPrivate, AsyncResponseCallback &callback);
+    int CstaAsyncRemoveImGroup(const std::wstring &groupId, AsyncResponseCallback &callback);
+    int CstaAsyncAddUserImGroup(const std::wstring &groupId, const std::wstring &userId,
+                                AsyncResponseCallback &callback);
+    int CstaAsyncRemoveUserImGroup(const std::wstring &groupId, const std::wstring &userId,
+                                   AsyncResponseCallback &callback);
+    int CstaAsyncGetImGroups(const std::wstring &userId, AsyncResponseCallback &callback);
+    int CstaAsyncGetImGroupUsers(const std::wstring &groupId, AsyncResponseCallback &callback);
+    int CstaAsyncChangeImGroupOwner(const std::wstring &groupId, const std::wstring &ownerId,
+                                    AsyncResponseCallback &callback);
+    int CstaAsyncChangeImGroupNtf(const std::wstring &groupId, bool notify, AsyncResponseCallback &callback);
+    int CstaAsyncSetImGroupBuddy(const std::string &groupId, bool buddy, AsyncResponseCallback &callback);
+    int CstaAsyncImGroupActivity(const ImGroupActivity &activity, AsyncResponseCallback &callback);
 
 private:
     Connector *m_connector = nullptr; // owned

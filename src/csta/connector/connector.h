@@ -260,9 +260,9 @@ public:
     // callback then runs once on the worker thread with result 0 and the
     // response (the answer, or the PBX's error answer with its error flag
     // set) or result 5 without one. Returns 1 once queued, whether or not the
-    // link is up; -1 when nothing is sent (a null request, a document too
-    // long for a frame), and then no record is left and the callback never
-    // runs. An empty callback is not refused: its answer is dropped. Any
+    // link is up; -1 when nothing is sent (a null request, an empty document
+    // or one too long for a frame), and then no record is left and the
+    // callback never runs. An empty callback is not refused: its answer is dropped. Any
     // thread.
     //
     // Shared form: the caller's object writes the document and reads the
@@ -288,7 +288,7 @@ public:
     // Instant messages and acknowledgements: written without waiting (what
     // the PBX and the peers report comes back as "messageAck" and "message"
     // events); no record is kept. Return 1 once queued, -1 when the document
-    // is too long for a frame (nothing is sent). Any thread.
+    // cannot go out in a frame (nothing is sent). Any thread.
     // The message's text travels in a "text" element from protocol version 11
     // on, as bare content before.
     int SendMessage(const struct SendImMsgRequestParams &params);
@@ -297,6 +297,29 @@ public:
     int SendAck(const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId, int code,
                 const std::wstring &persistId, const std::wstring &docName, unsigned long contentSize,
                 bool typingStart, const class ImContext *context, int recipType);
+
+    // Chat groups (asynchronous, through the request procedure above). The
+    // lists asked for arrive as "ImGroupsEvent" and "ImGroupUsersEvent"; the
+    // answers only report success or an error. AsyncAddImGroup stores the
+    // invoke id through `invokeId` (when not null; -1 when nothing is sent)
+    // before the request is queued, and the AddImGroupResponse delivered
+    // later carries the same id and the new group's id. updateType: an
+    // eGroupUpdateType value; a value outside 1 to 3 is refused with -1.
+    int AsyncAddImGroup(const std::wstring &ownerId, const std::wstring &name, bool isPrivate, int *invokeId,
+                        AsyncResponseCallback &callback);
+    int AsyncUpdateImGroup(int updateType, const std::wstring &groupId, const std::wstring &name,
+                           const std::wstring &ownerId, bool isPrivate, AsyncResponseCallback &callback);
+    int AsyncRemoveImGroup(const std::wstring &groupId, AsyncResponseCallback &callback);
+    int AsyncAddUserImGroup(const std::wstring &groupId, const std::wstring &userId, AsyncResponseCallback &callback);
+    int AsyncRemoveUserImGroup(const std::wstring &groupId, const std::wstring &userId,
+                               AsyncResponseCallback &callback);
+    int AsyncGetImGroups(const std::wstring &userId, AsyncResponseCallback &callback);
+    int AsyncGetImGroupUsers(const std::wstring &groupId, AsyncResponseCallback &callback);
+    int AsyncChangeImGroupOwner(const std::wstring &groupId, const std::wstring &ownerId,
+                                AsyncResponseCallback &callback);
+    int AsyncChangeImGroupNtf(const std::wstring &groupId, bool notify, AsyncResponseCallback &callback);
+    int AsyncSetImGroupBuddy(const std::string &groupId, bool buddy, AsyncResponseCallback &callback);
+    int AsyncImGroupActivity(const struct ImGroupActivity &activity, AsyncResponseCallback &callback);
 
     // Recording, transcripts and call attached data (asynchronous only; an
     // empty callback is not refused, its answer is dropped).
@@ -400,14 +423,20 @@ private:
     void readUnparsedAnswer(const std::string &document, CSTAGeneralResponse *response);
     // Queues the document as a synchronous frame nobody waits for; returns the id.
     int sendWithoutAnswer(const std::string &document);
-    // Queues a document nobody waits for: 1, or -1 (nothing sent) when it is
-    // too long for a frame.
+    // Queues a document nobody waits for: 1, or -1 (nothing sent) when it
+    // cannot go out in a frame (sendableDocument).
     int sendOnly(const std::string &document);
     // Sends `document` and reads the answer into `answering` (a request of
     // the same kind with a response of its own): the steps of the
     // asynchronous request procedure above (1, or -1 with nothing filed).
+    // The invoke id is stored through `invokeId` (when not null) before the
+    // document is queued; -1 when nothing is sent.
     int sendExplicitAsync(const std::string &document, const boost::shared_ptr<Request> &answering,
-                          const AsyncResponseCallback &callback, const std::wstring &name = std::wstring());
+                          const AsyncResponseCallback &callback, const std::wstring &name = std::wstring(),
+                          int *invokeId = nullptr);
+    // Whether a document can go out in a frame (not empty, not too long for
+    // the length field); logs why not.
+    static bool sendableDocument(const std::string &document);
 
     struct AddressBookState;
     AddressBookState &addressBook();

@@ -82,16 +82,32 @@ int Connector::sendAndWait(const std::string &document, std::string *answer, con
     return waitOwnAnswer(invokeId, answer, invokeIdMessage) ? 1 : 0;
 }
 
-int Connector::sendExplicitAsync(const std::string &document, const boost::shared_ptr<Request> &answering,
-                                 const AsyncResponseCallback &callback, const std::wstring &name)
+bool Connector::sendableDocument(const std::string &document)
 {
-    // A document the frame cannot carry would never be sent: file nothing,
-    // or its record would wait for an answer forever.
+    if (document.empty()) {
+        MsgBuilder(LOG_ERROR) << "Empty document, request not sent";
+        return false;
+    }
     if (document.size() > CstaFrame::MaxDocumentSize) {
         MsgBuilder(LOG_ERROR) << "Document too long for a frame, request not sent, size(" << document.size() << ")";
+        return false;
+    }
+    return true;
+}
+
+int Connector::sendExplicitAsync(const std::string &document, const boost::shared_ptr<Request> &answering,
+                                 const AsyncResponseCallback &callback, const std::wstring &name, int *invokeIdOut)
+{
+    // A document that cannot go out would never be answered: file nothing,
+    // or its record would wait forever.
+    if (!sendableDocument(document)) {
+        if (invokeIdOut)
+            *invokeIdOut = -1;
         return -1;
     }
     const int invokeId = GetNextInvokeId();
+    if (invokeIdOut)
+        *invokeIdOut = invokeId;
     AsyncPacketInfo info = buildAsyncPacket(
         callback, [this, invokeId, answering](AsyncPacketInfo &packet, const std::string &xml) {
             processAsyncResp(packet, xml, invokeId, answering);

@@ -2,17 +2,13 @@
 
 #include "csta/connector/connector.h"
 
-#include "csta/connector/packet.h"
 #include "csta/messages/messageackrequest.h"
 #include "csta/messages/sendimmsgrequest.h"
-#include "csta/support/logger.h"
 
 int Connector::sendOnly(const std::string &document)
 {
-    if (document.size() > CstaFrame::MaxDocumentSize) {
-        MsgBuilder(LOG_ERROR) << "Document too long for a frame, not sent, size(" << document.size() << ")";
+    if (!sendableDocument(document))
         return -1;
-    }
     WritePacket(document, GetNextInvokeId(), false, false);
     return 1;
 }

@@ -23,6 +23,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace Crypto;
 
 namespace {
@@ -74,6 +79,34 @@ int unixMode(const QString &path)
     return int(status.st_mode & 07777);
 }
 
+// Makes a folder immutable while it lives: nothing in it can be renamed,
+// added or removed (its sub-folders stay writable).
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        if (m_fd < 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &m_flags) != 0)
+            return;
+        int flags = m_flags | FS_IMMUTABLE_FL;
+        m_active = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ImmutableFolder()
+    {
+        if (m_active)
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    int m_fd = -1;
+    int m_flags = 0;
+    bool m_active = false;
+};
+
 // Files of the process may not grow beyond `bytes` while it lives, as on a
 // full disk: writes past the limit fail with EFBIG.
 class FileSizeLimit
@@ -120,6 +153,7 @@ private slots:
     void loweringTotalLimitDropsOldest();
     void damagedValueIsForgotten();
     void foreignSnapshotDiscardsFolder();
+    void foreignSnapshotDiscardedInPlace();
     void keyChangeSavesUnderOldKeys();
     void removeOfMissingKeyWritesNothing();
     void nothingInTheClear();
@@ -369,6 +403,31 @@ void TestKeyValueStore::foreignSnapshotDiscardsFolder()
     // The store works again at once; the folder comes back with the next write.
     QVERIFY(store->setData("fresh", "value"));
     QCOMPARE(makeStore()->data("fresh"), QByteArray("value"));
+}
+
+void TestKeyValueStore::foreignSnapshotDiscardedInPlace()
+{
+    {
+        auto store = makeStore();
+        QVERIFY(store->setData("k", "v"));
+        store->save();
+    }
+    m_keys = makeKeys();
+    {
+        // The folder cannot be moved aside: its files are removed where
+        // they are.
+        ImmutableFolder parent(m_dir->path());
+        if (!parent.isActive())
+            QSKIP("the file system cannot make the folder immutable here");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^renameAndClean: cannot rename directory"));
+        auto store = makeStore();
+        QVERIFY(store->isReady());
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files).size(), 0);
+        QVERIFY(store->setData("fresh", "value"));
+    }
+    auto store = makeStore();
+    QCOMPARE(store->data("fresh"), QByteArray("value"));
+    QVERIFY(!store->contains("k"));
 }
 
 void TestKeyValueStore::keyChangeSavesUnderOldKeys()

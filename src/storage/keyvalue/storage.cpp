@@ -415,8 +415,15 @@ void Storage::clear()
     const QDir folder(d->folderPath);
     if (!folder.exists())
         return;
-    d->dirCleaner()->renameAndClean(folder, QLatin1Char('_') + QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                    AsyncOperationLaunch::Asynchronous, std::chrono::milliseconds(0));
+    const auto moved = d->dirCleaner()->renameAndClean(
+        folder, QLatin1Char('_') + QUuid::createUuid().toString(QUuid::WithoutBraces),
+        AsyncOperationLaunch::Asynchronous, std::chrono::milliseconds(0));
+    if (!moved.first) {
+        // The folder could not be moved aside: its files go now, or the
+        // stale snapshot would discard every later change at the next
+        // restore.
+        QDir(d->folderPath).removeRecursively();
+    }
 }
 
 void Storage::saveAndReset()

@@ -1,5 +1,6 @@
 #include "csta/events/eventdispatch.h"
 
+#include "csta/events/agentevents.h"
 #include "csta/events/callevent.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/cadchangedevent.h"
@@ -174,6 +175,21 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("Sentiment", route<SentimentEvent>(cb.onSentiment, ctx));
     add("DevicePswChanged", route<PswChangedEvent>(cb.onDevicePasswordChanged, ctx));
     add("EmergencyCallEvent", route<EmergencyCallEvent>(cb.onEmergencyCall, ctx));
+
+    // Contact centre: the agent's roles and status.
+    add("AgentLoginChangeEvent", route<AgentLoginChangedEvent>(cb.onAgentLoginChanged, ctx));
+    add("AgentsInfoEvent", route<AgentInfosEvent>(cb.onAgentsInfo, ctx));
+    add("AgentAddEvent", route<AgentRoleAddedEvent>(cb.onAgentRoleAdded, ctx));
+    add("AgentUpdateEvent", route<AgentInfoUpdatedEvent>(cb.onAgentRoleUpdated, ctx));
+    add("AgentDeleteEvent", route<AgentRoleDeletedEvent>(cb.onAgentRoleDeleted, ctx));
+    add("AgentReadyEvent", route<AgentReadyEvent>(cb.onAgentState, ctx));
+    add("AgentNotReadyEvent", route<AgentNotReadyEvent>(cb.onAgentState, ctx));
+    add("AgentLoggedOffEvent", route<AgentLoggedOffEvent>(cb.onAgentState, ctx));
+    add("AgentBusyEvent", route<AgentBusyEvent>(cb.onAgentState, ctx));
+    add("AgentWorkingAfterCallEvent", route<AgentWorkingAfterCallEvent>(cb.onAgentState, ctx));
+    add("AgentActiveEvent", route<AgentActiveEvent>(cb.onAgentState, ctx));
+    add("AgentOnThePhoneEvent", route<AgentOnThePhoneEvent>(cb.onAgentState, ctx));
+    add("AgentForcedLogoutEvent", route<AgentForceLogoutEvent>(cb.onAgentForcedLogout, ctx));
 
     // Instant messages.
     add("imGroupsUpToDate", emptyRoute(cb.onImGroupsUpToDate, ctx));

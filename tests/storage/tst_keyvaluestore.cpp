@@ -156,6 +156,8 @@ private slots:
     void foreignSnapshotDiscardedInPlace();
     void keyChangeSavesUnderOldKeys();
     void removeOfMissingKeyWritesNothing();
+    void keysSurviveTheSnapshot_data();
+    void keysSurviveTheSnapshot();
     void nothingInTheClear();
     void filesAreOwnerOnly();
     void fullDiskLosesNothing();
@@ -452,6 +454,40 @@ void TestKeyValueStore::removeOfMissingKeyWritesNothing()
     QVERIFY(!store->remove("missing"));
     QVERIFY(!QFile::exists(m_folder + "/storagechanges"));
     QVERIFY(!QFileInfo::exists(m_folder));
+}
+
+void TestKeyValueStore::keysSurviveTheSnapshot_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("markup and quotes") << QStringLiteral("<a href=\"x\">&amp;'</a>") << true;
+    QTest::newRow("tab, line feed, return") << QStringLiteral("a\tb\nc\rd") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("beyond the BMP") << QString::fromUtf8("note \xF0\x9F\x93\x9E") << true;
+    QTest::newRow("control character") << QStringLiteral("a\x01b") << false;
+    QTest::newRow("NUL") << QString(QChar(0)) << false;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + QLatin1Char('x') << false;
+    QTest::newRow("U+FFFF") << QString(QChar(0xFFFF)) << false;
+}
+
+void TestKeyValueStore::keysSurviveTheSnapshot()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, storable);
+    {
+        auto store = makeStore();
+        QVERIFY(store->setData("before", "1"));
+        if (!storable)
+            QTest::ignoreMessage(QtWarningMsg, "Storage::setData: key cannot be stored");
+        QCOMPARE(store->setData(key, "value"), storable);
+        QVERIFY(store->setData("after", "2"));
+        store->save();
+        QVERIFY(!QFile::exists(m_folder + "/storagechanges"));
+    }
+    auto store = makeStore();
+    QCOMPARE(store->data(key), storable ? QByteArray("value") : QByteArray());
+    QCOMPARE(store->data("before"), QByteArray("1"));
+    QCOMPARE(store->data("after"), QByteArray("2"));
 }
 
 void TestKeyValueStore::nothingInTheClear()

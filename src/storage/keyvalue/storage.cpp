@@ -33,6 +33,30 @@ bool commitWhole(QSaveFile &file)
     return file.commit();
 }
 
+// Whether the snapshot can hold the key as it is: a character that XML 1.0
+// does not allow (most control characters, a lone surrogate, U+FFFE and
+// U+FFFF) would be dropped from the key or end the document early.
+bool isStorableKey(const QString &key)
+{
+    const int size = key.size();
+    for (int i = 0; i < size; ++i) {
+        const char16_t c = key.at(i).unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= size || !QChar::isLowSurrogate(key.at(i + 1).unicode()))
+                return false;
+            ++i;
+            continue;
+        }
+        if (QChar::isLowSurrogate(c))
+            return false;
+        if (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD)
+            return false;
+        if (c == 0xFFFE || c == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class StoragePrivate
@@ -302,6 +326,10 @@ bool Storage::setData(const QString &key, const QByteArray &value)
         return true;
     }
 
+    if (!isStorableKey(key)) {
+        qWarning("Storage::setData: key cannot be stored");
+        return false;
+    }
     const QString fileName = QUuid::createUuid().toString(QUuid::Id128);
     if (!d->writeBytes(value, d->folderPath + QLatin1Char('/') + fileName))
         return false;

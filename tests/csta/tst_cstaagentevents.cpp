@@ -1,6 +1,7 @@
-// Call-centre agent events.
+// Call-centre agent and call-group member events.
 
 #include "csta/events/agentevents.h"
+#include "csta/events/callgroupevents.h"
 #include "csta/messages/messagelimits.h"
 
 #include "support/testmain.h"
@@ -17,6 +18,7 @@ private slots:
     void forcedLogout();
     void status_data();
     void status();
+    void groupMembers();
 };
 
 void TestCstaAgentEvents::loginChange_data()
@@ -125,6 +127,30 @@ void TestCstaAgentEvents::status()
     QCOMPARE(e->params.agentDevice, std::string("201"));
     QCOMPARE(e->params.monitorCrossRefID, std::string("m"));
     QVERIFY(!e->parse("not xml"));
+}
+
+void TestCstaAgentEvents::groupMembers()
+{
+    CallGroupMembersEvent added;
+    QVERIFY(added.parse("<CallGroupMembersAddedEvent><x><groupId>g</groupId></x><Agents><Agent><userId>u</userId>"
+                        "<priority>3</priority><isSupervisor>true</isSupervisor></Agent><Agent/></Agents>"
+                        "</CallGroupMembersAddedEvent>"));
+    QCOMPARE(added.params.groupId, std::string("g"));
+    QCOMPARE(int(added.params.members.size()), 2);
+    QCOMPARE(added.params.members[0].priority, 3);
+    QVERIFY(added.params.members[0].isSupervisor);
+    QVERIFY(!added.params.members[0].canCall);
+    CallGroupMembersEvent noGroup;
+    QVERIFY(!noGroup.parse("<CallGroupMembersAddedEvent><Agents><Agent/></Agents></CallGroupMembersAddedEvent>"));
+    CallGroupMembersDeletedEvent deleted;
+    QVERIFY(deleted.parse("<CallGroupMembersDeletedEvent><groupId>g</groupId><Agents><Agent/><Agent><userId>a</userId>"
+                          "<userId>b</userId></Agent></Agents></CallGroupMembersDeletedEvent>"));
+    QCOMPARE(int(deleted.params.members.size()), 2);
+    CallGroupMembersStatusEvent status;
+    QVERIFY(status.parse("<CallGroupMembersStatusChangedEvent><groupId>g</groupId><Agents><Agent><userId>u</userId>"
+                         "<loggedIn>true</loggedIn></Agent></Agents></CallGroupMembersStatusChangedEvent>"));
+    QVERIFY(status.params.members.at(0).loggedIn);
+    QVERIFY(!CallGroupMembersStatusEvent().parse("x"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaAgentEvents)

@@ -2,6 +2,7 @@
 
 #include "csta/events/agentevents.h"
 #include "csta/events/callevent.h"
+#include "csta/events/callgroupevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/cadchangedevent.h"
 #include "csta/events/chatmessageevents.h"
@@ -190,6 +191,11 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("AgentActiveEvent", route<AgentActiveEvent>(cb.onAgentState, ctx));
     add("AgentOnThePhoneEvent", route<AgentOnThePhoneEvent>(cb.onAgentState, ctx));
     add("AgentForcedLogoutEvent", route<AgentForceLogoutEvent>(cb.onAgentForcedLogout, ctx));
+    add("CallGroupMembersAddedEvent", route<CallGroupMembersEvent>(cb.onCallGroupMembersAdded, ctx));
+    add("CallGroupMembersUpdatedEvent", route<CallGroupMembersEvent>(cb.onCallGroupMembersUpdated, ctx));
+    add("CallGroupMembersDeletedEvent", route<CallGroupMembersDeletedEvent>(cb.onCallGroupMembersDeleted, ctx));
+    add("CallGroupMembersStatusChangedEvent",
+        route<CallGroupMembersStatusEvent>(cb.onCallGroupMembersStatusChanged, ctx));
 
     // Instant messages.
     add("imGroupsUpToDate", emptyRoute(cb.onImGroupsUpToDate, ctx));

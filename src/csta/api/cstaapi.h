@@ -328,3 +328,18 @@ int CSTA_AsyncSetImGroupBuddy(Connector *connector, const std::string &groupId, 
                               AsyncResponseCallback &callback);
 int CSTA_AsyncImGroupActivity(Connector *connector, const ImGroupActivity &activity,
                               AsyncResponseCallback &callback);
+
+// ---- Services, SMS numbers and screen sharing (accepted) ----
+struct ScreenSharingWebParams;
+int CSTA_AsyncGetServiceList(Connector *connector, AsyncResponseCallback &callback);
+// Asynchronous despite its name: the full number reaches the callback.
+int CSTA_GetFullSmsNumber(Connector *connector, const std::string &number, AsyncResponseCallback &callback);
+int CSTA_AsyncStartScreenSharing(Connector *connector, const std::string &recipientId, ImMsgRecipType recipientType,
+                                 const ScreenSharingWebParams &webParams, AsyncResponseCallback &callback);
+int CSTA_AsyncScreenSharingJoined(Connector *connector, const std::string &recipientId,
+                                  ImMsgRecipType recipientType, const std::string &sessionId,
+                                  AsyncResponseCallback &callback);
+int CSTA_AsyncScreenSharingLeft(Connector *connector, const std::string &recipientId, ImMsgRecipType recipientType,
+                                const std::string &sessionId, AsyncResponseCallback &callback);
+int CSTA_AsyncStopScreenSharing(Connector *connector, const std::string &recipientId, ImMsgRecipType recipientType,
+                                const std::string &sessionId, AsyncResponseCallback &callback);

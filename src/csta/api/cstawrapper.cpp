@@ -539,3 +539,40 @@ int CstaWrapper::CstaAsyncImGroupActivity(const ImGroupActivity &activity, Async
 {
     CSTA_FORWARD(CSTA_AsyncImGroupActivity(m_connector, activity, callback));
 }
+
+// ---- Services, SMS numbers and screen sharing ----
+
+int CstaWrapper::CstaAsyncGetServiceList(AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncGetServiceList(m_connector, callback));
+}
+
+int CstaWrapper::CstaAsyncGetFullSmsNumber(const std::string &number, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_GetFullSmsNumber(m_connector, number, callback));
+}
+
+int CstaWrapper::CstaAsyncStartScreenSharing(const std::string &recipientId, ImMsgRecipType recipientType,
+                                             const ScreenSharingWebParams &webParams,
+                                             AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncStartScreenSharing(m_connector, recipientId, recipientType, webParams, callback));
+}
+
+int CstaWrapper::CstaAsyncScreenSharingJoined(const std::string &recipientId, ImMsgRecipType recipientType,
+                                              const std::string &sessionId, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncScreenSharingJoined(m_connector, recipientId, recipientType, sessionId, callback));
+}
+
+int CstaWrapper::CstaAsyncScreenSharingLeft(const std::string &recipientId, ImMsgRecipType recipientType,
+                                            const std::string &sessionId, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncScreenSharingLeft(m_connector, recipientId, recipientType, sessionId, callback));
+}
+
+int CstaWrapper::CstaAsyncStopScreenSharing(const std::string &recipientId, ImMsgRecipType recipientType,
+                                            const std::string &sessionId, AsyncResponseCallback &callback)
+{
+    CSTA_FORWARD(CSTA_AsyncStopScreenSharing(m_connector, recipientId, recipientType, sessionId, callback));
+}

@@ -39,6 +39,7 @@ class ChangePasswordResponse;
 struct SendImMsgRequestParams;
 class ImContext;
 struct ImGroupActivity;
+struct ScreenSharingWebParams;
 
 class CstaWrapper
 {
@@ -207,6 +208,18 @@ public:
     int CstaAsyncChangeImGroupNtf(const std::wstring &groupId, bool notify, AsyncResponseCallback &callback);
     int CstaAsyncSetImGroupBuddy(const std::string &groupId, bool buddy, AsyncResponseCallback &callback);
     int CstaAsyncImGroupActivity(const ImGroupActivity &activity, AsyncResponseCallback &callback);
+
+    // ---- Services, SMS numbers and screen sharing ----
+    int CstaAsyncGetServiceList(AsyncResponseCallback &callback);
+    int CstaAsyncGetFullSmsNumber(const std::string &number, AsyncResponseCallback &callback);
+    int CstaAsyncStartScreenSharing(const std::string &recipientId, ImMsgRecipType recipientType,
+                                    const ScreenSharingWebParams &webParams, AsyncResponseCallback &callback);
+    int CstaAsyncScreenSharingJoined(const std::string &recipientId, ImMsgRecipType recipientType,
+                                     const std::string &sessionId, AsyncResponseCallback &callback);
+    int CstaAsyncScreenSharingLeft(const std::string &recipientId, ImMsgRecipType recipientType,
+                                   const std::string &sessionId, AsyncResponseCallback &callback);
+    int CstaAsyncStopScreenSharing(const std::string &recipientId, ImMsgRecipType recipientType,
+                                   const std::string &sessionId, AsyncResponseCallback &callback);
 
 private:
     Connector *m_connector = nullptr; // owned

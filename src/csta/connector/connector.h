@@ -46,6 +46,14 @@ class MonitorStartResponse;
 struct ChangePasswordResponse;
 struct DataReceiveResponseBase;
 struct ReceiveFileState;
+struct MailInfo;
+struct GreetRcvInfo;
+struct FileRcvInfo;
+struct GreetInfo;
+struct ProgressParams;
+struct MailReceiveIncomingResponse;
+struct GreetReceiveResponse;
+struct MsgFileReceiveResponse;
 
 // Synchronous wait time-out in seconds of a new Connector.
 extern int GTimeout;
@@ -75,7 +83,10 @@ public:
     int AsyncConnect(AsyncResponseCallback &callback);
     int Disconnect();
     // Sets the stop signal, wakes synchronous waiters and joins the connector
-    // thread. Any thread but the connector thread itself (there it only signals).
+    // thread. On the connector thread or the worker thread (from a callback)
+    // it only signals: the connector thread ends within one cycle and a later
+    // Stop or the destructor joins it. Several threads may call it at once;
+    // each returns once the connector thread has ended.
     void Stop();
     bool isStopping() const { return m_stopSignal.load() != 0; }
 
@@ -321,6 +332,22 @@ public:
     int AsyncSetImGroupBuddy(const std::string &groupId, bool buddy, AsyncResponseCallback &callback);
     int AsyncImGroupActivity(const struct ImGroupActivity &activity, AsyncResponseCallback &callback);
 
+    // PBX services, SMS numbers and screen-sharing notices (asynchronous).
+    // The services come with the answer (GetServiceListResponse); the full
+    // SMS number answer holds the number asked for next to the full one.
+    // recipientType: an ImMsgRecipType value (user, group, web chat or
+    // external web chat); the recipient id is the user, group or room id.
+    int AsyncGetServiceList(AsyncResponseCallback &callback);
+    int AsyncGetFullSmsNumber(const std::string &number, AsyncResponseCallback &callback);
+    int AsyncStartScreenSharing(const std::string &recipientId, int recipientType,
+                                const struct ScreenSharingWebParams &webParams, AsyncResponseCallback &callback);
+    int AsyncScreenSharingJoined(const std::string &recipientId, int recipientType, const std::string &sessionId,
+                                 AsyncResponseCallback &callback);
+    int AsyncScreenSharingLeft(const std::string &recipientId, int recipientType, const std::string &sessionId,
+                               AsyncResponseCallback &callback);
+    int AsyncStopScreenSharing(const std::string &recipientId, int recipientType, const std::string &sessionId,
+                               AsyncResponseCallback &callback);
+
     // Recording, transcripts and call attached data (asynchronous only; an
     // empty callback is not refused, its answer is dropped).
     int AsyncStartRecording(const std::string &callID, const std::string &deviceID, const std::string &groupID,
@@ -406,6 +433,69 @@ public:
     // be read. Any thread but the connector thread.
     int FileSend(const std::wstring &path, const std::wstring &name, CSTAGeneralResponse *response);
 
+    // Downloads in parts: voicemail (or another mailbox item), greetings and
+    // chat files. A start operation files a record and asks for the first
+    // part; each answer reports progress, appends its part to a new
+    // temporary file (owner-only) and asks for the next part, until the last
+    // one. The callback then runs once, on the worker thread, with result 0
+    // and the kind's response, whose documentName is the temporary file's
+    // path; the caller takes the file over. A failed download (an error
+    // answer, more parts or bytes than a download may take, a file that
+    // could not be written) gets the kind's error response, or result 5 for
+    // an answer that cannot be read, and its partial file is removed.
+    // Return 1 once the first request is queued; -1 with nothing sent for an
+    // empty callback or a request too long for a frame. Any thread.
+    // mediaType: a MediaType value; type: an eGreetType value; ownerType:
+    // an eOwnerType value; fileSize: the file's size in bytes as the caller
+    // knows it (sets the part size asked for).
+    int AsyncMailReceiveIncoming(const std::string &itemId, int mediaType,
+                                 const boost::function<void(const ProgressParams &)> &progress,
+                                 AsyncResponseCallback &callback);
+    int AsyncReceiveGreeting(int type, int index, const std::string &ownerId, int ownerType,
+                             const boost::function<void(const ProgressParams &)> &progress,
+                             AsyncResponseCallback &callback);
+    int AsyncMsgFileReceive(const std::string &fileId, int fileSize,
+                            const boost::function<void(const ProgressParams &)> &progress,
+                            AsyncResponseCallback &callback);
+    // File the part request under `invokeId` with the callback of `info` and
+    // queue it: the first request at the back of the write queue, a
+    // follow-up (nextChunk) at the front. False, with nothing filed, for a
+    // document too long for a frame. Any thread.
+    bool buildMailReceiveAsync(int invokeId, const std::string &itemId, int mediaType, const AsyncPacketInfo &info,
+                               bool nextChunk);
+    bool buildGreetReceiveAsync(int invokeId, const GreetInfo &greeting, const AsyncPacketInfo &info, bool nextChunk);
+    bool buildMsgFileReceiveAsync(int invokeId, const std::string &fileId, int chunkSize, const AsyncPacketInfo &info,
+                                  bool nextChunk);
+    // One received part of a download (worker thread, with the kind's list
+    // locked): progress, the part into the file, then either the end (true)
+    // or the request for the next part under a fresh id, which becomes the
+    // entry's key (false).
+    bool processNextReceiveRequest(std::pair<int, MailInfo> &entry, MailReceiveIncomingResponse *response,
+                                   AsyncPacketInfo &info);
+    bool processGreetNextReceiveRequest(std::pair<int, GreetRcvInfo> &entry, GreetReceiveResponse *response,
+                                        AsyncPacketInfo &info);
+    bool processNextMsgFileReceiveRequest(std::pair<int, FileRcvInfo> &entry, MsgFileReceiveResponse *response,
+                                          AsyncPacketInfo &info);
+    // A failed download's final response: error and valid set, the reason
+    // (an eReasonOper value) and text, part 1 of 1, last, no bytes, the item
+    // and the invoke id; given to the callback of `info` with result 0 for
+    // the duration of the call. Worker thread.
+    void sendErrorResponse(int invokeId, const std::string &itemId, int mediaType, int mailbox, AsyncPacketInfo &info,
+                           const std::string &text, int reason);
+    void sendFileErrorResponse(int invokeId, const std::string &fileId, AsyncPacketInfo &info, const std::string &text,
+                               int reason);
+    void sendGreetErrorResponse(int invokeId, const GreetInfo &greeting, AsyncPacketInfo &info,
+                                const std::string &text, int reason);
+    // The answer handlers of the three kinds. Worker thread.
+    void processAsyncMailReceiveResponse(AsyncPacketInfo &info, const std::string &xml, int invokeId,
+                                         boost::shared_ptr<Request> request);
+    void processAsyncGreetReceiveResponse(AsyncPacketInfo &info, const std::string &xml, int invokeId,
+                                          boost::shared_ptr<Request> request);
+    void processAsyncMsgFileReceiveResponse(AsyncPacketInfo &info, const std::string &xml, int invokeId,
+                                            boost::shared_ptr<Request> request);
+    // Downloads in progress of each kind.
+    std::size_t pendingDownloadCount() const;
+
 private:
     // Shared steps of the request operations.
     // Waits for this id's own answer; false after the stop (logging
@@ -443,6 +533,13 @@ private:
     std::once_flag m_abOnce;
     std::shared_ptr<AddressBookState> m_ab; // created on first use
 
+    // The download lists of the three kinds, each with its own recursive
+    // lock (kind lock before the pending-request lock).
+    struct DownloadLists;
+    DownloadLists &downloads() const;
+    mutable std::once_flag m_downloadsOnce;
+    mutable std::shared_ptr<DownloadLists> m_downloads; // created on first use
+
 public:
     // ---- end of request operations ----
 
@@ -471,6 +568,9 @@ private:
     void callNetworkError(const std::string &text);
     void applyLoginApiVersion(CSTAGeneralResponse *response);
     void destroyWorker();
+    // Stop's steps; joinOnWorker lets the destructor join from the worker thread.
+    void stopConnectorThread(bool joinOnWorker);
+    bool isWorkerThread() const;
 
     std::atomic<int> m_stopSignal {0};
     AsyncResponseCallback m_connectCallback;
@@ -506,7 +606,14 @@ private:
     CstaTlsSettings m_tlsSettings;
     pthread_t m_connectorThread {};
     bool m_connectorThreadStarted = false;
+    // Guards the thread handle; never held while a thread is joined.
     std::mutex m_threadMutex;
+    std::condition_variable m_threadJoined;
+    bool m_joiningConnectorThread = false;
+    // The worker's thread, kept for the life of the Connector (m_worker goes
+    // at a link failure).
+    pthread_t m_workerThread {};
+    bool m_hasWorkerThread = false;
     // Wakes the connector thread's readiness wait when frames are queued.
     int m_wakeFd = -1;
     std::atomic<int> m_apiVersion {11};

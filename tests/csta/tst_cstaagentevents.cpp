@@ -1,7 +1,8 @@
-// Call-centre agent and call-group member events.
+// Call-centre agent, call-group member and web chat events.
 
 #include "csta/events/agentevents.h"
 #include "csta/events/callgroupevents.h"
+#include "csta/events/webchatevents.h"
 #include "csta/messages/messagelimits.h"
 
 #include "support/testmain.h"
@@ -19,6 +20,7 @@ private slots:
     void status_data();
     void status();
     void groupMembers();
+    void webChat();
 };
 
 void TestCstaAgentEvents::loginChange_data()
@@ -151,6 +153,23 @@ void TestCstaAgentEvents::groupMembers()
                          "<loggedIn>true</loggedIn></Agent></Agents></CallGroupMembersStatusChangedEvent>"));
     QVERIFY(status.params.members.at(0).loggedIn);
     QVERIFY(!CallGroupMembersStatusEvent().parse("x"));
+}
+
+void TestCstaAgentEvents::webChat()
+{
+    WcGroupsRepliesEvent replies;
+    QVERIFY(replies.parse("<WcGroupsRepliesEvent groupId=\"5\"><WcReply name=\"a\" text=\"A\"/><WcReply name=\"b\"/>"
+                          "<WcReply name=\"c\" text=\"C\"/></WcGroupsRepliesEvent>"));
+    QCOMPARE(replies.params.groupId, std::string("5"));
+    QCOMPARE(int(replies.params.replies.size()), 3);
+    QVERIFY(replies.params.replies[1].text.empty());
+    QVERIFY(!WcGroupsRepliesEvent().parse("x"));
+    WcUserEvent added("WcUserAdded");
+    QVERIFY(added.parse("<WcUserAdded userId=\"u\" name=\"N\" roomId=\"r\" extension=\"201\"/>"));
+    QCOMPARE(added.params.extension, std::string("201"));
+    WcUserEvent other("extWebUserRemoved");
+    QVERIFY(other.parse("<WcUserAdded userId=\"u\"/>"));
+    QVERIFY(other.params.userId.empty());
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaAgentEvents)

@@ -22,6 +22,7 @@
 #include "csta/events/serviceevents.h"
 #include "csta/events/sessionevents.h"
 #include "csta/events/statusmessageevent.h"
+#include "csta/events/webchatevents.h"
 #include "csta/messages/addressbook.h"
 
 
@@ -191,6 +192,11 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("AgentActiveEvent", route<AgentActiveEvent>(cb.onAgentState, ctx));
     add("AgentOnThePhoneEvent", route<AgentOnThePhoneEvent>(cb.onAgentState, ctx));
     add("AgentForcedLogoutEvent", route<AgentForceLogoutEvent>(cb.onAgentForcedLogout, ctx));
+    add("WcGroupsRepliesEvent", route<WcGroupsRepliesEvent>(cb.onWcGroupsReplies, ctx));
+    add("WcUserAdded", namedRoute<WcUserEvent>(cb.onWcUserAdded, ctx, "WcUserAdded"));
+    add("WcUserRemoved", namedRoute<WcUserEvent>(cb.onWcUserRemoved, ctx, "WcUserRemoved"));
+    add("extWebUserAdded", namedRoute<WcUserEvent>(cb.onExtWebUserAdded, ctx, "extWebUserAdded"));
+    add("extWebUserRemoved", namedRoute<WcUserEvent>(cb.onExtWebUserRemoved, ctx, "extWebUserRemoved"));
     add("CallGroupMembersAddedEvent", route<CallGroupMembersEvent>(cb.onCallGroupMembersAdded, ctx));
     add("CallGroupMembersUpdatedEvent", route<CallGroupMembersEvent>(cb.onCallGroupMembersUpdated, ctx));
     add("CallGroupMembersDeletedEvent", route<CallGroupMembersDeletedEvent>(cb.onCallGroupMembersDeleted, ctx));

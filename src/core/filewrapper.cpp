@@ -71,7 +71,12 @@ bool FileWrapper::save(const QByteArray &data) const
     }
     if (!existed)
         saveFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (saveFile.write(data) != data.size() || !saveFile.commit()) {
+    // QSaveFile::commit() in Qt 5.15 misses a failure of the last buffered
+    // write (a full disk) and renames a cut-off file into place, so flush and
+    // check first.
+    if (saveFile.write(data) != data.size() || !saveFile.flush()
+        || saveFile.error() != QFileDevice::NoError || !saveFile.commit()) {
+        saveFile.cancelWriting();
         qWarning("%s: can't write file (%s)", "save", qPrintable(name));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/temporaryfile.h"
 #include "core/temporaryfilebuilder.h"
 
+#include "support/filesizelimit.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
@@ -22,6 +23,7 @@ private slots:
     void readCallersFile();
     void saveFailureLogs();
     void saveIsWholeAndPrivate();
+    void saveOnFullDiskKeepsOldContent();
     void contains_data();
     void contains();
     void copyReplacesTarget();
@@ -165,6 +167,23 @@ void tst_FileWrapper::saveIsWholeAndPrivate()
         QCOMPARE(contentOf(path), QByteArray("new"));
     }
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void tst_FileWrapper::saveOnFullDiskKeepsOldContent()
+{
+    const QString path = m_dir->filePath("whole.bin");
+    QVERIFY(FileWrapper(path).save("old"));
+    // Smaller than the write buffer: the failure comes only when the buffer
+    // is written out at the end.
+    const QByteArray big(4000, 'x');
+    {
+        VestoTest::FileSizeLimit full(1000);
+        QVERIFY(full.isActive());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("save: can't write file (%1)").arg(path)));
+        QVERIFY(!FileWrapper(path).save(big));
+    }
+    QCOMPARE(contentOf(path), QByteArray("old"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList() << "whole.bin");
 }
 
 void tst_FileWrapper::contains_data()

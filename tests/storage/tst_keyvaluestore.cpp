@@ -9,6 +9,7 @@
 #include "storage/keyvalue/storagechangeserializer.h"
 #include "storage/keyvalue/storagexml.h"
 
+#include "support/filesizelimit.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
@@ -107,31 +108,7 @@ private:
     bool m_active = false;
 };
 
-// Files of the process may not grow beyond `bytes` while it lives, as on a
-// full disk: writes past the limit fail with EFBIG.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    bool isActive() const { return m_active; }
-
-private:
-    rlimit m_previous{};
-    void (*m_signal)(int) = nullptr;
-    bool m_active = false;
-};
+using VestoTest::FileSizeLimit;
 
 } // namespace
 

@@ -1,15 +1,18 @@
 // Keyed list model against QStandardItemModel plus a QHash from key to row,
 // doing the same work in the same run: load 100,000 records, change 10,000
-// of them by key, remove 10,000 by key. Prints the time ratio per phase and
-// for the whole; a ratio of 1.0 or more means the keyed model is at least as
-// fast.
+// of them by key, remove 10,000 by key (alone, and once more with a sorted
+// sort/filter proxy on the model, as a view would have). Prints the time
+// ratio per phase and for the whole; a ratio of 1.0 or more means the keyed
+// model is at least as fast.
 
 #include "models/extendeditemmodel.h"
+#include "models/extendedproxymodel.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -250,6 +253,44 @@ void BM_Reference_Remove(benchmark::State &state)
     }
 }
 
+// The same removal with a sorted proxy following the model.
+void BM_Keyed_RemoveUnderProxy(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordModel model;
+        keyedLoad(model);
+        ExtendedProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(Qt::DisplayRole);
+        proxy.sort(1);
+        state.ResumeTiming();
+        keyedRemove(model);
+        state.PauseTiming();
+        if (proxy.rowCount() != RecordCount - RemoveCount)
+            state.SkipWithError("wrong row count");
+        state.ResumeTiming();
+    }
+}
+
+void BM_Reference_RemoveUnderProxy(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Reference reference;
+        reference.load();
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&reference.model);
+        proxy.sort(1);
+        state.ResumeTiming();
+        reference.remove();
+        state.PauseTiming();
+        if (proxy.rowCount() != RecordCount - RemoveCount)
+            state.SkipWithError("wrong row count");
+        state.ResumeTiming();
+    }
+}
+
 void BM_Keyed_All(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -295,6 +336,8 @@ BENCHMARK(BM_Keyed_Change)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Reference_Change)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Keyed_Remove)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Reference_Remove)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Keyed_RemoveUnderProxy)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Reference_RemoveUnderProxy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Keyed_All)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Reference_All)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -307,12 +350,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\nRatio (QStandardItemModel + QHash time / keyed model time; >= 1.0 means at least as fast):\n");
-    for (const char *phase : {"Load", "Change", "Remove", "All"}) {
+    for (const char *phase : {"Load", "Change", "Remove", "RemoveUnderProxy", "All"}) {
         const auto keyed = reporter.times.find(std::string("BM_Keyed_") + phase + "/iterations:5");
         const auto reference = reporter.times.find(std::string("BM_Reference_") + phase + "/iterations:5");
         if (keyed == reporter.times.end() || reference == reporter.times.end() || keyed->second <= 0)
             continue;
-        std::printf("  %-7s %8.2f ms vs %8.2f ms  ratio %.2f\n", phase, keyed->second,
+        std::printf("  %-16s %8.2f ms vs %8.2f ms  ratio %.2f\n", phase, keyed->second,
                     reference->second, reference->second / keyed->second);
     }
     benchmark::Shutdown();

@@ -21,6 +21,8 @@
 #include <QLoggingCategory>
 
 #include <type_traits>
+#include <unordered_set>
+#include <vector>
 
 // The hash of a key: qHash with seed 0 (the key type supplies qHash and ==).
 template<typename Key>
@@ -36,6 +38,13 @@ struct ExtendedItemModelKeyHash
 // and getItemData(); changes are announced exactly: one insertion per batch,
 // one removal per run of neighbouring rows (last run first), and only the
 // changed cells of a changed record. GUI thread only.
+//
+// A batch removal announces its runs one by one, but erases the records of
+// runs that nobody looked at in between in one pass at its end: every way of
+// reading the model (row count, data, look-ups, the container itself) first
+// erases the runs already announced, so that a reader always sees exactly the
+// announced state, while a batch that nobody reads during its signals does
+// not shift the rows behind each run again and again.
 template<typename Record, typename KeyExtractor, typename... Indexes>
 class ExtendedItemModel : public ExtendedItemModelBase
 {
@@ -68,7 +77,7 @@ public:
     // reported rows under every cell would send tree views into endless depth.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : int(m_items.size());
+        return parent.isValid() ? 0 : int(store().size());
     }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
@@ -81,16 +90,16 @@ public:
     // What a cell of a record shows.
     virtual QVariant getItemData(const Record &record, int column, int role) const = 0;
 
-    const Container &items() const { return m_items; }
+    const Container &items() const { return store(); }
     const Record &itemAt(int row) const { return rows()[std::size_t(row)]; }
-    int count() const { return int(m_items.size()); }
+    int count() const { return int(store().size()); }
 
     iterator getItemIterator(const Key &key) const
     {
         const auto it = keys().find(key);
         if (it == keys().end())
             return rows().end();
-        return m_items.template project<0>(it);
+        return store().template project<0>(it);
     }
     iterator end() const { return rows().end(); }
     bool contains(const Key &key) const { return keys().find(key) != keys().end(); }
@@ -101,7 +110,7 @@ public:
         const auto it = keys().find(key);
         if (it == keys().end())
             return -1;
-        return int(m_items.template project<0>(it) - rows().begin());
+        return int(store().template project<0>(it) - rows().begin());
     }
 
     QModelIndex getIndex(const Key &key, int column = 0) const
@@ -153,8 +162,8 @@ public:
     void setItems(const RecordList &records)
     {
         ModelReset<ItemModel> reset(this);
-        m_items.clear();
-        auto &sequence = m_items.template get<0>();
+        store().clear();
+        auto &sequence = store().template get<0>();
         sequence.reserve(std::size_t(records.size()));
         for (const Record &record : records)
             sequence.push_back(record);
@@ -174,7 +183,7 @@ public:
         const int before = count();
         {
             ModelInsertRows<ItemModel> insert(this, QModelIndex(), before, before);
-            m_items.template get<0>().push_back(record);
+            store().template get<0>().push_back(record);
         }
         readyAfterFirstAdd(before);
     }
@@ -195,9 +204,9 @@ public:
             ModelInsertRows<ItemModel> insert(this, QModelIndex(), before,
                                               before + int(collected.size()) - 1);
             if (before == 0) {
-                m_items.swap(collected);
+                store().swap(collected);
             } else {
-                auto &sequence = m_items.template get<0>();
+                auto &sequence = store().template get<0>();
                 sequence.reserve(sequence.size() + collected.size());
                 for (const Record &record : collectedRows)
                     sequence.push_back(record);
@@ -212,7 +221,7 @@ public:
         if (row < 0)
             return;
         ModelRemoveRows<ItemModel> remove(this, QModelIndex(), row, row);
-        auto &sequence = m_items.template get<0>();
+        auto &sequence = store().template get<0>();
         sequence.erase(sequence.begin() + row);
     }
 
@@ -225,18 +234,30 @@ public:
     // Removes the ranges from the last to the first, so that the rows of the
     // ranges not yet removed stay valid. Expects ascending, non-overlapping
     // ranges as the IndexRanges factories make them; rows that do not exist
-    // are left out.
+    // are left out. Each range is announced with its own pair of signals; the
+    // records go before anyone can read the model after the range's end
+    // signal, and all of them before this returns.
     void removeItemsAt(const IndexRanges &ranges)
     {
-        auto &sequence = m_items.template get<0>();
+        settle();
         for (auto it = ranges.crbegin(); it != ranges.crend(); ++it) {
+            // The rows that exist as announced so far, without erasing.
+            const int present = int(m_items.size()) - m_pendingCount;
             const int first = std::max(it->first, 0);
-            const int last = std::min(it->last, count() - 1);
+            const int last = std::min(it->last, present - 1);
             if (first > last)
                 continue;
+            // Runs kept back must lie behind this one, so that the rows of this
+            // one are stored where they are announced.
+            if (!m_pendingRuns.empty() && last >= m_pendingRuns.back().first)
+                settle();
             ModelRemoveRows<ItemModel> remove(this, QModelIndex(), first, last);
-            sequence.erase(sequence.begin() + first, sequence.begin() + last + 1);
+            // Readers of the begin signal erased the runs before this one; the
+            // rows of this one are gone for every reader from here on.
+            m_pendingRuns.push_back(IndexRange(first, last));
+            m_pendingCount += last - first + 1;
         }
+        settle();
     }
 
     // Replaces the stored record with the same key, announcing only the
@@ -246,7 +267,7 @@ public:
         const int row = getRow(KeyExtractor()(record));
         if (row < 0)
             return;
-        auto &sequence = m_items.template get<0>();
+        auto &sequence = store().template get<0>();
         const auto position = sequence.begin() + row;
         if (*position == record)
             return;
@@ -267,7 +288,7 @@ public:
         const int row = getRow(key);
         if (row < 0)
             return;
-        auto &sequence = m_items.template get<0>();
+        auto &sequence = store().template get<0>();
         const auto position = sequence.begin() + row;
         if (!changer.changes(*position, value))
             return;
@@ -294,7 +315,7 @@ public:
             [&](const Record &record) { return changer.changes(record, value); });
         if (rowRanges.isEmpty())
             return;
-        auto &sequence = m_items.template get<0>();
+        auto &sequence = store().template get<0>();
         const IndexRanges columns = changer.columns(sequence[std::size_t(rowRanges.first().first)],
                                                     value);
         ModelChangeDataV1<ItemModel> change(
@@ -313,11 +334,11 @@ public:
 protected:
     const typename Container::template nth_index<0>::type &rows() const
     {
-        return m_items.template get<0>();
+        return store().template get<0>();
     }
     const typename Container::template nth_index<1>::type &keys() const
     {
-        return m_items.template get<1>();
+        return store().template get<1>();
     }
 
 private:
@@ -333,5 +354,47 @@ private:
         return false;
     }
 
-    Container m_items;
+    // The records as announced: the runs of a batch removal that are still
+    // stored are erased first. Every access to the records goes through here.
+    Container &store() const
+    {
+        settle();
+        return m_items;
+    }
+
+    // Erases the runs that a batch removal announced and still stores: one by
+    // one when that shifts fewer rows, else in one pass over all rows.
+    void settle() const
+    {
+        if (m_pendingRuns.empty())
+            return;
+        auto &sequence = m_items.template get<0>();
+        const std::size_t size = sequence.size();
+        std::size_t shifted = 0;
+        for (const IndexRange &run : m_pendingRuns)
+            shifted += size - std::size_t(run.last) - 1;
+        const std::vector<IndexRange> runs = std::move(m_pendingRuns);
+        m_pendingRuns.clear();
+        m_pendingCount = 0;
+        if (runs.size() == 1 || shifted <= size) {
+            // The runs are stored from the last to the first: erasing one
+            // leaves the rows of the next ones in place.
+            for (const IndexRange &run : runs)
+                sequence.erase(sequence.begin() + run.first, sequence.begin() + run.last + 1);
+            return;
+        }
+        std::unordered_set<const Record *> erased;
+        for (const IndexRange &run : runs) {
+            for (int row = run.first; row <= run.last; ++row)
+                erased.insert(&sequence[std::size_t(row)]);
+        }
+        sequence.remove_if([&erased](const Record &record) { return erased.count(&record) != 0; });
+    }
+
+    // Mutable: readers erase what a batch removal has announced (see settle()).
+    mutable Container m_items;
+    // Runs of the current batch removal that are announced but still stored,
+    // in stored rows, from the last to the first.
+    mutable std::vector<IndexRange> m_pendingRuns;
+    mutable int m_pendingCount = 0;
 };

@@ -278,6 +278,101 @@ private slots:
         QCOMPARE(m_model->getRow("6"), 2); // the key index follows the rows
     }
 
+    // A batch removal keeps back the records of announced runs until someone
+    // reads the model; whoever reads at whichever signal must see exactly the
+    // announced state, and the announcements, the rows left and the persistent
+    // indexes must be those of removing each run at once.
+    void batchRemovalReadsAsAnnounced_data()
+    {
+        QTest::addColumn<QList<int>>("ranges"); // first, last pairs
+        QTest::addColumn<int>("readEvery");    // 0: nobody reads during the signals
+
+        const QList<int> scattered{0, 0, 2, 3, 5, 5, 7, 7, 9, 10, 13, 13, 15, 15, 19, 19};
+        const QList<int> unordered{8, 9, 1, 2, 12, 14, 0, 0, 10, 30, -3, 1};
+        for (int readEvery : {0, 1, 2, 3}) {
+            const QByteArray reads = readEvery == 0 ? QByteArray("no reader")
+                                                    : "reads every " + QByteArray::number(readEvery);
+            QTest::newRow("scattered, " + reads) << scattered << readEvery;
+            QTest::newRow("unordered and overlapping, " + reads) << unordered << readEvery;
+            QTest::newRow("one run, " + reads) << QList<int>{4, 11} << readEvery;
+        }
+    }
+    void batchRemovalReadsAsAnnounced()
+    {
+        QFETCH(QList<int>, ranges);
+        QFETCH(int, readEvery);
+
+        ContactModel model; // no tester: it would read at every signal
+        QStringList expected;
+        QList<Contact> list;
+        for (int i = 0; i < 20; ++i) {
+            expected << QString::number(i);
+            list << contact(expected.last());
+        }
+        model.setItems(list);
+        QList<QPersistentModelIndex> persistent;
+        for (int row = 0; row < model.rowCount(); ++row)
+            persistent << QPersistentModelIndex(model.index(row, 1));
+
+        IndexRanges indexRanges;
+        for (int i = 0; i < ranges.size(); i += 2)
+            indexRanges << IndexRange(ranges.at(i), ranges.at(i + 1));
+
+        // What removing each range at once announces and leaves, from the last range.
+        QStringList expectedLog;
+        QList<QStringList> expectedSeen;
+        for (int i = indexRanges.size() - 1; i >= 0; --i) {
+            const int first = std::max(indexRanges.at(i).first, 0);
+            const int last = std::min(indexRanges.at(i).last, int(expected.size()) - 1);
+            if (first > last)
+                continue;
+            const QString run = QStringLiteral("%1-%2").arg(first).arg(last);
+            expectedLog << "removing " + run << "removed " + run;
+            expectedSeen << expected;
+            expected.erase(expected.begin() + first, expected.begin() + last + 1);
+            expectedSeen << expected;
+        }
+
+        ModelTest::SignalLog log(&model);
+        QList<QStringList> seen;
+        int signal = 0;
+        const auto read = [&] {
+            if (readEvery > 0 && signal++ % readEvery == 0) {
+                const int count = model.rowCount(); // read first, before anything else
+                QStringList now = ids(model);
+                if (count != now.size())
+                    now << QStringLiteral("counted %1").arg(count);
+                // Look-ups by key agree with the rows.
+                for (int row = 0; row < now.size(); ++row) {
+                    if (model.getRow(now.at(row)) != row)
+                        now[row] += "?";
+                }
+                seen << now;
+            } else {
+                seen << QStringList{"not read"};
+            }
+        };
+        connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, read);
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, read);
+
+        model.removeItemsAt(indexRanges);
+
+        QCOMPARE(log.take(), expectedLog);
+        for (int i = 0; i < seen.size(); ++i) {
+            if (seen.at(i) != QStringList{"not read"})
+                QCOMPARE(seen.at(i), expectedSeen.at(i));
+        }
+        QCOMPARE(ids(model), expected);
+        for (int i = 0; i < persistent.size(); ++i) {
+            const QString key = QString::number(i);
+            QCOMPARE(persistent.at(i).isValid(), expected.contains(key));
+            if (persistent.at(i).isValid())
+                QCOMPARE(persistent.at(i).row(), model.getRow(key));
+            QCOMPARE(model.contains(key), expected.contains(key));
+        }
+        QCOMPARE(model.count(), expected.size());
+    }
+
     void changeItemAnnouncesOnlyChangedCells()
     {
         m_model->setItems(QList<Contact>{contact("a"), contact("b", "Bob", 30), contact("c")});

@@ -1,7 +1,8 @@
-// Call-centre agent, call-group member and web chat events.
+// Call-centre agent, call-group member, web chat and queue monitor events.
 
 #include "csta/events/agentevents.h"
 #include "csta/events/callgroupevents.h"
+#include "csta/events/queuemonitorevent.h"
 #include "csta/events/webchatevents.h"
 #include "csta/messages/messagelimits.h"
 
@@ -21,6 +22,7 @@ private slots:
     void status();
     void groupMembers();
     void webChat();
+    void queueMonitor();
 };
 
 void TestCstaAgentEvents::loginChange_data()
@@ -170,6 +172,31 @@ void TestCstaAgentEvents::webChat()
     WcUserEvent other("extWebUserRemoved");
     QVERIFY(other.parse("<WcUserAdded userId=\"u\"/>"));
     QVERIFY(other.params.userId.empty());
+}
+
+void TestCstaAgentEvents::queueMonitor()
+{
+    QueueMonitorUpdateEvent event;
+    QVERIFY(event.parse("<QueueMonitorGroupSessionsUpdate><groupId>q</groupId><currentBoxTime>1700000000</currentBoxTime>"
+                        "<sessionsOrder><call><sessionId>b</sessionId></call><call><sessionId>a</sessionId></call>"
+                        "</sessionsOrder><updateData><addedCalls><call><sessionId>a</sessionId><callPriority>2"
+                        "</callPriority><startTime>1699999990</startTime><callerPhone>555</callerPhone></call>"
+                        "</addedCalls><updatedCalls><call><sessionId>b</sessionId><isQcb>true</isQcb><callerPhone>x"
+                        "</callerPhone></call></updatedCalls><removedCalls><call><sessionId>c</sessionId></call>"
+                        "</removedCalls></updateData></QueueMonitorGroupSessionsUpdate>"));
+    const QueueMonitorChanges& c = event.params;
+    QCOMPARE(c.currentBoxTime, std::int64_t(1700000000));
+    QCOMPARE(c.sessionsOrder, (std::vector<std::string>{"b", "a"}));
+    QCOMPARE(int(c.added.size()), 1);
+    QCOMPARE(c.added[0].details.startTime, std::int64_t(1699999990));
+    QCOMPARE(c.added[0].callPriority, 2);
+    QVERIFY(c.updated.at(0).isQcb);
+    QCOMPARE(c.removed, (std::vector<std::string>{"c"}));
+    QVERIFY(!QueueMonitorUpdateEvent().parse("<QueueMonitorGroupSessionsUpdate><updateData/>"
+                                             "</QueueMonitorGroupSessionsUpdate>"));
+    QVERIFY(!QueueMonitorUpdateEvent().parse("<QueueMonitorGroupSessionsUpdate><groupId>q</groupId><updateData>"
+                                             "<removedCalls><call/></removedCalls></updateData>"
+                                             "</QueueMonitorGroupSessionsUpdate>"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaAgentEvents)

@@ -17,6 +17,7 @@
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
 #include "csta/events/parkevents.h"
+#include "csta/events/queuemonitorevent.h"
 #include "csta/events/recordingevents.h"
 #include "csta/events/screensharingevents.h"
 #include "csta/events/serviceevents.h"
@@ -197,6 +198,7 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("WcUserRemoved", namedRoute<WcUserEvent>(cb.onWcUserRemoved, ctx, "WcUserRemoved"));
     add("extWebUserAdded", namedRoute<WcUserEvent>(cb.onExtWebUserAdded, ctx, "extWebUserAdded"));
     add("extWebUserRemoved", namedRoute<WcUserEvent>(cb.onExtWebUserRemoved, ctx, "extWebUserRemoved"));
+    add("QueueMonitorGroupSessionsUpdate", route<QueueMonitorUpdateEvent>(cb.onQueueMonitorGroupSessionsUpdate, ctx));
     add("CallGroupMembersAddedEvent", route<CallGroupMembersEvent>(cb.onCallGroupMembersAdded, ctx));
     add("CallGroupMembersUpdatedEvent", route<CallGroupMembersEvent>(cb.onCallGroupMembersUpdated, ctx));
     add("CallGroupMembersDeletedEvent", route<CallGroupMembersDeletedEvent>(cb.onCallGroupMembersDeleted, ctx));

@@ -51,6 +51,50 @@ public:
     }
 };
 
+// A list that moves its rows with the move signals.
+class MovingList : public QAbstractListModel
+{
+public:
+    explicit MovingList(const QStringList &texts)
+        : m_texts(texts)
+    {
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_texts.size();
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole && checkIndex(index, CheckIndexOption::IndexIsValid)
+            ? QVariant(m_texts.at(index.row()))
+            : QVariant();
+    }
+    // Moves rows first..last before the row destination.
+    void move(int first, int last, int destination)
+    {
+        beginMoveRows(QModelIndex(), first, last, QModelIndex(), destination);
+        const QStringList moved = m_texts.mid(first, last - first + 1);
+        QStringList rest = m_texts;
+        rest.erase(rest.begin() + first, rest.begin() + last + 1);
+        const int at = destination > last ? destination - moved.size() : destination;
+        for (int i = 0; i < moved.size(); ++i)
+            rest.insert(at + i, moved.at(i));
+        m_texts = rest;
+        endMoveRows();
+    }
+
+private:
+    QStringList m_texts;
+};
+
+QStringList texts(const QAbstractItemModel &model, int column = 0)
+{
+    QStringList list;
+    for (int row = 0; row < model.rowCount(); ++row)
+        list << model.index(row, column).data().toString();
+    return list;
+}
+
 } // namespace
 
 class TestProxyModel : public QObject
@@ -112,6 +156,58 @@ private slots:
         QVERIFY(!m_proxy->setData(QModelIndex(), "z"));
         QCOMPARE(m_proxy->flags(QModelIndex()), Qt::ItemFlags());
         QCOMPARE(m_proxy->span(QModelIndex()), QSize());
+    }
+
+    // Moves and column changes reach the proxy's views with the source's
+    // ranges, in the source's order, and persistent indexes follow them.
+    void movesAndColumnsPassThrough_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("down") << 0 << 1 << 4 << QStringList{"c", "d", "a", "b", "e"};
+        QTest::newRow("up") << 3 << 4 << 1 << QStringList{"a", "d", "e", "b", "c"};
+        QTest::newRow("to the end") << 1 << 1 << 5 << QStringList{"a", "c", "d", "e", "b"};
+    }
+    void movesAndColumnsPassThrough()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, destination);
+        QFETCH(QStringList, expected);
+        MovingList list({"a", "b", "c", "d", "e"});
+        ProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy);
+        proxy.setSourceModel(&list);
+        const QPersistentModelIndex followed(proxy.index(first, 0));
+        ModelTest::SignalLog log(&proxy);
+        QSignalSpy moving(&proxy, &QAbstractItemModel::rowsAboutToBeMoved);
+        list.move(first, last, destination);
+        const QString move = QStringLiteral("%1-%2>%3").arg(first).arg(last).arg(destination);
+        QCOMPARE(log.take(), QStringList({"moving " + move, "moved " + move}));
+        QCOMPARE(moving.size(), 1);
+        QVERIFY(!moving.at(0).at(0).value<QModelIndex>().isValid());
+        QVERIFY(!moving.at(0).at(3).value<QModelIndex>().isValid());
+        QCOMPARE(texts(proxy), expected);
+        QCOMPARE(followed.data().toString(), list.index(followed.row(), 0).data().toString());
+        QCOMPARE(followed.data().toString(), QStringList({"a", "b", "c", "d", "e"}).at(first));
+
+        // Columns: inserted and removed with the source's ranges.
+        QSignalSpy columnsInserted(m_proxy.get(), &QAbstractItemModel::columnsInserted);
+        QSignalSpy columnsAboutToBeRemoved(m_proxy.get(), &QAbstractItemModel::columnsAboutToBeRemoved);
+        QSignalSpy columnsRemoved(m_proxy.get(), &QAbstractItemModel::columnsRemoved);
+        m_source->insertColumns(1, 2);
+        QCOMPARE(m_proxy->columnCount(), 4);
+        m_source->removeColumns(0, 1);
+        QCOMPARE(m_proxy->columnCount(), 3);
+        QCOMPARE(columnsInserted.size(), 1);
+        QCOMPARE(columnsInserted.at(0).at(1).toInt(), 1);
+        QCOMPARE(columnsInserted.at(0).at(2).toInt(), 2);
+        QCOMPARE(columnsAboutToBeRemoved.size(), 1);
+        QCOMPARE(columnsRemoved.at(0).at(1).toInt(), 0);
+        QCOMPARE(columnsRemoved.at(0).at(2).toInt(), 0);
+        QCOMPARE(texts(*m_proxy, 2), QStringList({"d2", "b2", "c2", "a2"}));
     }
 
     void invalidSourceCornerEmitsNothing()

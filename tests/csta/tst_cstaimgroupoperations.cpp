@@ -212,7 +212,8 @@ void TestCstaImGroupOperations::operations_data()
                                          "</RemoveImGroup>")
                                   << "<RemoveImGroupResponse/>" << "general";
     QTest::newRow("add member, user first")
-        << AddUser << "AddUserImGroup" << doc("<AddUserImGroup><userId>1005</userId><groupId>77</groupId></AddUserImGroup>")
+        << AddUser << "AddUserImGroup"
+        << doc("<AddUserImGroup><userId>1005</userId><groupId>77</groupId></AddUserImGroup>")
         << "<AddUserImGroupResponse/>" << "general";
     QTest::newRow("remove member, empty user still written")
         << RemoveUser << "RemoveUserImGroup"

@@ -273,8 +273,9 @@ public:
     // set) or result 5 without one. Returns 1 once queued, whether or not the
     // link is up; -1 when nothing is sent (a null request, an empty document
     // or one too long for a frame), and then no record is left and the
-    // callback never runs. An empty callback is not refused: its answer is dropped. Any
-    // thread.
+    // callback never runs. An empty callback is not refused: its answer is
+    // dropped. Any thread. The pending-request lock is released before the
+    // write queue is taken (the write path takes it inside the queue's lock).
     //
     // Shared form: the caller's object writes the document and reads the
     // answer (for requests whose reading copies their own values into the

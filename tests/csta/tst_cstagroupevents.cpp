@@ -1,7 +1,11 @@
-// Chat-group lists, changes and conference events.
+// Chat-group lists, changes and conference events; the conference record and
+// the conference requests.
 
 #include "csta/events/groupconferenceevents.h"
 #include "csta/events/groupevents.h"
+#include "csta/events/conferenceendedevent.h"
+#include "csta/messages/conferenceinfo.h"
+#include "csta/xml/xmldocument.h"
 #include "csta/messages/messagelimits.h"
 
 #include "support/testmain.h"
@@ -22,6 +26,8 @@ private slots:
     void memberList();
     void groupChanges();
     void memberChanges();
+    void conferenceInfo();
+    void conferenceRequests();
 };
 
 void TestCstaGroupEvents::conferenceRecord()
@@ -235,6 +241,65 @@ void TestCstaGroupEvents::memberChanges()
     QCOMPARE(a->group.screenSharing.presenterId, std::string("p"));
     QCOMPARE(a->group.screenSharing.webParams.janusToken, std::string("t"));
     QVERIFY(!ImGroupUserAddedEvent().parse("x"));
+}
+
+void TestCstaGroupEvents::conferenceInfo()
+{
+    QCOMPARE(ConferenceInfo().serialize(),
+             std::string("<confId>0</confId><ownerId>0</ownerId><name>unknown</name><accessId>0</accessId><description>"
+                         "</description><type>Once</type><startDate>0</startDate><duration>0</duration><waitForOwner>"
+                         "false</waitForOwner><delOnOwnerLeave>true</delOnOwnerLeave><ws>None</ws><wsType>Undefined"
+                         "</wsType>"));
+    ConferenceInfo named;
+    named.name = L"A&B";
+    named.ownerId = L"o&1";
+    named.type = ConferenceInfo::ConfType(9);
+    const std::string xml = named.serialize();
+    QVERIFY(xml.find("<name>A&amp;B</name>") != std::string::npos);
+    QVERIFY(xml.find("<ownerId>o&amp;1</ownerId>") != std::string::npos);
+    QVERIFY(xml.find("<type>unknown</type>") != std::string::npos);
+    QCOMPARE(ConferenceInfo::toType("unknown"), ConferenceInfo::AdHoc);
+    XmlDocument doc("<conf><owner>u1</owner><ownerId>x</ownerId><RecordAudio>true</RecordAudio><AllowClosedCaptions>"
+                    "true</AllowClosedCaptions><startDate>9999999999</startDate><duration>30min</duration>"
+                    "<type>SchedChatGroup</type><recurType>EveryWeek</recurType><wsType>Seminar</wsType></conf>");
+    const ConferenceInfo info = parseConf(doc.root());
+    QCOMPARE(info.ownerId, std::wstring(L"u1"));
+    QCOMPARE(info.flags, 5u);
+    QCOMPARE(info.startDate, 0);
+    QCOMPARE(info.duration, 30);
+    QCOMPARE(info.type, ConferenceInfo::ScheduledChatGroup);
+    QCOMPARE(info.recurringType, ConferenceInfo::EveryWeek);
+    QCOMPARE(info.webServiceType, int(ConferenceInfo::Seminar));
+    QCOMPARE(toCmgrResult("NotEnoughResorces"), ConfCmgr::NotEnoughResources);
+    QCOMPARE(toCmgrResult("NotEnoughResources"), ConfCmgr::GenericFailure);
+    QCOMPARE(invitedConfParticipantRes2Str(InvitedUserNotFound), std::string("userNotFound"));
+    ConferenceEndedEvent ended;
+    QVERIFY(ended.parse("<ConfEndedEvent><confId>c</confId><groupId>g</groupId></ConfEndedEvent>"));
+    QCOMPARE(ended.params.groupId, std::string("g"));
+}
+
+void TestCstaGroupEvents::conferenceRequests()
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    QCOMPARE(EndConferenceRequest().toXml(), head + "<EndConference/>");
+    QCOMPARE(DeleteConferenceRequest("c", "", "g").toXml(),
+             head + "<DeleteConference><confId>c</confId><groupId>g</groupId></DeleteConference>");
+    EndConferenceRequest end("c");
+    QVERIFY(!end.parse("<EndConferenceResponse/>"));
+    QVERIFY(end.parse("<EndConferenceResponse><res>WrongState</res></EndConferenceResponse>"));
+    QCOMPARE(end.conferenceResponse()->result, ConfCmgr::WrongState);
+    JoinConferenceRequest join("123");
+    QVERIFY(join.parse("<JoinConferenceResponse><accessId>123</accessId></JoinConferenceResponse>"));
+    QCOMPARE(join.joinResponse()->type, ConferenceInfo::AdHoc);
+    QVERIFY(!JoinConferenceRequest("1").parse("<Other/>"));
+    QCOMPARE(CreateConfFromCallsRequest("oc", "o", {"a", "b"}, false).toXml(),
+             head + "<CreateConfFromCalls><ownerCallId>oc</ownerCallId><ownerId>o</ownerId><callId>a</callId><callId>b"
+                    "</callId><group>false</group></CreateConfFromCalls>");
+    MuttingInfo mute;
+    mute.muteType = MuttingInfo::ParticipantId;
+    mute.id = L"p<1";
+    QCOMPARE(mute.serialize(), std::string("<mute>false</mute><muteOthers>false</muteOthers><muteType>ParticipantId"
+                                           "</muteType><id>p&lt;1</id><groupId></groupId>"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaGroupEvents)

@@ -6,6 +6,7 @@
 #include "csta/events/callstateevents.h"
 #include "csta/events/cadchangedevent.h"
 #include "csta/events/chatmessageevents.h"
+#include "csta/events/conferenceendedevent.h"
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstaerrorevent.h"
 #include "csta/events/deviceevents.h"
@@ -245,6 +246,9 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
         add("messageHist", [message, ctx](std::string m) { parseChatEvent(m, true, message, ctx); });
         add("messageHistChunks", [chunk, ctx](std::string m) { parseChatHistoryEvent(m, chunk, ctx); });
     }
+
+    // Conferences.
+    add("ConfEndedEvent", route<ConferenceEndedEvent>(cb.onConfEnded, ctx));
 
     // Directory, presence, contacts and call log.
     add("presence", route<StatusMessageEvent>(cb.onPresence, ctx));

@@ -27,3 +27,26 @@ InvitedConfParticipantRes str2InvitedConfParticipantRes(const std::string& text)
         return InvitedUserNotFound;
     return InvitedNormalDisconnect;
 }
+
+std::string invitedConfParticipantState2Str(InvitedConfParticipantState state)
+{
+    switch (state) {
+    case InvitedDialing: return "dialing";
+    case InvitedConnected: return "connected";
+    case InvitedDisconnected: return "disconnected";
+    }
+    return std::string();
+}
+
+std::string invitedConfParticipantRes2Str(InvitedConfParticipantRes result)
+{
+    switch (result) {
+    case InvitedOk: return "ok";
+    case InvitedNormalDisconnect: return "normalDisconnect";
+    case InvitedOperationTimeout: return "operationTimeout";
+    case InvitedUserRejected: return "userRejected";
+    case InvitedUrmDenied: return "urmDenied";
+    case InvitedUserNotFound: return "userNotFound";
+    }
+    return std::string();
+}

@@ -53,6 +53,8 @@ enum InvitedConfParticipantRes {
 
 InvitedConfParticipantState str2InvitedConfParticipantState(const std::string& text);
 InvitedConfParticipantRes str2InvitedConfParticipantRes(const std::string& text);
+std::string invitedConfParticipantState2Str(InvitedConfParticipantState state);
+std::string invitedConfParticipantRes2Str(InvitedConfParticipantRes result);
 
 struct ImGroupConfParticipantBase
 {

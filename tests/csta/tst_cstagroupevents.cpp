@@ -4,6 +4,7 @@
 #include "csta/events/groupconferenceevents.h"
 #include "csta/events/groupevents.h"
 #include "csta/events/conferenceendedevent.h"
+#include "csta/events/conferenceevents.h"
 #include "csta/messages/conferenceinfo.h"
 #include "csta/xml/xmldocument.h"
 #include "csta/messages/messagelimits.h"
@@ -28,6 +29,7 @@ private slots:
     void memberChanges();
     void conferenceInfo();
     void conferenceRequests();
+    void conferenceEvents();
 };
 
 void TestCstaGroupEvents::conferenceRecord()
@@ -300,6 +302,44 @@ void TestCstaGroupEvents::conferenceRequests()
     mute.id = L"p<1";
     QCOMPARE(mute.serialize(), std::string("<mute>false</mute><muteOthers>false</muteOthers><muteType>ParticipantId"
                                            "</muteType><id>p&lt;1</id><groupId></groupId>"));
+}
+
+void TestCstaGroupEvents::conferenceEvents()
+{
+    ConfAddedEvent added;
+    QVERIFY(added.parse("<ConfAddEvent><conf><confId>12</confId><name>Review</name><type>Recurring</type></conf><conf>"
+                        "<confId>13</confId></conf></ConfAddEvent>"));
+    QCOMPARE(added.params.confId, std::wstring(L"12"));
+    QCOMPARE(added.params.type, ConferenceInfo::Recurring);
+    QVERIFY(added.params.delOnOwnerLeave);
+    // Nothing made up for an unreadable document or one without a conference.
+    QVERIFY(!ConfUpdatedEvent().parse("<ConfUpdEvent/>"));
+    QVERIFY(!ConfUpdatedEvent().parse("junk"));
+    ConfDeletedEvent deleted;
+    QVERIFY(deleted.parse("<ConfDelEvent><confId>12</confId></ConfDelEvent>"));
+    QVERIFY(deleted.params.accessId.empty());
+    ParticipChangedEvent updated;
+    QVERIFY(updated.parse("<ConfUpdParticipEvent><confId>1</confId><name>ConfAddParticipEvent fan</name><mute>true</mute>"
+                          "</ConfUpdParticipEvent>"));
+    QCOMPARE(updated.params.name, std::string("ConfAddParticipEvent fan"));
+    QVERIFY(updated.params.mute);
+    ParticipChangedEvent one;
+    QVERIFY(one.parse("<ConfAddParticipEvent><mute>1</mute></ConfAddParticipEvent>"));
+    QVERIFY(!one.params.mute);
+    QVERIFY(!ParticipChangedEvent().parse("<ConfDelEvent/>"));
+    ConfAboutToStartEvent soon;
+    QVERIFY(soon.parse("<ConfAboutStartEvent><startIn>7x</startIn></ConfAboutStartEvent>"));
+    QCOMPARE(soon.params.startIn, 7);
+    ConfStartedEvent started;
+    QVERIFY(started.parse("<ConfStartedEvent/>"));
+    ConfServerInfoEvent server;
+    QVERIFY(server.parse("<ConfServerInfoEvent><DID>+49</DID><inviteBody>Join &amp; talk</inviteBody></ConfServerInfoEvent>"));
+    QCOMPARE(server.params.inviteBody, std::string("Join & talk"));
+    GetConfServerInfoRequest request;
+    QCOMPARE(request.toXml(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><GetConfServerInfo/>"));
+    QVERIFY(request.parse("<GetConfServerInfoResponse><extension>800</extension></GetConfServerInfoResponse>"));
+    QCOMPARE(request.serverInfoResponse()->info.extension, std::string("800"));
+    QVERIFY(!GetConfServerInfoRequest().parse("<CSTAErrorCode><operation>x</operation></CSTAErrorCode>"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaGroupEvents)

@@ -7,6 +7,7 @@
 #include "csta/events/cadchangedevent.h"
 #include "csta/events/chatmessageevents.h"
 #include "csta/events/conferenceendedevent.h"
+#include "csta/events/conferenceevents.h"
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstaerrorevent.h"
 #include "csta/events/deviceevents.h"
@@ -248,7 +249,17 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     }
 
     // Conferences.
+    add("ConfServerInfoEvent", route<ConfServerInfoEvent>(cb.onConfServerInfo, ctx));
+    add("ConfExpiredEvent", route<ConfExpiredEvent>(cb.onConfExpired, ctx));
+    add("ConfStartedEvent", route<ConfStartedEvent>(cb.onConfStarted, ctx));
+    add("ConfAboutStartEvent", route<ConfAboutToStartEvent>(cb.onConfAboutToStart, ctx));
     add("ConfEndedEvent", route<ConferenceEndedEvent>(cb.onConfEnded, ctx));
+    add("ConfDelParticipEvent", route<ParticipDeletedEvent>(cb.onConfParticipDeleted, ctx));
+    add("ConfUpdParticipEvent", route<ParticipChangedEvent>(cb.onConfParticipUpdated, ctx));
+    add("ConfAddParticipEvent", route<ParticipChangedEvent>(cb.onConfParticipAdded, ctx));
+    add("ConfDelEvent", route<ConfDeletedEvent>(cb.onConfDeleted, ctx));
+    add("ConfUpdEvent", route<ConfUpdatedEvent>(cb.onConfUpdated, ctx));
+    add("ConfAddEvent", route<ConfAddedEvent>(cb.onConfAdded, ctx));
 
     // Directory, presence, contacts and call log.
     add("presence", route<StatusMessageEvent>(cb.onPresence, ctx));

@@ -5,6 +5,7 @@
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/parkevents.h"
+#include "csta/events/personalcontactevents.h"
 #include "csta/events/serviceevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/messages/accountrequests.h"
@@ -35,6 +36,7 @@ private slots:
     void groupAndFileNotices();
     void parkedCalls();
     void serviceList();
+    void personalContacts();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -255,6 +257,25 @@ void TestCstaMoreEvents::serviceList()
     ServicePresenceEvent withRole;
     QVERIFY(withRole.parse("<agentPresence roleId=\"r\" status=\"Busy\"/>"));
     QCOMPARE(withRole.params.status, std::string("Busy"));
+}
+
+void TestCstaMoreEvents::personalContacts()
+{
+    CSTA::PersonalContactsAddedEvent added;
+    QVERIFY(added.parse("<PersonalContactsAddEvent><contacts count=\"1\"><contact><id>1</id><isBuddy>true</isBuddy>"
+                        "<email>a@b</email><x>y</x></contact><contact><id>2</id></contact></contacts>"
+                        "</PersonalContactsAddEvent>"));
+    QCOMPARE(int(added.params.size()), 2);
+    QVERIFY(added.params[0].isBuddy);
+    QCOMPARE(added.params[0].email, std::string("a@b"));
+    CSTA::PersonalContactsChangedEvent none;
+    QVERIFY(none.parse("<PersonalContactsChangeEvent><contacts count=\"0\"><contact><id>1</id></contact></contacts>"
+                       "</PersonalContactsChangeEvent>"));
+    QVERIFY(none.params.empty());
+    CSTA::PersonalContactsDeletedEvent deleted;
+    QVERIFY(deleted.parse("<PersonalContactsDeleteEvent><ids count=\"2\"><id>1</id><id/></ids></PersonalContactsDeleteEvent>"));
+    QCOMPARE(deleted.params, (std::vector<std::string>{"1", ""}));
+    QVERIFY(!CSTA::PersonalContactsDeletedEvent().parse("x"));
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

@@ -19,6 +19,7 @@
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
 #include "csta/events/parkevents.h"
+#include "csta/events/personalcontactevents.h"
 #include "csta/events/queuemonitorevent.h"
 #include "csta/events/recordingevents.h"
 #include "csta/events/screensharingevents.h"
@@ -269,6 +270,9 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("CallLogUpToDateEvent", emptyRoute(cb.onCallLogUpToDate, ctx));
     add("CallLogTimeoutEvent", emptyRoute(cb.onCallLogTimeout, ctx));
     add("SpeedDialChangedEvent", emptyRoute(cb.onSpeedDialChanged, ctx));
+    add("PersonalContactsAddEvent", route<CSTA::PersonalContactsAddedEvent>(cb.onPersonalContactsAdded, ctx));
+    add("PersonalContactsChangeEvent", route<CSTA::PersonalContactsChangedEvent>(cb.onPersonalContactsChanged, ctx));
+    add("PersonalContactsDeleteEvent", route<CSTA::PersonalContactsDeletedEvent>(cb.onPersonalContactsDeleted, ctx));
     add("AbDeleteUserEvent", route<AbUserDeletedEvent>(cb.onAbUserDeleted, ctx));
     add("AbUpdateUserEvent", route<AbUserUpdatedEvent>(cb.onAbUserUpdated, ctx));
     add("AbAddUserEvent", route<AbUserAddedEvent>(cb.onAbUserAdded, ctx));

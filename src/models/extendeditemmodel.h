@@ -41,10 +41,11 @@ struct ExtendedItemModelKeyHash
 //
 // A batch removal announces its runs one by one, but erases the records of
 // runs that nobody looked at in between in one pass at its end: every way of
-// reading the model (row count, data, look-ups, the container itself) first
-// erases the runs already announced, so that a reader always sees exactly the
-// announced state, while a batch that nobody reads during its signals does
-// not shift the rows behind each run again and again.
+// reading records (data, look-ups, the container itself) first erases the
+// runs already announced, and the row count is that of the announced rows, so
+// that a reader always sees exactly the announced state, while a batch that
+// nobody reads during its signals does not shift the rows behind each run
+// again and again.
 template<typename Record, typename KeyExtractor, typename... Indexes>
 class ExtendedItemModel : public ExtendedItemModelBase
 {
@@ -77,7 +78,7 @@ public:
     // reported rows under every cell would send tree views into endless depth.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : int(store().size());
+        return parent.isValid() ? 0 : count();
     }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
@@ -92,7 +93,8 @@ public:
 
     const Container &items() const { return store(); }
     const Record &itemAt(int row) const { return rows()[std::size_t(row)]; }
-    int count() const { return int(store().size()); }
+    // The rows as announced (counting needs no erasing).
+    int count() const { return int(m_items.size()) - m_pendingCount; }
 
     iterator getItemIterator(const Key &key) const
     {
@@ -241,10 +243,8 @@ public:
     {
         settle();
         for (auto it = ranges.crbegin(); it != ranges.crend(); ++it) {
-            // The rows that exist as announced so far, without erasing.
-            const int present = int(m_items.size()) - m_pendingCount;
             const int first = std::max(it->first, 0);
-            const int last = std::min(it->last, present - 1);
+            const int last = std::min(it->last, count() - 1);
             if (first > last)
                 continue;
             // Runs kept back must lie behind this one, so that the rows of this

@@ -4,6 +4,7 @@
 #include "connectorfixture.h"
 
 #include "csta/api/cstaapi.h"
+#include "csta/api/cstawrapper.h"
 #include "csta/messages/callcontrolrequests.h"
 #include "csta/messages/cstageneralresponse.h"
 
@@ -253,7 +254,7 @@ void TestCstaCallOperations::unparsedAnswers()
          }},
         {"TransferCall",
          [](Connector *c, CSTAGeneralResponse *r) {
-             return CSTA_TwoStepTransferCall(c, L"h1", L"hd", L"a1", L"ad", r);
+             return CSTA_TwoStepTransferCall(c, L"a1", L"ad", L"h1", L"hd", r);
          }},
         {"ParkCall", [](Connector *c, CSTAGeneralResponse *r) { return CSTA_ParkCall(c, "c1", "d1", r); }},
     };
@@ -269,35 +270,54 @@ void TestCstaCallOperations::unparsedAnswers()
 
 void TestCstaCallOperations::documentsSent_data()
 {
+    QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("document");
+    const QString transfer = QString::fromStdString(
+        kDecl + "<TransferCall" + kNs +
+        "><heldCall><callID>h1</callID><deviceID>hd</deviceID></heldCall><activeCall>"
+        "<callID>a1</callID><deviceID>ad</deviceID></activeCall></TransferCall>");
     QTest::newRow("hold, null device is an empty element")
-        << "HoldCall"
+        << "HoldCall" << "HoldCall"
         << QString::fromStdString(kDecl + "<HoldCall" + kNs +
                                   "><callToBeHeld><callID>c1</callID><deviceID></deviceID></callToBeHeld></HoldCall>");
-    QTest::newRow("two-step transfer, held call first")
-        << "TransferCall"
-        << QString::fromStdString(kDecl + "<TransferCall" + kNs +
-                                  "><heldCall><callID>h1</callID><deviceID>hd</deviceID></heldCall><activeCall>"
-                                  "<callID>a1</callID><deviceID>ad</deviceID></activeCall></TransferCall>");
+    QTest::newRow("two-step transfer: active call given first, held call written first")
+        << "TwoStepTransferCall" << "TransferCall" << transfer;
+    QTest::newRow("two-step transfer, asynchronous: the same document")
+        << "AsyncTwoStepTransferCall" << "TransferCall" << transfer;
+    QTest::newRow("two-step transfer through the facade: the same document")
+        << "CstaAsyncTwoStepTransferCall" << "TransferCall" << transfer;
     QTest::newRow("park")
-        << "ParkCall"
+        << "ParkCall" << "ParkCall"
         << QString::fromStdString(kDecl + "<ParkCall" + kNs +
                                   "><parking><callID>c</callID><deviceID>d</deviceID></parking></ParkCall>");
 }
 
 void TestCstaCallOperations::documentsSent()
 {
+    QFETCH(QString, operation);
     QFETCH(QString, root);
     QFETCH(QString, document);
     m_peer->answer(root.toStdString(), "<Ok/>");
     CSTAGeneralResponse response;
-    if (root == "HoldCall")
+    AsyncResponseCallback callback = [](_AsyncResponseParams &) {};
+    if (operation == "HoldCall") {
         QCOMPARE(connector()->HoldCall(L"c1", nullptr, &response), 1);
-    else if (root == "TransferCall")
-        QCOMPARE(connector()->TwoStepTransferCall(L"h1", L"hd", L"a1", L"ad", &response), 1);
-    else
+    } else if (operation == "TwoStepTransferCall") {
+        QCOMPARE(connector()->TwoStepTransferCall(L"a1", L"ad", L"h1", L"hd", &response), 1);
+    } else if (operation == "AsyncTwoStepTransferCall") {
+        QCOMPARE(CSTA_AsyncTwoStepTransferCall(connector(), L"a1", L"ad", L"h1", L"hd", callback), 0);
+    } else if (operation == "CstaAsyncTwoStepTransferCall") {
+        // A facade of its own on the same peer.
+        CstaWrapper wrapper{_CSTACallbacks()};
+        QCOMPARE(wrapper.CstaConnect(m_peer->address().c_str(), false, false), 0);
+        QVERIFY(m_peer->waitForConnection(2, 5000));
+        QCOMPARE(wrapper.CstaAsyncTwoStepTransferCall(L"a1", L"ad", L"h1", L"hd", callback), 0);
+        QVERIFY(m_peer->waitForReceived(1, 5000));
+    } else {
         QCOMPARE(connector()->ParkCall("c", "d", &response), 1);
+    }
+    QVERIFY(m_peer->waitForReceived(1, 5000));
     const auto sent = m_peer->receivedWithRoot(root.toStdString());
     QCOMPARE(sent.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(sent[0].document), document);

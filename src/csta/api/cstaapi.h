@@ -129,11 +129,11 @@ int CSTA_AsyncSingleStepTransferCall(Connector *connector, const wchar_t *callID
                                      const wchar_t *transferredTo, AsyncResponseCallback &callback);
 int CSTA_SingleStepTransferCall(Connector *connector, const wchar_t *callID, const wchar_t *deviceID,
                                 const wchar_t *transferredTo, CSTAGeneralResponse *response);
-int CSTA_AsyncTwoStepTransferCall(Connector *connector, const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                  const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+int CSTA_AsyncTwoStepTransferCall(Connector *connector, const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                  const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                   AsyncResponseCallback &callback);
-int CSTA_TwoStepTransferCall(Connector *connector, const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                             const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+int CSTA_TwoStepTransferCall(Connector *connector, const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                             const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                              CSTAGeneralResponse *response);
 int CSTA_AsyncClearConnection(Connector *connector, const wchar_t *callID, const wchar_t *deviceID,
                               AsyncResponseCallback &callback);
@@ -165,10 +165,10 @@ extern "C" int CSTA_AsyncSingleStepTransferCall(const wchar_t *callID, const wch
                                      AsyncResponseCallback &callback);
 extern "C" int CSTA_SingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
                                 CSTAGeneralResponse *response);
-extern "C" int CSTA_AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
-                                  const wchar_t *activeDeviceID, AsyncResponseCallback &callback);
-extern "C" int CSTA_TwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
-                             const wchar_t *activeDeviceID, CSTAGeneralResponse *response);
+extern "C" int CSTA_AsyncTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID, const wchar_t *heldCallID,
+                                  const wchar_t *heldDeviceID, AsyncResponseCallback &callback);
+extern "C" int CSTA_TwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID, const wchar_t *heldCallID,
+                             const wchar_t *heldDeviceID, CSTAGeneralResponse *response);
 extern "C" int CSTA_AsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
 extern "C" int CSTA_ClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
 extern "C" int CSTA_AsyncParkCall(const std::string &callID, const std::string &deviceID, AsyncResponseCallback &callback);

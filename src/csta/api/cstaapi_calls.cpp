@@ -75,20 +75,20 @@ int CSTA_SingleStepTransferCall(Connector *c, const wchar_t *callID, const wchar
     return finish(c, Answered, c->SingleStepTransferCall(callID, deviceID, transferredTo, response), response);
 }
 
-int CSTA_AsyncTwoStepTransferCall(Connector *c, const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                  const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+int CSTA_AsyncTwoStepTransferCall(Connector *c, const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                  const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                   AsyncResponseCallback &callback)
 {
     return finish(c, Accepted,
-                  c->AsyncTwoStepTransferCall(heldCallID, heldDeviceID, activeCallID, activeDeviceID, callback));
+                  c->AsyncTwoStepTransferCall(activeCallID, activeDeviceID, heldCallID, heldDeviceID, callback));
 }
 
-int CSTA_TwoStepTransferCall(Connector *c, const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                             const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+int CSTA_TwoStepTransferCall(Connector *c, const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                             const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                              CSTAGeneralResponse *response)
 {
     return finish(c, Answered,
-                  c->TwoStepTransferCall(heldCallID, heldDeviceID, activeCallID, activeDeviceID, response), response);
+                  c->TwoStepTransferCall(activeCallID, activeDeviceID, heldCallID, heldDeviceID, response), response);
 }
 
 int CSTA_AsyncClearConnection(Connector *c, const wchar_t *callID, const wchar_t *deviceID,
@@ -232,19 +232,19 @@ int CSTA_SingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, 
         [&](Connector *c) { return CSTA_SingleStepTransferCall(c, callID, deviceID, transferredTo, response); });
 }
 
-int CSTA_AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
-                                  const wchar_t *activeDeviceID, AsyncResponseCallback &callback)
+int CSTA_AsyncTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID, const wchar_t *heldCallID,
+                                  const wchar_t *heldDeviceID, AsyncResponseCallback &callback)
 {
     return held([&](Connector *c) {
-        return CSTA_AsyncTwoStepTransferCall(c, heldCallID, heldDeviceID, activeCallID, activeDeviceID, callback);
+        return CSTA_AsyncTwoStepTransferCall(c, activeCallID, activeDeviceID, heldCallID, heldDeviceID, callback);
     });
 }
 
-int CSTA_TwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
-                             const wchar_t *activeDeviceID, CSTAGeneralResponse *response)
+int CSTA_TwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID, const wchar_t *heldCallID,
+                             const wchar_t *heldDeviceID, CSTAGeneralResponse *response)
 {
     return held([&](Connector *c) {
-        return CSTA_TwoStepTransferCall(c, heldCallID, heldDeviceID, activeCallID, activeDeviceID, response);
+        return CSTA_TwoStepTransferCall(c, activeCallID, activeDeviceID, heldCallID, heldDeviceID, response);
     });
 }
 

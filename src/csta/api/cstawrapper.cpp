@@ -188,19 +188,19 @@ int CstaWrapper::CstaAsyncSingleStepTransferCall(const wchar_t *callID, const wc
     CSTA_FORWARD(CSTA_AsyncSingleStepTransferCall(m_connector, callID, deviceID, transferredTo, callback));
 }
 
-int CstaWrapper::CstaTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                         const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+int CstaWrapper::CstaTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                         const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                          CSTAGeneralResponse *response)
 {
     CSTA_FORWARD(
-        CSTA_TwoStepTransferCall(m_connector, heldCallID, heldDeviceID, activeCallID, activeDeviceID, response));
+        CSTA_TwoStepTransferCall(m_connector, activeCallID, activeDeviceID, heldCallID, heldDeviceID, response));
 }
 
-int CstaWrapper::CstaAsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                              const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+int CstaWrapper::CstaAsyncTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                              const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                               AsyncResponseCallback &callback)
 {
-    CSTA_FORWARD(CSTA_AsyncTwoStepTransferCall(m_connector, heldCallID, heldDeviceID, activeCallID, activeDeviceID,
+    CSTA_FORWARD(CSTA_AsyncTwoStepTransferCall(m_connector, activeCallID, activeDeviceID, heldCallID, heldDeviceID,
                                                callback));
 }
 

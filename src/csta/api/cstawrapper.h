@@ -104,11 +104,11 @@ public:
                                    CSTAGeneralResponse *response);
     int CstaAsyncSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID,
                                         const wchar_t *transferredTo, AsyncResponseCallback &callback);
-    int CstaTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+    int CstaTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                 CSTAGeneralResponse *response);
-    int CstaAsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                     const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+    int CstaAsyncTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                     const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                      AsyncResponseCallback &callback);
     int CstaClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);
     int CstaAsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);

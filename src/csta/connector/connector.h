@@ -244,10 +244,11 @@ public:
                                     AsyncResponseCallback &callback);
     int SingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID, const wchar_t *transferredTo,
                                CSTAGeneralResponse *response);
-    int AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
-                                 const wchar_t *activeDeviceID, AsyncResponseCallback &callback);
-    int TwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID, const wchar_t *activeCallID,
-                            const wchar_t *activeDeviceID, CSTAGeneralResponse *response);
+    // The active call first, then the held call it is joined with.
+    int AsyncTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID, const wchar_t *heldCallID,
+                                 const wchar_t *heldDeviceID, AsyncResponseCallback &callback);
+    int TwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID, const wchar_t *heldCallID,
+                            const wchar_t *heldDeviceID, CSTAGeneralResponse *response);
     int AsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback);
     // Send only: returns 1 with valid set and error clear once queued.
     int ClearConnection(const wchar_t *callID, const wchar_t *deviceID, CSTAGeneralResponse *response);

@@ -154,8 +154,10 @@ int Connector::SingleStepTransferCall(const wchar_t *callID, const wchar_t *devi
     return 1;
 }
 
-int Connector::AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                        const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+// The first pair is the active call, the second the held call; the document
+// names the held call first.
+int Connector::AsyncTwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                        const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                         AsyncResponseCallback &callback)
 {
     if (callback.empty())
@@ -165,8 +167,8 @@ int Connector::AsyncTwoStepTransferCall(const wchar_t *heldCallID, const wchar_t
     return sendExplicitAsync(request.toXml(), boost::make_shared<TwoStepTransferCallRequest>(), callback);
 }
 
-int Connector::TwoStepTransferCall(const wchar_t *heldCallID, const wchar_t *heldDeviceID,
-                                   const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+int Connector::TwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *activeDeviceID,
+                                   const wchar_t *heldCallID, const wchar_t *heldDeviceID,
                                    CSTAGeneralResponse *response)
 {
     if (!response)

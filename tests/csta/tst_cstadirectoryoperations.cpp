@@ -70,6 +70,7 @@ private slots:
     void addressBookPages();
     void secondDownloadStartsAfresh();
     void addressBookAfterLogout();
+    void stalledPagingEnds_data();
     void stalledPagingEnds();
     void requestsAnsweredByEvents_data();
     void requestsAnsweredByEvents();
@@ -174,15 +175,23 @@ void TestCstaDirectoryOperations::addressBookAfterLogout()
     QCOMPARE(connector()->AbGetUsers().size(), std::size_t(1)); // kept
 }
 
+void TestCstaDirectoryOperations::stalledPagingEnds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("the same page again") << 0;
+    QTest::newRow("a page leading back to the first") << -2;
+}
+
 void TestCstaDirectoryOperations::stalledPagingEnds()
 {
+    QFETCH(int, index);
     DirectoryRecord record;
     QCOMPARE(CSTA_GetAddressBook(connector(), AddrBookSortLast, 2, record.callback()), 0);
     QVERIFY(m_peer->waitForReceived(1, 5000));
     m_peer->pushEvent(page(10, 0, 2, {"a", "b"}));
     QVERIFY(m_peer->waitForReceived(2, 5000));
     // A page that does not move on would be asked for again and again.
-    m_peer->pushEvent(page(10, 0, 2, {"a", "b"}));
+    m_peer->pushEvent(page(10, index, 2, {"a", "b"}));
     QTRY_COMPARE(record.callCount(), 1);
     QCOMPARE(record.jids.size(), std::size_t(4));
     QVERIFY(!m_peer->waitForReceived(3, 300));

@@ -92,8 +92,9 @@ void Connector::AbNextRequest(int first, int count)
             return; // no download was started on this connector
         // A page that does not move on, or a directory past the cap, ends
         // the download with what was collected.
-        stalled = first < 0 || count <= 0 || (first != 0 && first <= ab.lastFirst)
-                  || ab.users.size() >= kMaxAddressBookEntries;
+        // GetAddressBook resets lastFirst, so only its own first page may
+        // start at 0; a later page that leads back to 0 would loop forever.
+        stalled = first < 0 || count <= 0 || first <= ab.lastFirst || ab.users.size() >= kMaxAddressBookEntries;
         if (!stalled) {
             ab.lastFirst = first;
             next = ab.nextRequest;

@@ -2,6 +2,7 @@
 // request, the PBX system list, and the log masking of the secrets these
 // messages carry.
 
+#include "csta/events/calllogevents.h"
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/parkevents.h"
@@ -37,6 +38,7 @@ private slots:
     void parkedCalls();
     void serviceList();
     void personalContacts();
+    void callLog();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -276,6 +278,38 @@ void TestCstaMoreEvents::personalContacts()
     QVERIFY(deleted.parse("<PersonalContactsDeleteEvent><ids count=\"2\"><id>1</id><id/></ids></PersonalContactsDeleteEvent>"));
     QCOMPARE(deleted.params, (std::vector<std::string>{"1", ""}));
     QVERIFY(!CSTA::PersonalContactsDeletedEvent().parse("x"));
+}
+
+void TestCstaMoreEvents::callLog()
+{
+    CallLogEvent log;
+    QVERIFY(log.parse("<callloginfo><callinfo missed=\"true\" direction=\"Incoming\"><gcid>g1</gcid><gmType>Fax</gmType>"
+                      "<gmId>m1</gmId><crVoiceRecording>true</crVoiceRecording><crAutoTranscript>false</crAutoTranscript>"
+                      "<sentiment>P</sentiment><callType>3</callType><callLogType>ConfCall</callLogType><conf><confId>9"
+                      "</confId></conf></callinfo><callinfo><gmId>m2</gmId><gmType>VoiceMail</gmType><callLogType>"
+                      "OrdCall</callLogType><conf><confId>8</confId></conf></callinfo></callloginfo>"));
+    QCOMPARE(int(log.params.size()), 2);
+    const LogRecord& a = log.params[0];
+    QVERIFY(a.missed);
+    QCOMPARE(a.direction, CallDirectionIncoming);
+    QCOMPARE(a.gmType, MediaUndefined);
+    QCOMPARE(a.recordingFlags, 1u);
+    QCOMPARE(a.sentiment, SentimentPositive);
+    QCOMPARE(a.callType, 3);
+    QCOMPARE(a.conference.confId, std::wstring(L"9"));
+    const LogRecord& b = log.params[1];
+    QCOMPARE(b.direction, CallDirectionNone);
+    QCOMPARE(b.gmType, MediaVoiceMail);
+    QCOMPARE(b.conference.confId, std::wstring(L"0"));
+    QVERIFY(CallLogEvent().parse("<callloginfo/>"));
+    CallLogMailFaxUpdatedEvent mail;
+    QVERIFY(mail.parse("<callloggmupdate><gmType>Recording</gmType><gmId>x</gmId></callloggmupdate>"));
+    QCOMPARE(mail.params.gmType, MediaRecording);
+    QVERIFY(!CallLogMailFaxUpdatedEvent().parse("<calllogcrupdate/>"));
+    CallLogRecordingUpdatedEvent rec;
+    QVERIFY(rec.parse("<calllogcrupdate><crid>77</crid><crAutoTranscript>true</crAutoTranscript></calllogcrupdate>"));
+    QCOMPARE(rec.params.crid, std::int64_t(77));
+    QCOMPARE(rec.params.recordingFlags, 2u);
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

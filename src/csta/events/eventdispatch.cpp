@@ -2,6 +2,7 @@
 
 #include "csta/events/agentevents.h"
 #include "csta/events/callevent.h"
+#include "csta/events/calllogevents.h"
 #include "csta/events/callgroupevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/cadchangedevent.h"
@@ -267,6 +268,9 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("removeContact", route<BuddyRemovedEvent>(cb.onContactRemoved, ctx));
     add("contact", route<BuddyAddedEvent>(cb.onContactAdded, ctx));
     add("contactList", route<BuddiesEvent>(cb.onContactList, ctx));
+    add("callloginfo", route<CallLogEvent>(cb.onCallLogInfo, ctx));
+    add("calllogcrupdate", route<CallLogRecordingUpdatedEvent>(cb.onCallLogRecordingUpdated, ctx));
+    add("callloggmupdate", route<CallLogMailFaxUpdatedEvent>(cb.onCallLogMailFaxUpdated, ctx));
     add("CallLogUpToDateEvent", emptyRoute(cb.onCallLogUpToDate, ctx));
     add("CallLogTimeoutEvent", emptyRoute(cb.onCallLogTimeout, ctx));
     add("SpeedDialChangedEvent", emptyRoute(cb.onSpeedDialChanged, ctx));

@@ -77,6 +77,7 @@ private slots:
     void fileSendChunks_data();
     void fileSendChunks();
     void fileSendStopsAtAnError();
+    void fileSendMissingFile_data();
     void fileSendMissingFile();
 
 private:
@@ -236,26 +237,29 @@ void TestCstaDirectoryOperations::fileSendChunks_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<QVector<int>>("chunks");
-    QTest::newRow("three chunks") << 70000 << QVector<int> {32768, 32768, 4464};
-    QTest::newRow("whole chunks end with an empty one") << 65536 << QVector<int> {32768, 32768, 0};
-    QTest::newRow("empty file") << 0 << QVector<int> {0};
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("three chunks") << 70000 << QVector<int> {32768, 32768, 4464} << "data.bin";
+    QTest::newRow("whole chunks end with an empty one") << 65536 << QVector<int> {32768, 32768, 0} << "data.bin";
+    QTest::newRow("empty file") << 0 << QVector<int> {0} << "data.bin";
+    QTest::newRow("a path beyond ASCII") << 100 << QVector<int> {100} << QString::fromUtf8("d\xc3\xa9j\xc3\xa0 \xe6\x96\x87.bin");
 }
 
 void TestCstaDirectoryOperations::fileSendChunks()
 {
     QFETCH(int, size);
     QFETCH(QVector<int>, chunks);
+    QFETCH(QString, fileName);
 
     QTemporaryDir folder;
-    const std::string path = folder.filePath("data.bin").toStdString();
+    const QString filePath = folder.filePath(fileName);
     {
-        std::ofstream out(path, std::ios::binary);
+        std::ofstream out(filePath.toUtf8().toStdString(), std::ios::binary);
         for (int i = 0; i < size; ++i)
             out.put(char(i % 251));
     }
     m_peer->answer("FileSend", "<FileSendResponse/>");
     CSTAGeneralResponse response;
-    QCOMPARE(CSTA_FileSend(connector(), std::wstring(path.begin(), path.end()), L"report.bin", &response), 0);
+    QCOMPARE(CSTA_FileSend(connector(), filePath.toStdWString(), L"report.bin", &response), 0);
     QVERIFY(response.isValid);
     QVERIFY(!response.isError);
 
@@ -292,12 +296,24 @@ void TestCstaDirectoryOperations::fileSendStopsAtAnError()
     QCOMPARE(m_peer->receivedWithRoot("FileSend").size(), std::size_t(1));
 }
 
+void TestCstaDirectoryOperations::fileSendMissingFile_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing file") << false;
+    QTest::newRow("a folder") << true;
+}
+
 void TestCstaDirectoryOperations::fileSendMissingFile()
 {
+    QFETCH(bool, folder);
+    QTemporaryDir temporary;
+    const std::wstring path =
+        folder ? temporary.path().toStdWString() : std::wstring(L"/nonexistent/folder/file");
     CSTAGeneralResponse response;
-    QCOMPARE(connector()->FileSend(L"/nonexistent/folder/file", L"f", &response), 0);
+    QCOMPARE(connector()->FileSend(path, L"f", &response), 0);
     QVERIFY(response.isError); // not reported as a success
-    QCOMPARE(CSTA_FileSend(connector(), L"/nonexistent/folder/file", L"f", &response), 1);
+    QCOMPARE(response.errorText, std::string("File cannot be read"));
+    QCOMPARE(CSTA_FileSend(connector(), path, L"f", &response), 1);
     QVERIFY(!m_peer->waitForReceived(1, 200));
 }
 

@@ -11,6 +11,7 @@
 #include "csta/support/logger.h"
 #include "csta/xml/textconversion.h"
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -181,7 +182,14 @@ int Connector::FileSend(const std::wstring &path, const std::wstring &name, CSTA
 {
     if (!response)
         return -1;
-    std::ifstream file(toString(path), std::ios::binary);
+    const std::string localPath = toString(path);
+    std::error_code statError;
+    // A folder opens like a file but reads as nothing: it must not reach the
+    // PBX as an empty file.
+    const bool isFolder = std::filesystem::is_directory(localPath, statError);
+    std::ifstream file;
+    if (!isFolder)
+        file.open(localPath, std::ios::binary);
     if (!file.is_open()) {
         // Nothing was sent: a failure the caller can see in the structure too.
         response->isValid = true;

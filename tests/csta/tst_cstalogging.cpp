@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,6 +154,51 @@ private slots:
             LogImpl noFile(nullptr);
             noFile << "dropped";
         }
+    }
+
+    void fileLoggersOneAtATime()
+    {
+        QTemporaryDir dir;
+        const std::string path = QFile::encodeName(dir.filePath("slot.log")).toStdString();
+        // A second file logger made on the thread that holds the first must
+        // not wait for itself.
+        std::atomic<bool> nestedDone {false};
+        std::thread nested([&] {
+            LogImpl outer(path.c_str());
+            LogImpl inner(path.c_str());
+            inner << "inner";
+            outer << "outer";
+            nestedDone = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(nestedDone.load(), 5000);
+        nested.join();
+
+        // A file logger destroyed on another thread than the one that made it
+        // frees the slot; a logger of a third thread waits for that and then runs.
+        std::unique_ptr<LogImpl> first;
+        std::atomic<bool> made {false};
+        std::thread maker([&] {
+            first.reset(new LogImpl(path.c_str()));
+            made = true;
+        });
+        maker.join();
+        QVERIFY(made.load());
+        std::atomic<bool> secondDone {false};
+        std::thread waiter([&] {
+            LogImpl second(path.c_str());
+            second << "second";
+            secondDone = true;
+        });
+        *first << "first";
+        first.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(secondDone.load(), 5000);
+        waiter.join();
+
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QCOMPARE(content.count('\n'), 4);
+        QVERIFY(content.indexOf("INFO  - first") < content.indexOf("INFO  - second"));
     }
 
     void requestMasking_data()

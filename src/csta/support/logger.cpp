@@ -1,19 +1,51 @@
 #include "csta/support/logger.h"
 
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <mutex>
 #include <pthread.h>
+#include <thread>
 
 LogBase *GLogger = nullptr;
 
 namespace {
 
-// Held by a LogImpl for its whole life (one file logger at a time).
-std::mutex &logMutex()
+// The one file logger at a time: a LogImpl holds this slot from construction
+// to destruction. A logger made on another thread waits until the slot is
+// free; one made on the thread that holds the slot shares it instead of
+// waiting for itself for ever. The slot may be released from any thread.
+class FileLoggerSlot
 {
-    static std::mutex mutex;
-    return mutex;
+public:
+    void acquire()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const std::thread::id self = std::this_thread::get_id();
+        m_free.wait(lock, [&] { return m_holders == 0 || m_owner == self; });
+        m_owner = self;
+        ++m_holders;
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_holders > 0 && --m_holders == 0) {
+            m_owner = std::thread::id();
+            m_free.notify_all();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_free;
+    int m_holders = 0;
+    std::thread::id m_owner;
+};
+
+FileLoggerSlot &fileLoggerSlot()
+{
+    static FileLoggerSlot slot;
+    return slot;
 }
 
 // Serialises the lines of the file logger so lines written from several
@@ -56,7 +88,7 @@ MsgBuilder::~MsgBuilder()
 LogImpl::LogImpl(const char *path)
     : m_level(LOG_INFO)
 {
-    logMutex().lock();
+    fileLoggerSlot().acquire();
     if (path)
         m_stream.open(path, std::ios::out | std::ios::app);
 }
@@ -65,7 +97,7 @@ LogImpl::~LogImpl()
 {
     if (m_stream.is_open())
         m_stream.close();
-    logMutex().unlock();
+    fileLoggerSlot().release();
 }
 
 LogBase &LogImpl::operator<<(const std::string &text)

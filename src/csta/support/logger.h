@@ -56,8 +56,11 @@ private:
     std::stringstream m_stream;
 };
 
-// The library's own file logger. Holds the process-wide log mutex from
-// construction to destruction, so at most one exists at a time.
+// The library's own file logger. Holds the process-wide file-logger slot from
+// construction to destruction, so file loggers of different threads exist one
+// at a time (a second one waits for the first to go); a second one made on
+// the same thread shares the slot rather than wait for itself. It may be
+// destroyed on any thread.
 class LogImpl : public LogBase
 {
 public:

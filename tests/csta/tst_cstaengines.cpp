@@ -110,8 +110,8 @@ struct ConnectedLink
             return false;
         link.create(peer, true, windowed);
         link.connectAsync();
-        for (int i = 0; i < 500 && link.record->connectResult < 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // connect wait, bounded
+        if (!QTest::qWaitFor([this] { return link.record->connectResult >= 0; }, 5000))
+            return false;
         return link.record->connectResult == 0 && peer.waitForConnection(1, 5000);
     }
     Connector &connector() { return *link.connector; }
@@ -499,6 +499,75 @@ private slots:
         QCOMPARE(pbx.connector().pendingAsyncCount(), size_t(1)); // stays, without a callback
         pbx.link.connector.reset();
         QCOMPARE(never.callCount(), 0);
+    }
+
+    void stopFromAResultCallback_data()
+    {
+        QTest::addColumn<bool>("linkFails");
+        QTest::addColumn<int>("networkErrors");
+        QTest::newRow("link up") << false << 0;
+        // The connector thread fails the link and waits for the worker, whose
+        // callback calls Stop at that moment.
+        QTest::newRow("while the link fails") << true << 1;
+    }
+
+    void stopFromAResultCallback()
+    {
+        QFETCH(bool, linkFails);
+        QFETCH(int, networkErrors);
+        ConnectedLink pbx;
+        QVERIFY(pbx.open());
+        pbx.peer.answer("Echo", "<EchoResponse>x</EchoResponse>");
+        Connector *connector = &pbx.connector();
+        std::atomic<int> stage {0};
+        AsyncResponseCallback callback = [connector, linkFails, &stage](_AsyncResponseParams &) {
+            stage = 1;
+            if (linkFails) {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (!connector->isStopping() && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::yield();
+            }
+            connector->Stop();
+            stage = 2;
+        };
+        QCOMPARE(connector->SendAsyncRequest(boost::shared_ptr<Request>(new TestRequest("Echo")), callback), 1);
+        QTRY_VERIFY(stage.load() >= 1);
+        if (linkFails)
+            pbx.peer.dropLink();
+        if (!QTest::qWaitFor([&stage] { return stage.load() == 2; }, 5000)) {
+            pbx.link.connector.release(); // dead-locked threads: leave them rather than hang
+            QFAIL("Stop from a result callback did not return");
+        }
+        QTRY_VERIFY(pbx.peer.waitForDisconnect(0));
+        QTRY_COMPARE(pbx.link.record->errorCount(), networkErrors);
+        pbx.connector().Stop(); // joins the ended connector thread
+        QVERIFY(pbx.connector().isStopping());
+        pbx.link.connector.reset();
+        QCOMPARE(pbx.link.record->errorCount(), networkErrors);
+    }
+
+    void concurrentStopsAllWaitForTheEnd()
+    {
+        RecordingLogger logger;
+        ScopedLogger installed(&logger);
+        ConnectedLink pbx;
+        QVERIFY(pbx.open());
+        Connector *connector = &pbx.connector();
+        // Every Stop returns only after the connector thread has ended.
+        std::atomic<int> returnedAfterEnd {0};
+        std::vector<std::thread> stoppers;
+        for (int i = 0; i < 4; ++i)
+            stoppers.emplace_back([connector, &logger, &returnedAfterEnd] {
+                connector->Stop();
+                if (logger.contains("CSTA Connector: Disconnect ok"))
+                    ++returnedAfterEnd;
+            });
+        for (std::thread &stopper : stoppers)
+            stopper.join();
+        QCOMPARE(returnedAfterEnd.load(), 4);
+        QVERIFY(pbx.peer.waitForDisconnect(5000));
+        QCOMPARE(connector->Connect(), 0); // runs once
+        QVERIFY(!pbx.peer.waitForConnection(2, 100));
     }
 
     void logoutCompletesWhenWritten()

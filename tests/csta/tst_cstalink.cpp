@@ -299,18 +299,29 @@ private slots:
     void linkFailures_data()
     {
         QTest::addColumn<int>("how");
-        QTest::newRow("server closes") << 0;
-        QTest::newRow("length below header") << 1;
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("logLine");
+        const QString closed("Probably remote host will disconnect. Closing connection...");
+        // The test PBX closes its socket without ending the TLS session first.
+        QTest::newRow("server closes") << 0 << true << closed;
+        QTest::newRow("server closes, plain") << 0 << false << closed;
+        QTest::newRow("length below header") << 1 << true << "Invalid frame length";
     }
 
     void linkFailures()
     {
         QFETCH(int, how);
-        TestPbxPeer peer;
+        QFETCH(bool, tls);
+        QFETCH(QString, logLine);
+        RecordingLogger logger;
+        ScopedLogger installed(&logger);
+        TestPbxPeer::Options options;
+        options.tls = tls;
+        TestPbxPeer peer(options);
         QVERIFY(peer.start());
         peer.withhold("Wait");
         Link link;
-        link.create(peer);
+        link.create(peer, tls);
         link.connectAsync();
         QTRY_COMPARE(link.record->connectResult.load(), 0);
         QVERIFY(peer.waitForConnection(1, 5000));
@@ -336,6 +347,8 @@ private slots:
         QVERIFY(peer.waitForDisconnect(5000));
         link.connector.reset();
         QCOMPARE(link.record->errorCount(), 1); // exactly once
+        QVERIFY(logger.contains(logLine.toStdString()));
+        QVERIFY(!logger.contains("Socket error during read data"));
     }
 
     void stopReportsNoNetworkError()

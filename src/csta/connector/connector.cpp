@@ -59,6 +59,9 @@ Connector::Connector(const std::string &serverAddress, bool useSsl, const _CSTAC
     ParseServerURL(serverAddress);
     m_stopSignal = 0;
     m_worker.reset(new ThreadQueue(this, workerStackSize));
+    m_hasWorkerThread = m_worker->isRunning();
+    if (m_hasWorkerThread)
+        m_workerThread = m_worker->threadHandle();
     InitEventProcessors();
     MsgBuilder(LOG_INFO) << "CSTA connector object created";
 }
@@ -70,7 +73,7 @@ Connector::~Connector()
         std::lock_guard<std::recursive_mutex> lock(m_writeQueueMutex);
         write_queue.clear();
     }
-    Stop();
+    stopConnectorThread(true);
     SslCleanUp();
     destroyWorker();
     {
@@ -118,25 +121,56 @@ int Connector::Disconnect()
 
 void Connector::Stop()
 {
+    stopConnectorThread(false);
+}
+
+bool Connector::isWorkerThread() const
+{
+    return m_hasWorkerThread && pthread_equal(m_workerThread, pthread_self());
+}
+
+// The handle is read and cleared under m_threadMutex, which is never held
+// during the join: a callback that calls Stop or Connect while another thread
+// waits here cannot block the thread being joined. One caller joins; others
+// wait for its join to finish.
+void Connector::stopConnectorThread(bool joinOnWorker)
+{
     MsgBuilder(LOG_INFO) << "Connector thread Stop()";
-    std::lock_guard<std::mutex> lock(m_threadMutex);
-    if (!m_connectorThreadStarted)
-        return;
-    m_stopSignal = 1;
+    pthread_t thread;
     {
-        std::lock_guard<std::mutex> waitLock(m_waitMutex);
-        m_waitCondition.notify_all();
+        std::unique_lock<std::mutex> lock(m_threadMutex);
+        if (!m_connectorThreadStarted)
+            return;
+        m_stopSignal = 1;
+        {
+            std::lock_guard<std::mutex> waitLock(m_waitMutex);
+            m_waitCondition.notify_all();
+        }
+        wakeConnectorThread();
+        MsgBuilder(LOG_INFO) << "Connector thread Stop() after set stopsignal";
+        if (pthread_equal(m_connectorThread, pthread_self()))
+            return; // from the connect or network-error callback
+        if (!joinOnWorker && isWorkerThread()) {
+            // From a result or event callback: a connector thread that is
+            // failing the link waits for this very callback to finish.
+            return;
+        }
+        if (m_joiningConnectorThread) {
+            m_threadJoined.wait(lock, [this] { return !m_connectorThreadStarted; });
+            MsgBuilder(LOG_INFO) << "Connector thread Stop() after wait";
+            return;
+        }
+        m_joiningConnectorThread = true;
+        thread = m_connectorThread;
     }
-    wakeConnectorThread();
-    MsgBuilder(LOG_INFO) << "Connector thread Stop() after set stopsignal";
-    if (pthread_equal(m_connectorThread, pthread_self())) {
-        // Called from the connect or network-error callback: the thread ends
-        // by itself within one cycle and is joined by a later Stop.
-        return;
+    pthread_join(thread, nullptr);
+    {
+        std::lock_guard<std::mutex> lock(m_threadMutex);
+        m_connectorThreadStarted = false;
+        m_joiningConnectorThread = false;
+        m_connectorThread = pthread_t();
     }
-    pthread_join(m_connectorThread, nullptr);
-    m_connectorThreadStarted = false;
-    m_connectorThread = pthread_t();
+    m_threadJoined.notify_all();
     MsgBuilder(LOG_INFO) << "Connector thread Stop() after wait";
 }
 

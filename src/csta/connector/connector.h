@@ -631,6 +631,7 @@ private:
     int m_chunkSize = 1;
     int m_chunkStep = 1;
     int m_lastSendErrno = 0; // errno of the last failed flush
+    int m_lastReadErrno = 0; // errno of the last failed read (connector thread)
     // Set once the link is up and the server's certificate passed every check;
     // nothing is written before.
     std::atomic<bool> m_linkReady {false};

@@ -85,7 +85,7 @@ void Connector::runConnectorThread()
         if (read == ReadOutcome::Closed)
             MsgBuilder(LOG_WARNING) << "Probably remote host will disconnect. Closing connection...";
         else if (read == ReadOutcome::Failed)
-            MsgBuilder(LOG_ERROR) << "Socket error during read data " << errno;
+            MsgBuilder(LOG_ERROR) << "Socket error during read data " << m_lastReadErrno;
         else
             MsgBuilder(LOG_ERROR) << "Invalid frame length from the phone system, closing the link";
         linkFailure(LinkNotAvailable);
@@ -174,9 +174,21 @@ Connector::ReadOutcome Connector::readAvailable()
                         continue;
                     if (errno == EAGAIN || errno == EWOULDBLOCK)
                         return ReadOutcome::Ok;
+                    m_lastReadErrno = errno;
                     ERR_clear_error();
-                    return errno == 0 ? ReadOutcome::Closed : ReadOutcome::Failed;
+                    return m_lastReadErrno == 0 ? ReadOutcome::Closed : ReadOutcome::Failed;
+                case SSL_ERROR_SSL:
+                    // The server closed the socket without ending the TLS
+                    // session first: a close like any other.
+                    if (ERR_GET_REASON(ERR_peek_last_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING) {
+                        ERR_clear_error();
+                        return ReadOutcome::Closed;
+                    }
+                    m_lastReadErrno = errno;
+                    ERR_clear_error();
+                    return ReadOutcome::Failed;
                 default:
+                    m_lastReadErrno = errno;
                     ERR_clear_error();
                     return ReadOutcome::Failed;
                 }
@@ -190,6 +202,7 @@ Connector::ReadOutcome Connector::readAvailable()
                     continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK)
                     return ReadOutcome::Ok;
+                m_lastReadErrno = errno;
                 return ReadOutcome::Failed;
             }
         }
@@ -251,7 +264,6 @@ bool Connector::loadSyncInfo(const std::string &frame, AsyncPacketInfo *info)
     return false;
 }
 
-// Connector thread.
 // Connector thread. Frames for the worker are collected and handed over
 // together once the bytes of one read are reassembled.
 void Connector::routeFrame(const std::string &frame, std::vector<ThreadQueue::Item> &toWorker)
@@ -269,6 +281,8 @@ void Connector::routeFrame(const std::string &frame, std::vector<ThreadQueue::It
 // hold up the shutdown.
 void Connector::linkFailure(const std::string &text)
 {
+    // Logged as well, so the failure shows also when nobody takes the callback.
+    MsgBuilder(LOG_ERROR) << "CSTA Connector: link failure - " << text;
     const bool stopRequested = m_stopSignal.exchange(1) != 0;
     {
         std::lock_guard<std::mutex> lock(m_waitMutex);

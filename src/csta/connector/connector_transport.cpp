@@ -422,6 +422,11 @@ int Connector::Recv(char *buffer, int size)
 int Connector::InternalDisconnect()
 {
     MsgBuilder(LOG_INFO) << "CSTA connector InternalDisconnect";
+    // Every write happens under the write-queue lock: a caller flushing the
+    // queue never writes to a socket number that is being closed (and may be
+    // reused by the time its write runs). Writers see the stop signal within
+    // one wait slice, so this lock is taken soon.
+    std::lock_guard<std::recursive_mutex> queueLock(m_writeQueueMutex);
     m_linkReady = false;
     if (m_useSsl) {
         std::lock_guard<std::mutex> lock(m_sslMutex);

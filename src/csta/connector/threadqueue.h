@@ -37,6 +37,8 @@ public:
     // The first item, removed; an empty pair when the queue is empty.
     Item popFront();
     bool isRunning() const { return m_threadStarted; }
+    // The worker's thread handle; meaningful only while isRunning().
+    pthread_t threadHandle() const { return m_thread; }
     bool isWorkerThread() const;
 
 private:

@@ -5,6 +5,7 @@
 #include "csta/events/calllogevents.h"
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/groupnoticeevents.h"
+#include "csta/events/mailboxevents.h"
 #include "csta/events/parkevents.h"
 #include "csta/events/personalcontactevents.h"
 #include "csta/events/serviceevents.h"
@@ -17,7 +18,11 @@
 #include "csta/messages/passwordrequests.h"
 #include "csta/support/logmasking.h"
 
+#include "csta/events/eventdispatch.h"
+
 #include "support/testmain.h"
+
+#include <map>
 
 #include <clocale>
 
@@ -39,6 +44,7 @@ private slots:
     void serviceList();
     void personalContacts();
     void callLog();
+    void mailbox();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -310,6 +316,51 @@ void TestCstaMoreEvents::callLog()
     QVERIFY(rec.parse("<calllogcrupdate><crid>77</crid><crAutoTranscript>true</crAutoTranscript></calllogcrupdate>"));
     QCOMPARE(rec.params.crid, std::int64_t(77));
     QCOMPARE(rec.params.recordingFlags, 2u);
+}
+
+void TestCstaMoreEvents::mailbox()
+{
+    MailIncomingReadyEvent vm;
+    QVERIFY(vm.parse("<MailIncomingReadyEvent ownerId=\"o\" ownerType=\"group\" private=\"Y\" urgent=\"y\" from=\"201\">"
+                     "<mailId>m</mailId><mediaType>VoiceMail</mediaType><transcriptionDetails>d</transcriptionDetails>"
+                     "<transcription>yes</transcription><noteTS>9000000000</noteTS></MailIncomingReadyEvent>"));
+    auto* p = dynamic_cast<const MailIncomingReadyParams*>(vm.mailboxParams());
+    QVERIFY(p);
+    QCOMPARE(p->ownerType, OwnerGroup);
+    QVERIFY(p->private_);
+    QVERIFY(!p->urgent);
+    QCOMPARE(p->fileFormat, std::string("wav"));
+    QVERIFY(p->transcriptionDetails.empty());
+    QCOMPARE(p->noteTS, std::int64_t(9000000000LL));
+    QCOMPARE(p->mediaType, MediaVoiceMail);
+    QCOMPARE(p->from, std::string("201"));
+    FaxIncomingUpdateEvent fax;
+    QVERIFY(fax.parse("<Other><mailId>m</mailId><mediaType>VoiceMail</mediaType></Other>"));
+    auto* f = dynamic_cast<const MailFaxUpdateParams*>(fax.mailboxParams());
+    QCOMPARE(f->mediaType, MediaFax);
+    QVERIFY(f->mailId.empty());
+    FaxIncomingReadyEvent ready;
+    QVERIFY(ready.parse("<FaxIncomingReadyEvent><faxSessionID>s</faxSessionID><numberOfPages>3</numberOfPages>"
+                        "</FaxIncomingReadyEvent>"));
+    auto* r = dynamic_cast<const FaxIncomingReadyParams*>(ready.mailboxParams());
+    QCOMPARE(r->fileFormat, std::string("tif"));
+    QCOMPARE(r->mailId, std::string("s"));
+    QCOMPARE(r->numberOfPages, 3);
+    MailboxLimitsEvent limits;
+    QVERIFY(limits.parse("<MailboxLimitEvent><faxLimit>10</faxLimit></MailboxLimitEvent>"));
+    QCOMPARE(dynamic_cast<const MailboxLimitsParams*>(limits.mailboxParams())->faxLimit, 10);
+    QVERIFY(!MailboxUpToDateEvent().parse("x"));
+
+    // The dispatch hands each callback the kind it takes.
+    int limitsSeen = -1;
+    _CSTACallbacks cb;
+    cb.onMailboxLimits = [&limitsSeen](const MailboxLimitsParams& l) { limitsSeen = l.maxPagesTotal; };
+    std::map<std::string, CstaEvents::EventProcessor> routes;
+    CstaEvents::registerEventRoutes(cb, CstaEvents::DispatchContext(),
+                                    [&routes](const std::string& n, const CstaEvents::EventProcessor& e) { routes[n] = e; });
+    routes["MailboxLimitEvent"](std::string("\0\0\0\0" "9999", 8) +
+                                "<MailboxLimitEvent><maxPagesTotal>40</maxPagesTotal></MailboxLimitEvent>");
+    QCOMPARE(limitsSeen, 40);
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

@@ -7,17 +7,6 @@
 #include <cstring>
 #include <utility>
 
-MediaType strToMediaTypeForLog(const std::string& text)
-{
-    if (text == "Fax")
-        return MediaFax;
-    if (text == "VoiceMail")
-        return MediaVoiceMail;
-    if (text == "Recording")
-        return MediaRecording;
-    return MediaUndefined;
-}
-
 namespace {
 
 bool named(const xmlNode* node, const char* name)
@@ -79,7 +68,7 @@ LogRecord CallLogEvent::parseRecord(_xmlNode* callinfo)
         if (named(c, "gmType")) {
             // Only for a record whose message id came first.
             if (!r.gmId.empty())
-                r.gmType = strToMediaTypeForLog(getNodeContent(c));
+                r.gmType = strToMediaType(getNodeContent(c));
             continue;
         }
         if (named(c, "callLogType")) {
@@ -158,7 +147,7 @@ bool CallLogMailFaxUpdatedEvent::parse(const std::string& xml)
         if (named(c, "gcid")) params.gcid = getNodeContent(c);
         else if (named(c, "legTo")) params.legTo = getNodeContentLongLong(c);
         else if (named(c, "gmId")) params.gmId = getNodeContent(c);
-        else if (named(c, "gmType")) params.gmType = strToMediaTypeForLog(getNodeContent(c));
+        else if (named(c, "gmType")) params.gmType = strToMediaType(getNodeContent(c));
     }
     return true;
 }

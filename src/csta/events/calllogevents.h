@@ -5,6 +5,7 @@
 // worker thread.
 
 #include "csta/events/eventparser.h"
+#include "csta/events/mailboxevents.h"
 #include "csta/events/recordingevents.h"
 #include "csta/messages/callenums.h"
 #include "csta/messages/conferenceinfo.h"
@@ -74,9 +75,6 @@ struct LogMailFaxUpdate
     std::string gmId;
     MediaType gmType = MediaUndefined;
 };
-
-// "Fax" 1, "VoiceMail" 2, "Recording" 4, any other text 0.
-MediaType strToMediaTypeForLog(const std::string& text);
 
 // Root "callloginfo".
 class CallLogEvent : public EventParser

@@ -19,6 +19,7 @@
 #include "csta/events/groupevents.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
+#include "csta/events/mailboxevents.h"
 #include "csta/events/parkevents.h"
 #include "csta/events/personalcontactevents.h"
 #include "csta/events/queuemonitorevent.h"
@@ -138,6 +139,13 @@ EventProcessor pointerRoute(const Callback& callback, const DispatchContext& con
     return [callback, stopping](std::string message) { parseEventPointer<Parser>(message, callback, stopping); };
 }
 
+template <typename Parser, typename P, typename Callback>
+EventProcessor castRoute(const Callback& callback, const DispatchContext& context)
+{
+    const boost::function<bool()> stopping = context.stopping;
+    return [callback, stopping](std::string message) { parseEventWithCast<Parser, P>(message, callback, stopping); };
+}
+
 template <typename Parser, typename Callback>
 EventProcessor namedRoute(const Callback& callback, const DispatchContext& context, const char* name)
 {
@@ -249,6 +257,20 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
         add("messageHist", [message, ctx](std::string m) { parseChatEvent(m, true, message, ctx); });
         add("messageHistChunks", [chunk, ctx](std::string m) { parseChatHistoryEvent(m, chunk, ctx); });
     }
+
+    // Mailbox, voicemail and fax.
+    add("MailboxUpToDateEvent", castRoute<MailboxUpToDateEvent, MailboxParams>(cb.onMailboxUpToDate, ctx));
+    add("MailboxLimitEvent", castRoute<MailboxLimitsEvent, MailboxLimitsParams>(cb.onMailboxLimits, ctx));
+    add("MailIncomingDeleteEvent", castRoute<MailDeleteEvent, MailParams>(cb.onMailIncomingDeleted, ctx));
+    add("MailTranscriptionReadyEvent",
+        castRoute<MailTranscriptionReadyEvent, MailTranscriptionParams>(cb.onMailTranscriptionReady, ctx));
+    add("MailIncomingUpdateEvent", castRoute<MailUpdateEvent, MailFaxUpdateParams>(cb.onMailIncomingUpdated, ctx));
+    add("MailIncomingReadyEvent",
+        castRoute<MailIncomingReadyEvent, MailIncomingReadyParams>(cb.onMailIncomingReady, ctx));
+    add("FaxIncomingDeleteEvent", castRoute<FaxIncomingDeleteEvent, MailParams>(cb.onFaxIncomingDeleted, ctx));
+    add("FaxIncomingUpdateEvent",
+        castRoute<FaxIncomingUpdateEvent, MailFaxUpdateParams>(cb.onFaxIncomingUpdated, ctx));
+    add("FaxIncomingReadyEvent", castRoute<FaxIncomingReadyEvent, FaxIncomingReadyParams>(cb.onFaxIncomingReady, ctx));
 
     // Conferences.
     add("ConfServerInfoEvent", route<ConfServerInfoEvent>(cb.onConfServerInfo, ctx));

@@ -106,6 +106,32 @@ void parseEventPointer(const std::string& message, const Callback& callback, con
     }
 }
 
+// As parseEvent, for the mailbox events: the parser owns its parameter object
+// behind a MailboxParams pointer and the callback takes the derived kind P.
+template <typename Parser, typename P, typename Callback>
+void parseEventWithCast(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping)
+{
+    try {
+        Parser parser;
+        if (!parser.parse(documentText(message))) {
+            MsgBuilder(LOG_INFO) << "Can't parse " << "parseEventWithCast";
+            return;
+        }
+        if (!callback || (stopping && stopping()))
+            return;
+        const P* params = dynamic_cast<const P*>(parser.mailboxParams());
+        if (!params) {
+            MsgBuilder(LOG_INFO) << "Can't cast " << "parseEventWithCast";
+            return;
+        }
+        callback(*params);
+    } catch (const std::exception& e) {
+        logHandlerFailure("parseEventWithCast", &e);
+    } catch (...) {
+        logHandlerFailure("parseEventWithCast", nullptr);
+    }
+}
+
 // As parseEvent, for parsers constructed with the name of the element they read.
 template <typename Parser, typename Callback>
 void parseEventWithName(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping,

@@ -260,12 +260,21 @@ void TestCstaApi::loggerReplacement()
     QVERIFY(dynamic_cast<LogImpl *>(GLogger));
     QCOMPARE(GTimeout, 30);
 
+    // Installing the library's own logger again keeps it alive and writing.
+    LogBase *own = GLogger;
+    CSTA_ReplaceLogger(own);
+    QCOMPARE(GLogger, own);
+    MsgBuilder(LOG_ERROR) << "still written";
+
     // Replacing the library's own logger destroys it; another stays its
     // owner's.
     bool destroyed = false;
     OwnedLogger *owned = new OwnedLogger(&destroyed);
     CSTA_ReplaceLogger(owned);
     QCOMPARE(GLogger, static_cast<LogBase *>(owned));
+    QFile ownFile(folder.filePath(QStringLiteral("C:\\CSTA_SDK.log")));
+    QVERIFY(ownFile.open(QIODevice::ReadOnly));
+    QVERIFY(ownFile.readAll().contains("still written"));
 
     QCOMPARE(CSTA_Initialize(&callbacks, 0), 0); // a logger is installed: kept
     QCOMPARE(GLogger, static_cast<LogBase *>(owned));

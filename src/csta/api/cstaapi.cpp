@@ -64,6 +64,8 @@ void FreeLogger()
 
 void CSTA_ReplaceLogger(LogBase *logger)
 {
+    if (logger == GLogger)
+        return; // installing the current logger again must not destroy it
     FreeLogger();
     GLogger = logger;
 }

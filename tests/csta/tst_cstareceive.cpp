@@ -532,6 +532,24 @@ private slots:
         QVERIFY2(sent.find("chunkSize=\"" + std::to_string(partSize) + "\"") != std::string::npos, sent.c_str());
     }
 
+    // A follow-up part request goes to the front of the write queue, ahead
+    // of what waits there; a first request to the back. Each is filed for
+    // its answer.
+    void partRequestsInTheWriteQueue()
+    {
+        Connector connector("127.0.0.1:1", false, _CSTACallbacks(), false);
+        connector.WritePacket("<Waiting/>", 100, false, false);
+        AsyncPacketInfo info;
+        info.callback = [](_AsyncResponseParams &) {};
+        QVERIFY(connector.buildMailReceiveAsync(200, "vm-1", MediaVoiceMail, info, true));
+        QVERIFY(connector.buildMsgFileReceiveAsync(300, "f-1", 10240, info, false));
+        QVERIFY(connector.buildGreetReceiveAsync(400, GreetInfo(), info, true));
+        const std::string queue = connector.writeQueueText();
+        const auto at = [&queue](int id) { return queue.find("invokeId=" + std::to_string(id) + ","); };
+        QVERIFY2(at(400) < at(200) && at(200) < at(100) && at(100) < at(300), queue.c_str());
+        QCOMPARE(connector.pendingAsyncCount(), std::size_t(3));
+    }
+
     // Without a result callback the answers would never be handled and the
     // record would stay for ever: the download is refused.
     void emptyCallbackIsRefused()

@@ -4,6 +4,7 @@
 
 #include "csta/events/calllogevents.h"
 #include "csta/events/chatmsgackevent.h"
+#include "csta/events/faxevents.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/mailboxevents.h"
 #include "csta/events/parkevents.h"
@@ -45,6 +46,7 @@ private slots:
     void personalContacts();
     void callLog();
     void mailbox();
+    void faxes();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -361,6 +363,37 @@ void TestCstaMoreEvents::mailbox()
     routes["MailboxLimitEvent"](std::string("\0\0\0\0" "9999", 8) +
                                 "<MailboxLimitEvent><maxPagesTotal>40</maxPagesTotal></MailboxLimitEvent>");
     QCOMPARE(limitsSeen, 40);
+}
+
+void TestCstaMoreEvents::faxes()
+{
+    FaxTransmissionCompletedEvent cancelled;
+    QVERIFY(cancelled.parse("<FaxTransmissionCompletedEvent><status>FAX_STATUS_ABORTED</status><cause>FAX_CAUSE_CANCELLED"
+                            "</cause><cancelTime>1700000000</cancelTime><trash>TRUE</trash></FaxTransmissionCompletedEvent>"));
+    QCOMPARE(cancelled.params.cancelTime, std::int64_t(1700000000));
+    QVERIFY(!cancelled.params.trash);
+    FaxTransmissionCompletedEvent failed;
+    QVERIFY(failed.parse("<FaxTransmissionCompletedEvent><status>FAX_STATUS_FAILED</status><cause>FAX_CAUSE_CANCELLED"
+                         "</cause><cancelTime>1700000000</cancelTime><trash>true</trash></FaxTransmissionCompletedEvent>"));
+    QCOMPARE(failed.params.cancelTime, std::int64_t(0));
+    QVERIFY(failed.params.trash);
+    FaxTransmissionProgressEvent progress;
+    QVERIFY(progress.parse("<FaxTransmissionProgressEvent><transmittedPages>3</transmittedPages>"
+                           "</FaxTransmissionProgressEvent>"));
+    QCOMPARE(progress.params.transmittedPages, 3);
+    FaxTransmitFailedEvent error;
+    QVERIFY(error.parse("<FaxTransmitFailedEvent><errorCode>FAX_STATUS_FAILED</errorCode><cause>FAX_CAUSE_DEVICE_BUSY"
+                        "</cause></FaxTransmitFailedEvent>"));
+    QCOMPARE(error.params.errorCode, FaxStatusFailed);
+    QCOMPARE(error.params.cause, FaxCauseDeviceBusy);
+    FaxUpToDateEvent box;
+    QVERIFY(box.parse("<FaxBoxUpToDate box=\"Sentbox\"/>"));
+    QCOMPARE(box.params.box, MailBoxSentbox);
+    FaxSentDeleteEvent other;
+    QVERIFY(other.parse("<FaxQueuedEvent><faxSessionID>s</faxSessionID></FaxQueuedEvent>"));
+    QVERIFY(other.params.faxSessionID.empty());
+    QCOMPARE(strToFaxCause("FAX_CAUSE_UNDEFINED"), FaxCauseUnknown);
+    QCOMPARE(strToFaxCause("FAX_CAUSE_SYSTEM_LOADED_TRY_AGAIN"), FaxCauseSystemLoadedTryAgain);
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

@@ -14,6 +14,7 @@
 #include "csta/events/deviceevents.h"
 #include "csta/events/directoryevents.h"
 #include "csta/events/failoverevents.h"
+#include "csta/events/faxevents.h"
 #include "csta/events/groupactivityevent.h"
 #include "csta/events/groupconferenceevents.h"
 #include "csta/events/groupevents.h"
@@ -271,6 +272,15 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("FaxIncomingUpdateEvent",
         castRoute<FaxIncomingUpdateEvent, MailFaxUpdateParams>(cb.onFaxIncomingUpdated, ctx));
     add("FaxIncomingReadyEvent", castRoute<FaxIncomingReadyEvent, FaxIncomingReadyParams>(cb.onFaxIncomingReady, ctx));
+
+    add("FaxTransmitFailedEvent", route<FaxTransmitFailedEvent>(cb.onFaxTransmitFailed, ctx));
+    add("FaxTransmissionCompletedEvent", route<FaxTransmissionCompletedEvent>(cb.onFaxTransmissionCompleted, ctx));
+    add("FaxTransmissionScheduledEvent", route<FaxTransmissionScheduledEvent>(cb.onFaxTransmissionScheduled, ctx));
+    add("FaxTransmissionProgressEvent", route<FaxTransmissionProgressEvent>(cb.onFaxTransmissionProgress, ctx));
+    add("FaxTransmissionStartedEvent", route<FaxTransmissionStartedEvent>(cb.onFaxTransmissionStarted, ctx));
+    add("FaxSentDeleteEvent", route<FaxSentDeleteEvent>(cb.onFaxSentDeleted, ctx));
+    add("FaxQueuedEvent", route<FaxQueuedEvent>(cb.onFaxQueued, ctx));
+    add("FaxBoxUpToDate", route<FaxUpToDateEvent>(cb.onFaxBoxUpToDate, ctx));
 
     // Conferences.
     add("ConfServerInfoEvent", route<ConfServerInfoEvent>(cb.onConfServerInfo, ctx));

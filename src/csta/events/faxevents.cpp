@@ -1,0 +1,206 @@
+#include "csta/events/faxevents.h"
+
+#include "csta/xml/xmltools.h"
+
+#include <cstring>
+#include <utility>
+
+eFaxStatus strToFaxStatus(const std::string& text)
+{
+    static const std::pair<const char*, eFaxStatus> table[] = {
+        {"FAX_STATUS_UNDEFINED", FaxStatusUndefined},     {"FAX_STATUS_UNKNOWN", FaxStatusUndefined},
+        {"FAX_STATUS_SUCCESS", FaxStatusSuccess},         {"FAX_STATUS_INCOMPLETE", FaxStatusIncomplete},
+        {"FAX_STATUS_FAILED", FaxStatusFailed},           {"FAX_STATUS_ABORTED", FaxStatusAborted},
+        {"FAX_NOTF_IN_PROGRESS", FaxNotifInProgress},     {"FAX_NOTF_PAGE_RECEIVING", FaxNotifPageReceiving},
+        {"FAX_NOTF_PAGE_RECEIVED", FaxNotifPageReceived}, {"FAX_NOTF_PAGE_SENDING", FaxNotifPageSending},
+        {"FAX_NOTF_PAGE_SENT", FaxNotifPageSent},         {"FAX_NOTF_FILE_OP_FAILED", FaxNotifFileOpFailed},
+        {"FAX_NOTF_IN_RETRY_QUEUE", FaxNotifInRetryQueue}};
+    for (const auto& row : table) {
+        if (text == row.first)
+            return row.second;
+    }
+    return FaxStatusUndefined;
+}
+
+eFaxCause strToFaxCause(const std::string& text)
+{
+    static const std::pair<const char*, eFaxCause> table[] = {
+        {"UNKNOWN", FaxCauseUnknown},
+        {"OK", FaxCauseOk},
+        {"INVALID_ID", FaxCauseInvalidId},
+        {"NO_INT_RESOURCES", FaxCauseNoIntResources},
+        {"INVALID_PARAM", FaxCauseInvalidParam},
+        {"WRONG_STATE", FaxCauseWrongState},
+        {"NORMAL_DISC", FaxCauseNormalDisc},
+        {"TIMEOUT_EXPIRED", FaxCauseTimeoutExpired},
+        {"EMERGENCY_DISC", FaxCauseEmergencyDisc},
+        {"LICENSE_LIMIT_REACHED", FaxCauseLicenseLimitReached},
+        {"MAX_PAGE_LIMIT_REACHED", FaxCauseMaxPageLimitReached},
+        {"USER_REJECTED", FaxCauseUserRejected},
+        {"USER_UNREACHABLE", FaxCauseUserUnreachable},
+        {"DEVICE_BUSY", FaxCauseDeviceBusy},
+        {"DEVICE_RINGING_TIMEOUT", FaxCauseDeviceRingingTimeout},
+        {"DEVICE_UNREACHABLE", FaxCauseDeviceUnreachable},
+        {"DEVICE_UNAVAILABLE", FaxCauseDeviceUnavailable},
+        {"DEVICE_REJECTED", FaxCauseDeviceRejected},
+        {"UNSUPPORTED_MEDIA", FaxCauseUnsupportedMedia},
+        {"CANCELLED", FaxCauseCancelled},
+        {"ABNORMAL_DISCONNECT", FaxCauseAbnormalDisconnect},
+        {"PAGE_RX_IN_PROGRESS", FaxCausePageRxInProgress},
+        {"PAGE_RX_DONE", FaxCausePageRxDone},
+        {"PAGE_TX_IN_PROGRESS", FaxCausePageTxInProgress},
+        {"PAGE_TX_DONE", FaxCausePageTxDone},
+        {"CANNOT_OPEN_TIFF", FaxCauseCannotOpenTiff},
+        {"UNSUPPORTED_COMPRESSION", FaxCauseUnsupportedCompression},
+        {"NO_ROUTE_TO_DESTINATION", FaxCauseNoRouteToDestination},
+        {"NO_SPACE_IN_SEND_QUEUE", FaxCauseNoSpaceInSendQueue},
+        {"SENT_FAX_SPACE_FULL", FaxCauseSentFaxSpaceFull},
+        {"FAX_SENDING_INCOMPLETE", FaxCauseFaxSendingIncomplete},
+        {"SYSTEM_LOADED_TRY_AGAIN", FaxCauseSystemLoadedTryAgain}};
+    static const std::string prefix = "FAX_CAUSE_";
+    if (text.compare(0, prefix.size(), prefix) != 0)
+        return FaxCauseUnknown;
+    const std::string name = text.substr(prefix.size());
+    for (const auto& row : table) {
+        if (name == row.first)
+            return row.second;
+    }
+    return FaxCauseUnknown;
+}
+
+bool FaxUpToDateEvent::parse(const std::string& xml)
+{
+    return generalParse(xml, "/FaxUpToDateEvent/", PropertyMap());
+}
+
+void FaxUpToDateEvent::parseAttributes(_xmlXPathContext* const& context)
+{
+    params.box = str2MailBox(getAttribute("/FaxBoxUpToDate", "box", context));
+}
+
+bool FaxQueuedEvent::parse(const std::string& xml)
+{
+    std::string status, cause;
+    const bool ok = generalParse(xml, "/FaxQueuedEvent/",
+                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
+                                  {"eventMsgID", &params.eventMsgID},
+                                  {"faxSessionID", &params.faxSessionID},
+                                  {"queuePosition", &params.queuePosition},
+                                  {"status", &status},
+                                  {"cause", &cause}});
+    params.status = strToFaxStatus(status);
+    params.cause = strToFaxCause(cause);
+    return ok;
+}
+
+namespace {
+
+template <typename P>
+bool parseStatusEvent(EventParser& parser, const std::string& xml, const char* prefix, P& params,
+                      bool (EventParser::*general)(const std::string&, const std::string&,
+                                                   const EventParser::PropertyMap&))
+{
+    std::string status, cause;
+    const bool ok = (parser.*general)(xml, prefix,
+                                      {{"monitorCrossRefID", &params.monitorCrossRefID},
+                                       {"faxSessionID", &params.faxSessionID},
+                                       {"status", &status},
+                                       {"cause", &cause}});
+    params.status = strToFaxStatus(status);
+    params.cause = strToFaxCause(cause);
+    return ok;
+}
+
+} // namespace
+
+bool FaxSentDeleteEvent::parse(const std::string& xml)
+{
+    return parseStatusEvent(*this, xml, "/FaxSentDeleteEvent/", params, &EventParser::generalParse);
+}
+
+bool FaxTransmissionStartedEvent::parse(const std::string& xml)
+{
+    return parseStatusEvent(*this, xml, "/FaxTransmissionStartedEvent/", params, &EventParser::generalParse);
+}
+
+bool FaxTransmissionProgressEvent::parse(const std::string& xml)
+{
+    std::string pages;
+    const bool ok = generalParse(xml, "/FaxTransmissionProgressEvent/",
+                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
+                                  {"faxSessionID", &params.faxSessionID},
+                                  {"transmittedPages", &pages}});
+    if (!pages.empty())
+        params.transmittedPages = CstaNumbers::toInt(pages);
+    return ok;
+}
+
+bool FaxTransmissionScheduledEvent::parse(const std::string& xml)
+{
+    std::string startTime, status, cause, when2Send, pages, current;
+    const bool ok = generalParse(xml, "/FaxTransmissionScheduledEvent/",
+                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
+                                  {"faxSessionID", &params.faxSessionID},
+                                  {"docName", &params.docName},
+                                  {"toNumber", &params.toNumber},
+                                  {"toName", &params.toName},
+                                  {"startTime", &startTime},
+                                  {"status", &status},
+                                  {"cause", &cause},
+                                  {"when2Send", &when2Send},
+                                  {"numberOfPages", &pages},
+                                  {"currentPage", &current}});
+    params.status = strToFaxStatus(status);
+    params.cause = strToFaxCause(cause);
+    if (!startTime.empty())
+        params.startTime = CstaNumbers::toInt(startTime);
+    if (!when2Send.empty())
+        params.when2Send = CstaNumbers::toInt(when2Send);
+    if (!pages.empty())
+        params.numberOfPages = CstaNumbers::toInt(pages);
+    if (!current.empty())
+        params.currentPage = CstaNumbers::toInt(current);
+    return ok;
+}
+
+bool FaxTransmissionCompletedEvent::parse(const std::string& xml)
+{
+    std::string startTime, status, cause, cancelTime, pages, trash;
+    const bool ok = generalParse(xml, "/FaxTransmissionCompletedEvent/",
+                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
+                                  {"faxSessionID", &params.faxSessionID},
+                                  {"docName", &params.docName},
+                                  {"toNumber", &params.toNumber},
+                                  {"toName", &params.toName},
+                                  {"startTime", &startTime},
+                                  {"status", &status},
+                                  {"cause", &cause},
+                                  {"cancelTime", &cancelTime},
+                                  {"numberOfPages", &pages},
+                                  {"trash", &trash}});
+    params.status = strToFaxStatus(status);
+    params.cause = strToFaxCause(cause);
+    if (!startTime.empty())
+        params.startTime = CstaNumbers::toInt(startTime);
+    if (params.status == FaxStatusAborted && params.cause == FaxCauseCancelled && !cancelTime.empty())
+        params.cancelTime = CstaNumbers::toLongLong(cancelTime);
+    if (!pages.empty())
+        params.numberOfPages = CstaNumbers::toInt(pages);
+    params.trash = trash == "true";
+    return ok;
+}
+
+bool FaxTransmitFailedEvent::parse(const std::string& xml)
+{
+    std::string errorCode, cause;
+    const bool ok = generalParse(xml, "/FaxTransmitFailedEvent/",
+                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
+                                  {"eventMsgID", &params.eventMsgID},
+                                  {"faxSessionID", &params.faxSessionID},
+                                  {"errorDescription", &params.errorDescription},
+                                  {"errorCode", &errorCode},
+                                  {"cause", &cause}});
+    params.errorCode = strToFaxStatus(errorCode);
+    params.cause = strToFaxCause(cause);
+    return ok;
+}

@@ -227,6 +227,8 @@ private slots:
 
     void synchronousTimeoutLeavesResponseUntouched()
     {
+        RecordingLogger logger;
+        ScopedLogger installed(&logger);
         ConnectedLink pbx;
         QVERIFY(pbx.open());
         pbx.peer.withhold("Echo");
@@ -236,12 +238,16 @@ private slots:
         QCOMPARE(pbx.connector().SendSyncRequest(request, request.getResponse()), 0);
         QCOMPARE(request.getResponse()->errorText, std::string("untouched"));
         QVERIFY(request.getResponse()->isValid);
+        QVERIFY(logger.contains("Error timeout, invokeId="));
+        QVERIFY(!logger.contains("Finish wait"));
     }
 
     void otherAnswersDoNotEndAWait()
     {
         // Keepalive answers and another caller's answer arrive while the
         // first caller waits; it returns only with its own, late answer.
+        RecordingLogger logger;
+        ScopedLogger installed(&logger);
         ConnectedLink pbx;
         QVERIFY(pbx.peer.start());
         pbx.link.create(pbx.peer);
@@ -266,6 +272,8 @@ private slots:
         QCOMPARE(slowResult.load(), 1);
         QCOMPARE(slow.testResponse()->value, std::string("mine"));
         QVERIFY(pbx.peer.receivedWithRoot("keepalive").size() >= 2);
+        QVERIFY(logger.contains("Invoke id not found, continue wait, invokeId="));
+        QVERIFY(logger.contains("Invoke id found after wait invokeId="));
     }
 
     void stopEndsAWaitAtOnce()
@@ -280,6 +288,10 @@ private slots:
         pbx.connector().Stop();
         caller.join(); // well before the 60 s time-out
         QCOMPARE(result.load(), 0);
+        // Once stopped, a wait ends at once, even with an answer stored.
+        pbx.connector().processSyncResponse(createPacket("<EchoResponse>late</EchoResponse>", 77));
+        std::string frame;
+        QVERIFY(!pbx.connector().waitForResponse(77, &frame));
     }
 
     void refusedLoginStaysAnError()

@@ -25,32 +25,35 @@ void Connector::processSyncResponse(const std::string &frame)
 
 // Any thread but the connector thread. Returns only for this id's own
 // response, the stop or the deadline: the answers of other requests (a
-// keepalive's, another caller's) wake the wait but never end it.
+// keepalive's, another caller's) wake the wait but never end it. The stop
+// takes precedence over an answer that arrives with it; the deadline is fixed
+// once for the whole wait.
 bool Connector::waitForResponse(int invokeId, std::string *frame)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_timeout.load());
-    std::unique_lock<std::mutex> lock(m_waitMutex);
-    bool waited = false;
     for (;;) {
+        if (m_stopSignal != 0)
+            return false;
+        std::unique_lock<std::mutex> lock(m_waitMutex);
         if (m_syncResponses.extractVal(invokeId, frame)) {
-            MsgBuilder(LOG_INFO) << (waited ? "Invoke id found after wait invokeId=" : "Invoke id found before wait invokeId=")
-                                 << invokeId;
+            MsgBuilder(LOG_INFO) << "Invoke id found before wait invokeId=" << invokeId;
             return true;
+        }
+        MsgBuilder(LOG_INFO) << "Start wait, invokeId=" << invokeId << " StopSignal=" << m_stopSignal.load();
+        if (m_waitCondition.wait_until(lock, deadline) == std::cv_status::timeout) {
+            MsgBuilder(LOG_ERROR) << "Error timeout, invokeId=" << invokeId;
+            return false;
         }
         if (m_stopSignal != 0) {
             MsgBuilder(LOG_ERROR) << "Stop signal retrieved, invokeId=" << invokeId;
             return false;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            MsgBuilder(LOG_ERROR) << "Error timeout, invokeId=" << invokeId;
-            return false;
-        }
-        if (waited)
-            MsgBuilder(LOG_ERROR) << "Invoke id not found, continue wait, invokeId=" << invokeId;
-        MsgBuilder(LOG_INFO) << "Start wait, invokeId=" << invokeId << " StopSignal=" << m_stopSignal.load();
-        m_waitCondition.wait_until(lock, deadline);
-        waited = true;
         MsgBuilder(LOG_INFO) << "Finish wait, invokeId=" << invokeId;
+        if (m_syncResponses.extractVal(invokeId, frame)) {
+            MsgBuilder(LOG_INFO) << "Invoke id found after wait invokeId=" << invokeId;
+            return true;
+        }
+        MsgBuilder(LOG_ERROR) << "Invoke id not found, continue wait, invokeId=" << invokeId;
     }
 }
 

@@ -374,6 +374,7 @@ private:
         for (const IndexRange &run : m_pendingRuns)
             shifted += size - std::size_t(run.last) - 1;
         const std::vector<IndexRange> runs = std::move(m_pendingRuns);
+        const std::size_t pending = std::size_t(m_pendingCount);
         m_pendingRuns.clear();
         m_pendingCount = 0;
         if (runs.size() == 1 || shifted <= size) {
@@ -384,6 +385,7 @@ private:
             return;
         }
         std::unordered_set<const Record *> erased;
+        erased.reserve(pending);
         for (const IndexRange &run : runs) {
             for (int row = run.first; row <= run.last; ++row)
                 erased.insert(&sequence[std::size_t(row)]);

@@ -7,6 +7,7 @@
 #include "csta/events/faxevents.h"
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/mailboxevents.h"
+#include "csta/events/mailnoticeevents.h"
 #include "csta/events/parkevents.h"
 #include "csta/events/personalcontactevents.h"
 #include "csta/events/serviceevents.h"
@@ -47,6 +48,7 @@ private slots:
     void callLog();
     void mailbox();
     void faxes();
+    void mailNotices();
     void secretsAreMasked_data();
     void secretsAreMasked();
 };
@@ -394,6 +396,37 @@ void TestCstaMoreEvents::faxes()
     QVERIFY(other.params.faxSessionID.empty());
     QCOMPARE(strToFaxCause("FAX_CAUSE_UNDEFINED"), FaxCauseUnknown);
     QCOMPARE(strToFaxCause("FAX_CAUSE_SYSTEM_LOADED_TRY_AGAIN"), FaxCauseSystemLoadedTryAgain);
+}
+
+void TestCstaMoreEvents::mailNotices()
+{
+    MailSendEvent sent;
+    QVERIFY(sent.parse("<MailSendEvent><mailId>m</mailId><overallRes>partial</overallRes><unsent mailId=\"a\" res=\"busy\"/>"
+                       "<unsent mailId=\"b\"/></MailSendEvent>"));
+    QCOMPARE(int(sent.params.unsent.size()), 2);
+    QCOMPARE(sent.params.unsent[0].res, std::string("busy"));
+    MailboxNodeChanged node;
+    QVERIFY(node.parse("<MailboxNodeChanged><ownerType>group</ownerType><switchTimeoutSec>30</switchTimeoutSec>"
+                       "</MailboxNodeChanged>"));
+    QCOMPARE(node.params.ownerType, OwnerGroup);
+    QCOMPARE(node.params.switchTimeoutSec, 30);
+    VODStateEvent vod;
+    QVERIFY(vod.parse("<VmOnDeviceStateEvent><state>vs2cg_playing</state><mediaType>VoiceMail</mediaType>"
+                      "</VmOnDeviceStateEvent>"));
+    QCOMPARE(vod.params.state, VodPlaying);
+    QCOMPARE(toVmOnDeviceState("VS2CG_PLAYING"), VodUnknown);
+    GreetInfoEvent greeting("GreetingReadyEvent");
+    QVERIFY(greeting.parse("<GreetingReadyEvent ownerId=\"207\" ownerType=\"group\"><name>Holiday</name><index>2</index>"
+                           "<type>greetingAA</type></GreetingReadyEvent>"));
+    QCOMPARE(greeting.params.ownerId, std::string("207"));
+    QCOMPARE(greeting.params.ownerType, OwnerGroup);
+    QCOMPARE(greeting.params.index, 2);
+    QCOMPARE(greeting.params.type, GreetTypeAutoAttendant);
+    GreetInfoEvent plain("GreetingDeleteEvent");
+    QVERIFY(plain.parse("<GreetingDeleteEvent ownerType=\"Group\"><index>3a</index></GreetingDeleteEvent>"));
+    QCOMPARE(plain.params.type, GreetTypeGreeting);
+    QCOMPARE(plain.params.ownerType, OwnerUser);
+    QCOMPARE(plain.params.index, 3);
 }
 
 void TestCstaMoreEvents::secretsAreMasked_data()

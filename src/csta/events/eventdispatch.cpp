@@ -21,6 +21,7 @@
 #include "csta/events/groupnoticeevents.h"
 #include "csta/events/loginevents.h"
 #include "csta/events/mailboxevents.h"
+#include "csta/events/mailnoticeevents.h"
 #include "csta/events/parkevents.h"
 #include "csta/events/personalcontactevents.h"
 #include "csta/events/queuemonitorevent.h"
@@ -260,6 +261,12 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     }
 
     // Mailbox, voicemail and fax.
+    add("MailSendEvent", route<MailSendEvent>(cb.onMailSend, ctx));
+    add("GreetingDeleteEvent", namedRoute<GreetInfoEvent>(cb.onGreetingDeleted, ctx, "GreetingDeleteEvent"));
+    add("GreetingActiveEvent", namedRoute<GreetInfoEvent>(cb.onGreetingActive, ctx, "GreetingActiveEvent"));
+    add("GreetingReadyEvent", namedRoute<GreetInfoEvent>(cb.onGreetingReady, ctx, "GreetingReadyEvent"));
+    add("MailboxNodeChanged", route<MailboxNodeChanged>(cb.onMailboxNodeChanged, ctx));
+    add("VmOnDeviceStateEvent", route<VODStateEvent>(cb.onVmOnDeviceState, ctx));
     add("MailboxUpToDateEvent", castRoute<MailboxUpToDateEvent, MailboxParams>(cb.onMailboxUpToDate, ctx));
     add("MailboxLimitEvent", castRoute<MailboxLimitsEvent, MailboxLimitsParams>(cb.onMailboxLimits, ctx));
     add("MailIncomingDeleteEvent", castRoute<MailDeleteEvent, MailParams>(cb.onMailIncomingDeleted, ctx));

@@ -5,6 +5,7 @@
 
 #include "csta/api/cstaapi.h"
 #include "csta/api/cstawrapper.h"
+#include "csta/connector/packet.h"
 #include "csta/messages/callcontrolrequests.h"
 #include "csta/messages/cstageneralresponse.h"
 
@@ -96,6 +97,8 @@ private slots:
     void monitorStopAbParsed();
     void snapshotDeviceWaitsAndSucceeds();
     void getCallsWithoutCallbackIsDropped();
+    void documentsTooLongForAFrame_data();
+    void documentsTooLongForAFrame();
 
 private:
     std::unique_ptr<TestPbxPeer> m_peer;
@@ -448,6 +451,44 @@ void TestCstaCallOperations::getCallsWithoutCallbackIsDropped()
     QCOMPARE(record.result, 0);
     QVERIFY(record.hadResponse);
     QVERIFY(!record.isError);
+}
+
+void TestCstaCallOperations::documentsTooLongForAFrame_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("make call, answer awaited") << "MakeCall";
+    QTest::newRow("monitor start, answer awaited") << "MonitorStart";
+    QTest::newRow("snapshot") << "SnapshotDevice";
+    QTest::newRow("clear connection, sent only") << "ClearConnection";
+    QTest::newRow("status note, sent only") << "SetStatusNote";
+}
+
+void TestCstaCallOperations::documentsTooLongForAFrame()
+{
+    QFETCH(QString, operation);
+    // Refused at once with nothing sent, instead of a wait that no answer
+    // could ever end or a success for a request that never left.
+    connector()->SetTimeout(30);
+    const std::string text(CstaFrame::MaxDocumentSize, 'x');
+    const std::wstring wide(text.begin(), text.end());
+    int result = -2;
+    if (operation == "MakeCall") {
+        MakeCallResponse response;
+        result = CSTA_MakeCall(connector(), L"100", wide.c_str(), nullptr, nullptr, nullptr, &response);
+    } else if (operation == "MonitorStart") {
+        MonitorStartResponse response;
+        result = CSTA_MonitorStart(connector(), text, &response, false);
+    } else if (operation == "SnapshotDevice") {
+        result = CSTA_SnapshotDevice(connector(), wide.c_str());
+    } else if (operation == "ClearConnection") {
+        CSTAGeneralResponse response;
+        result = CSTA_ClearConnection(connector(), wide.c_str(), L"d", &response);
+    } else {
+        result = CSTA_SetStatusNote(connector(), text);
+    }
+    QCOMPARE(result, 1);
+    QCOMPARE(connector()->getError(), CSTA_UNKNOWN_ERROR);
+    QVERIFY(!m_peer->waitForReceived(1, 200));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaCallOperations)

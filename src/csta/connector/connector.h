@@ -504,7 +504,8 @@ private:
     // `invokeIdMessage`) or the deadline (logging "Error timeout").
     bool waitOwnAnswer(int invokeId, std::string *document, const char *invokeIdMessage);
     // Takes an id, queues the document as a synchronous frame and waits for
-    // its answer: 1 with the answer's document, 0 without.
+    // its answer: 1 with the answer's document, 0 without, -1 (nothing sent)
+    // when the document cannot go out in a frame.
     int sendAndWait(const std::string &document, std::string *answer, const char *invokeIdMessage);
     // Lets the request read the answer; when it cannot, reads it as an error
     // answer. Fills valid, error and text of `response`.
@@ -513,7 +514,8 @@ private:
     bool readErrorAnswer(const std::string &document, CSTAGeneralResponse *response, bool logBadErrorMessage);
     // An answer that is not an error answer is the PBX's agreement.
     void readUnparsedAnswer(const std::string &document, CSTAGeneralResponse *response);
-    // Queues the document as a synchronous frame nobody waits for; returns the id.
+    // Queues the document as a synchronous frame nobody waits for: 1, or -1
+    // (nothing sent) when it cannot go out in a frame.
     int sendWithoutAnswer(const std::string &document);
     // Queues a document nobody waits for: 1, or -1 (nothing sent) when it
     // cannot go out in a frame (sendableDocument).

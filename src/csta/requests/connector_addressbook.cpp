@@ -69,6 +69,7 @@ void Connector::AddressBookRequest(int first, int count)
             ab.users.clear();
         sort = ab.sort;
     }
+    // Page requests are a few numbers long: they always fit a frame.
     sendWithoutAnswer(GetAddressBookRequest().toXml(sort, first, count));
 }
 
@@ -146,34 +147,29 @@ void Connector::AbClearCallback()
 
 int Connector::GetCallLog(long timestamp, CSTAGeneralResponse *)
 {
-    sendWithoutAnswer(GetCallLogRequest(timestamp).toXml());
-    return 1;
+    return sendWithoutAnswer(GetCallLogRequest(timestamp).toXml());
 }
 
 int Connector::GetImHistory(long timestamp, const std::wstring &peerId, int peerType, CSTAGeneralResponse *)
 {
-    sendWithoutAnswer(GetImHistoryRequest(timestamp, peerId, static_cast<ImMsgRecipType>(peerType)).toXml());
-    return 1;
+    return sendWithoutAnswer(GetImHistoryRequest(timestamp, peerId, static_cast<ImMsgRecipType>(peerType)).toXml());
 }
 
 int Connector::GetImHistoryByChunks(long timestamp, unsigned int first, unsigned int count, const std::wstring &peerId,
                                     int peerType, CSTAGeneralResponse *)
 {
-    sendWithoutAnswer(
+    return sendWithoutAnswer(
         GetImHistoryChunksRequest(timestamp, first, count, peerId, static_cast<ImMsgRecipType>(peerType)).toXml());
-    return 1;
 }
 
 int Connector::SetBuddy(const std::string &buddyId, bool add)
 {
-    sendWithoutAnswer(SetBuddyRequest(buddyId, add).toXml());
-    return 1;
+    return sendWithoutAnswer(SetBuddyRequest(buddyId, add).toXml());
 }
 
 int Connector::RequestBuddies()
 {
-    sendWithoutAnswer(BuddiesRequest().toXml());
-    return 1;
+    return sendWithoutAnswer(BuddiesRequest().toXml());
 }
 
 // ---- Chunked file send ----

@@ -11,8 +11,7 @@
 
 int Connector::SetAgentPresence(const std::string &status)
 {
-    sendWithoutAnswer(SetAgentPresenceRequest(status).toXml());
-    return 1;
+    return sendWithoutAnswer(SetAgentPresenceRequest(status).toXml());
 }
 
 int Connector::AsyncSetAgentState(int state, const std::vector<std::wstring> &groups,
@@ -74,14 +73,12 @@ int Connector::AsyncSetLocation(const std::string &id, const std::string &name, 
 
 int Connector::SetStatus(const std::string &status, bool automatic)
 {
-    sendWithoutAnswer(SetStatusRequest(status, automatic).toXml());
-    return 1;
+    return sendWithoutAnswer(SetStatusRequest(status, automatic).toXml());
 }
 
 int Connector::SetStatusNote(const std::string &note)
 {
-    sendWithoutAnswer(SetStatusNoteRequest(note).toXml());
-    return 1;
+    return sendWithoutAnswer(SetStatusNoteRequest(note).toXml());
 }
 
 int Connector::ChangeUserParams(const std::string &firstName, const std::string &lastName,
@@ -94,6 +91,5 @@ int Connector::ChangeUserParams(const std::string &firstName, const std::string 
 
 int Connector::LogUsageStats(const std::wstring &stats)
 {
-    sendWithoutAnswer(LogUsageStatsRequest(stats).toXml());
-    return 1;
+    return sendWithoutAnswer(LogUsageStatsRequest(stats).toXml());
 }

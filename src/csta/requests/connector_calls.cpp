@@ -36,8 +36,9 @@ int Connector::MakeCall(const wchar_t *callingDevice, const wchar_t *calledDirec
         return -1;
     MakeCallRequest request(callingDevice, calledDirectoryNumber, group, callerID, callerName);
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait make call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait make call)");
+    if (sent != 1)
+        return sent;
     readParsedAnswer(request, answer, response, "Error parsing make call response", true);
     if (response->isValid && !response->isError) {
         response->callID = request.makeCallResponse()->callID;
@@ -64,8 +65,9 @@ int Connector::AnswerCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGe
         return -1;
     AnswerCallRequest request(ConnectionInfo(callID, deviceID));
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait answer call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait answer call)");
+    if (sent != 1)
+        return sent;
     readParsedAnswer(request, answer, response, "Error parsing answer call response", true);
     return 1;
 }
@@ -86,8 +88,9 @@ int Connector::DeflectCall(const wchar_t *callID, const wchar_t *deviceID, const
         return -1;
     const DeflectCallRequest request(ConnectionInfo(callID, deviceID), newDestination);
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait deflect call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait deflect call)");
+    if (sent != 1)
+        return sent;
     readUnparsedAnswer(answer, response);
     return 1;
 }
@@ -106,8 +109,9 @@ int Connector::HoldCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGene
         return -1;
     const HoldCallRequest request(ConnectionInfo(callID, deviceID));
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait hold call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait hold call)");
+    if (sent != 1)
+        return sent;
     readUnparsedAnswer(answer, response);
     return 1;
 }
@@ -126,8 +130,9 @@ int Connector::RetrieveCall(const wchar_t *callID, const wchar_t *deviceID, CSTA
         return -1;
     const RetrieveCallRequest request(ConnectionInfo(callID, deviceID));
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait retrieve call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait retrieve call)");
+    if (sent != 1)
+        return sent;
     readUnparsedAnswer(answer, response);
     return 1;
 }
@@ -148,8 +153,9 @@ int Connector::SingleStepTransferCall(const wchar_t *callID, const wchar_t *devi
         return -1;
     const SingleStepTransferCallRequest request(ConnectionInfo(callID, deviceID), transferredTo);
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait ss transfer call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait ss transfer call)");
+    if (sent != 1)
+        return sent;
     readUnparsedAnswer(answer, response);
     return 1;
 }
@@ -176,8 +182,9 @@ int Connector::TwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *a
     const TwoStepTransferCallRequest request(ConnectionInfo(activeCallID, activeDeviceID),
                                              ConnectionInfo(heldCallID, heldDeviceID));
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait ts transfer call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait ts transfer call)");
+    if (sent != 1)
+        return sent;
     readUnparsedAnswer(answer, response);
     return 1;
 }
@@ -195,7 +202,8 @@ int Connector::ClearConnection(const wchar_t *callID, const wchar_t *deviceID, C
     if (!response)
         return -1;
     const ClearConnectionRequest request(ConnectionInfo(callID, deviceID));
-    sendWithoutAnswer(request.toXml());
+    if (sendWithoutAnswer(request.toXml()) != 1)
+        return -1;
     response->isValid = true;
     response->isError = false;
     return 1;
@@ -215,8 +223,9 @@ int Connector::ParkCall(const std::string &callID, const std::string &deviceID, 
         return -1;
     const ParkCallRequest request(callID, deviceID);
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait park call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait park call)");
+    if (sent != 1)
+        return sent;
     readUnparsedAnswer(answer, response);
     return 1;
 }
@@ -239,8 +248,8 @@ int Connector::SnapshotDevice(const wchar_t *device)
 {
     SnapshotDeviceRequest request(wide(device));
     CSTAGeneralResponse discarded;
-    SendSyncRequest(request, &discarded);
-    return 1;
+    // 1 after the answer or the time-out; -1 only when nothing could be sent.
+    return SendSyncRequest(request, &discarded) < 0 ? -1 : 1;
 }
 
 // ---- Monitors ----
@@ -258,8 +267,11 @@ int Connector::MonitorStart(const std::string &device, MonitorStartResponse *res
     if (!response)
         return -1;
     MonitorStartRequest request(device);
+    const std::string document = request.toXml(conferenceEvents);
+    if (!sendableDocument(document))
+        return -1;
     const int invokeId = GetNextInvokeId();
-    WritePacket(request.toXml(conferenceEvents), invokeId, false, false);
+    WritePacket(document, invokeId, false, false);
     const int result = ProcessResponse(invokeId, request, response);
     // Empty when no answer was read.
     response->monitorCrossRefID = request.monitorStartResponse()->monitorCrossRefID;
@@ -296,8 +308,9 @@ int Connector::MonitorStopAb(CSTAGeneralResponse *response)
         return -1;
     MonitorStopAbRequest request;
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait mn stop)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait mn stop)");
+    if (sent != 1)
+        return sent;
     readParsedAnswer(request, answer, response, nullptr, false);
     return 1;
 }

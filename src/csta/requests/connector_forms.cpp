@@ -70,13 +70,17 @@ void Connector::readUnparsedAnswer(const std::string &document, CSTAGeneralRespo
 
 int Connector::sendWithoutAnswer(const std::string &document)
 {
-    const int invokeId = GetNextInvokeId();
-    WritePacket(document, invokeId, false, false);
-    return invokeId;
+    if (!sendableDocument(document))
+        return -1;
+    WritePacket(document, GetNextInvokeId(), false, false);
+    return 1;
 }
 
 int Connector::sendAndWait(const std::string &document, std::string *answer, const char *invokeIdMessage)
 {
+    // Nothing could ever answer a document that cannot go out.
+    if (!sendableDocument(document))
+        return -1;
     const int invokeId = GetNextInvokeId();
     WritePacket(document, invokeId, false, false);
     return waitOwnAnswer(invokeId, answer, invokeIdMessage) ? 1 : 0;

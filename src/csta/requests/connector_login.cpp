@@ -21,8 +21,9 @@ int Connector::Login(const LoginRequestParams &params, LoginResponse *response)
         return -1;
     LoginRequest request(params);
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait login)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait login)");
+    if (sent != 1)
+        return sent;
 
     const LoginResponse *own = request.loginResponse();
     if (!request.parse(answer)) {
@@ -47,6 +48,10 @@ int Connector::AsyncLogin(const LoginRequestParams &params, AsyncResponseCallbac
     if (callback.empty())
         return -1;
     const LoginRequest request(params);
+    const std::string document = request.toXml();
+    // Refused before anything is filed: its callback could never run.
+    if (!sendableDocument(document))
+        return -1;
     const int invokeId = GetNextInvokeId();
     // The answer is read by a copy with a response of its own; the standard
     // handler applies the API version it announces.
@@ -55,7 +60,7 @@ int Connector::AsyncLogin(const LoginRequestParams &params, AsyncResponseCallbac
                                                                                          const std::string &xml) {
                             processAsyncResp(info, xml, invokeId, answering);
                         }));
-    WritePacket(request.toXml(), invokeId, false, false);
+    WritePacket(document, invokeId, false, false);
     // Sent from the calling thread at once; a write failure leaves the frame
     // queued and the connector thread reports the broken link.
     sendAllPackages();
@@ -75,6 +80,5 @@ int Connector::FailoverCmdAck(unsigned int value)
 {
     const FailoverCmdAckRequest request(value);
     // The connector thread sends it in its next cycle; nothing waits.
-    sendWithoutAnswer(request.toXml());
-    return 1;
+    return sendWithoutAnswer(request.toXml());
 }

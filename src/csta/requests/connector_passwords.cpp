@@ -24,8 +24,9 @@ int Connector::ChangePassword(const std::string &oldPassword, const std::string 
         return -1;
     PasswordChangeRequest request(oldPassword, newPassword);
     std::string answer;
-    if (!sendAndWait(request.toXml(), &answer, "Error invoke id (wait change pwd call)"))
-        return 0;
+    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait change pwd call)");
+    if (sent != 1)
+        return sent;
     if (request.parse(answer)) {
         // valid and error keep the caller's values.
         const ChangePasswordResponse *own = request.changeResponse();

@@ -59,9 +59,10 @@ Connector::Connector(const std::string &serverAddress, bool useSsl, const _CSTAC
     ParseServerURL(serverAddress);
     m_stopSignal = 0;
     m_worker.reset(new ThreadQueue(this, workerStackSize));
-    m_hasWorkerThread = m_worker->isRunning();
-    if (m_hasWorkerThread)
+    if (m_worker->isRunning()) {
         m_workerThread = m_worker->threadHandle();
+        m_hasWorkerThread = true;
+    }
     InitEventProcessors();
     MsgBuilder(LOG_INFO) << "CSTA connector object created";
 }
@@ -314,4 +315,5 @@ void Connector::wakeConnectorThread()
 void Connector::destroyWorker()
 {
     m_worker.reset();
+    m_hasWorkerThread = false; // joined: its handle may be reused
 }

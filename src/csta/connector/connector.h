@@ -614,10 +614,10 @@ private:
     std::mutex m_threadMutex;
     std::condition_variable m_threadJoined;
     bool m_joiningConnectorThread = false;
-    // The worker's thread, kept for the life of the Connector (m_worker goes
-    // at a link failure).
+    // The worker's thread while it runs (m_worker goes at a link failure);
+    // cleared once it has been joined, as the system may reuse the handle.
     pthread_t m_workerThread {};
-    bool m_hasWorkerThread = false;
+    std::atomic<bool> m_hasWorkerThread {false};
     // Wakes the connector thread's readiness wait when frames are queued.
     int m_wakeFd = -1;
     std::atomic<int> m_apiVersion {11};

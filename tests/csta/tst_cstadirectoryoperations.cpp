@@ -298,17 +298,20 @@ void TestCstaDirectoryOperations::fileSendStopsAtAnError()
 
 void TestCstaDirectoryOperations::fileSendMissingFile_data()
 {
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("missing file") << false;
-    QTest::newRow("a folder") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("a folder") << "folder";
+    // Opens, but its first read fails (EIO).
+    QTest::newRow("a file whose read fails") << "failing read";
 }
 
 void TestCstaDirectoryOperations::fileSendMissingFile()
 {
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
     QTemporaryDir temporary;
-    const std::wstring path =
-        folder ? temporary.path().toStdWString() : std::wstring(L"/nonexistent/folder/file");
+    const std::wstring path = kind == "folder"         ? temporary.path().toStdWString()
+                              : kind == "failing read" ? std::wstring(L"/proc/self/mem")
+                                                       : std::wstring(L"/nonexistent/folder/file");
     CSTAGeneralResponse response;
     QCOMPARE(connector()->FileSend(path, L"f", &response), 0);
     QVERIFY(response.isError); // not reported as a success

@@ -186,13 +186,15 @@ int Connector::FileSend(const std::wstring &path, const std::wstring &name, CSTA
     std::ifstream file;
     if (!isFolder)
         file.open(localPath, std::ios::binary);
-    if (!file.is_open()) {
-        // Nothing was sent: a failure the caller can see in the structure too.
+    // Nothing (more) is sent: a failure the caller can see in the structure too.
+    const auto unreadable = [response] {
         response->isValid = true;
         response->isError = true;
         response->errorText = "File cannot be read";
         return 0;
-    }
+    };
+    if (!file.is_open())
+        return unreadable();
 
     CSTAGeneralResponse answer;
     int result = 0;
@@ -202,9 +204,13 @@ int Connector::FileSend(const std::wstring &path, const std::wstring &name, CSTA
         const int invokeId = GetNextInvokeId();
         std::vector<char> chunk(kFileChunkSize);
         file.read(chunk.data(), std::streamsize(chunk.size()));
+        // A read error is no end of the file: flagging this chunk the last
+        // would leave the PBX a cut-off file taken for the whole one.
+        if (file.bad())
+            return unreadable();
         chunk.resize(std::size_t(file.gcount()));
-        // A read that reached the end of the file (or failed) makes this the
-        // last chunk; a file of whole chunks ends with an empty one.
+        // A read that reached the end of the file makes this the last chunk;
+        // a file of whole chunks ends with an empty one.
         last = !file.good();
         FileSendRequest request(chunk, name, chunkNumber, last);
         WritePacket(request.toXml(), invokeId, false, false);

@@ -22,6 +22,7 @@
 
 #include "csta/events/eventdispatch.h"
 
+#include "decimalcommalocale.h"
 #include "support/testmain.h"
 
 #include <map>
@@ -125,16 +126,15 @@ void TestCstaMoreEvents::transcriptAndSentiment()
 
 void TestCstaMoreEvents::numbersIgnoreLocale()
 {
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = old ? old : "C";
-    const bool changed = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
     TranscriptEvent transcript;
-    QVERIFY(transcript.parse("<Transcript><Hdr ts=\"3.75\" dur=\"-0.5\"/></Transcript>"));
-    std::setlocale(LC_ALL, saved.c_str());
+    {
+        CstaTestLocale::DecimalCommaLocale locale;
+        if (!locale.active())
+            qInfo("no locale with a decimal comma available; read under the C locale");
+        QVERIFY(transcript.parse("<Transcript><Hdr ts=\"3.75\" dur=\"-0.5\"/></Transcript>"));
+    }
     QCOMPARE(transcript.params.id.ts, 3.75);
     QCOMPARE(transcript.params.dur, -0.5);
-    if (!changed)
-        qInfo("no locale with a decimal comma installed; read under the C locale");
 }
 
 void TestCstaMoreEvents::acknowledgements()

@@ -7,6 +7,7 @@
 #include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
 
+#include "decimalcommalocale.h"
 #include "support/testmain.h"
 
 #include <clocale>
@@ -99,14 +100,14 @@ void TestCstaXml::numbersIgnoreLocale()
 {
     // A locale with a decimal comma and digit grouping must not change what
     // a number in a document reads as.
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-    XmlDocument doc("<r><n>1234567</n><m>-12,5</m></r>");
+    CstaTestLocale::DecimalCommaLocale locale;
+    if (!locale.active())
+        qInfo("no locale with a decimal comma available; read under the C locale");
+    XmlDocument doc("<r><n>1234567</n><m>-12,5</m><d>3.25</d><e>7,75</e></r>");
     QCOMPARE(CstaNumbers::toInt(doc.value("/r/n")), 1234567);
     QCOMPARE(CstaNumbers::toInt(doc.value("/r/m")), -12);
-    std::setlocale(LC_ALL, saved.c_str());
+    QCOMPARE(CstaNumbers::toDouble(doc.value("/r/d")), 3.25);
+    QCOMPARE(CstaNumbers::toDouble(doc.value("/r/e")), 7.0);
 }
 
 void TestCstaXml::flags_data()

@@ -78,6 +78,7 @@ private slots:
 
     void login_data();
     void login();
+    void asyncLoginRefusedKeepsVersion();
     void loginRefusesMissingResponse();
     void loginKeepsTheSecretOutOfTheLog();
     void asyncLogin();
@@ -175,6 +176,19 @@ void TestCstaAccountOperations::login()
     QCOMPARE(connector()->getMaxChunkSize(), maxChunk);
     if (!error)
         QCOMPARE(response.params.ext, std::string("100"));
+}
+
+void TestCstaAccountOperations::asyncLoginRefusedKeepsVersion()
+{
+    m_peer->answer("loginRequest", "<loginFailed Code=\"2\">Invalid credentials</loginFailed>");
+    CallbackRecord record;
+    AsyncResponseCallback callback = record.callback();
+    LoginRequestParams params;
+    QCOMPARE(CSTA_AsyncLogin(connector(), params, callback), 0);
+    QTRY_COMPARE(record.callCount(), 1);
+    QVERIFY(record.isError);
+    QCOMPARE(connector()->getApiVersion(), 11);
+    QCOMPARE(connector()->getMaxChunkSize(), 102400);
 }
 
 void TestCstaAccountOperations::loginRefusesMissingResponse()

@@ -8,6 +8,10 @@
 // Worker thread.
 void Connector::applyLoginApiVersion(CSTAGeneralResponse *response)
 {
-    if (const auto *login = dynamic_cast<const LoginResponse *>(response))
-        setApiVersion(login->params.apiVersion);
+    // A refused login announces no version; keeping the current one keeps
+    // the chunk size and the message format the link already uses.
+    if (const auto *login = dynamic_cast<const LoginResponse *>(response)) {
+        if (login->params.apiVersion > 0)
+            setApiVersion(login->params.apiVersion);
+    }
 }

@@ -18,7 +18,7 @@ packages=(
   # desktop layer: MIME database, default handlers, Secret Service
   shared-mime-info xdg-utils libsecret-1-dev gnome-keyring dbus dbus-x11 dbus-bin
   # tests and benchmarks
-  libbenchmark-dev python3 procps
+  libbenchmark-dev python3 procps locales
 )
 
 missing=()

@@ -26,6 +26,7 @@
 #include "csta/events/personalcontactevents.h"
 #include "csta/events/queuemonitorevent.h"
 #include "csta/events/recordingevents.h"
+#include "csta/events/ruleevents.h"
 #include "csta/events/screensharingevents.h"
 #include "csta/events/serviceevents.h"
 #include "csta/events/sessionevents.h"
@@ -342,6 +343,12 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("UploadDumpsLogEvent", emptyRoute(cb.onUploadDumpsLog, ctx));
     add("UploadCurrentLogEvent", emptyRoute(cb.onUploadCurrentLog, ctx));
     add("UpdateLogEvent", route<UpdateLogEvent>(cb.onUpdateLog, ctx));
+
+    // Rules. The added and changed notices carry a whole rule document, read
+    // by the rule readers; they are routed once those exist.
+    add("VmNtfDeleted", route<VmNtfDeletedEvent>(cb.onVmNtfDeleted, ctx));
+    add("ChrDeleted", route<ChrDeletedEvent>(cb.onChrDeleted, ctx));
+    add("ChrStatusChanged", route<ChrStatusChangedEvent>(cb.onChrStatusChanged, ctx));
 }
 
 } // namespace CstaEvents

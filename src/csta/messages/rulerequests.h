@@ -1,0 +1,73 @@
+#pragma once
+
+// Envelopes that carry the user's call-handling and voicemail-notification
+// rules over the PBX link. The rule documents themselves are node trees
+// (csta/rules); these requests put a rule's text into their bodies.
+
+#include "csta/messages/request.h"
+#include "csta/rules/ruledatainfo.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+#include <vector>
+
+// The answer to an add request: the id the PBX gave the new rule.
+struct AddRuleResponse : CSTAGeneralResponse
+{
+    std::wstring ruleId;
+};
+
+// The rules of one kind, in document order.
+struct GetRuleListResponse : CSTAGeneralResponse
+{
+    std::vector<boost::shared_ptr<RuleDataInfo>> rules;
+};
+
+// Root "ChrAdd" holding the rule's document.
+class ChrAddRequest : public Request
+{
+public:
+    explicit ChrAddRequest(const boost::shared_ptr<RuleDataInfo>& rule = boost::shared_ptr<RuleDataInfo>());
+    std::string toXml() const override;
+    // True only when the answer names the new rule's id.
+    bool parse(const std::string& answer) override;
+    AddRuleResponse* addResponse() const { return responseAs<AddRuleResponse>(); }
+
+    boost::shared_ptr<RuleDataInfo> rule;
+};
+
+// Root "ChrUpdate": the rule id, then the rule's document.
+class ChrUpdateRequest : public Request
+{
+public:
+    ChrUpdateRequest(const std::wstring& ruleId = std::wstring(),
+                     const boost::shared_ptr<RuleDataInfo>& rule = boost::shared_ptr<RuleDataInfo>());
+    std::string toXml() const override;
+    bool parse(const std::string& answer) override;
+
+    std::wstring ruleId;
+    boost::shared_ptr<RuleDataInfo> rule;
+};
+
+// Root "ChrDelete" holding the rule id.
+class ChrDeleteRequest : public Request
+{
+public:
+    explicit ChrDeleteRequest(const std::wstring& ruleId = std::wstring());
+    std::string toXml() const override;
+    bool parse(const std::string& answer) override;
+
+    std::wstring ruleId;
+};
+
+// Root "VmNtfDelete" holding the rule id.
+class VmNtfDeleteRequest : public Request
+{
+public:
+    explicit VmNtfDeleteRequest(const std::wstring& ruleId = std::wstring());
+    std::string toXml() const override;
+    bool parse(const std::string& answer) override;
+
+    std::wstring ruleId;
+};

@@ -5,7 +5,9 @@
 #include "csta/events/eventdispatch.h"
 #include "csta/events/ruleevents.h"
 #include "csta/messages/rulerequests.h"
+#include "csta/rules/chrreader.h"
 #include "csta/rules/ruledatainfo.h"
+#include "csta/xml/xmldocument.h"
 
 #include "support/testmain.h"
 
@@ -40,9 +42,46 @@ private slots:
     void requestDocuments_data();
     void requestDocuments();
     void answers();
+    void callHandlingWrite_data();
+    void callHandlingWrite();
+    void callHandlingRead();
+    void callHandlingRoundTrip();
+    void ruleList();
     void notices();
     void noticeRoutes();
 };
+
+namespace {
+
+const std::string kFindMe =
+    "<FindMe><elemTry><Try><elemTo><To><elemExt><Ext><elem>201</elem></Ext></elemExt><elemId><Id></Id></elemId>"
+    "<elemAssigned><Assigned></Assigned></elemAssigned><elemAll><All></All></elemAll></To></elemTo>"
+    "<elemFor><For><elem>15</elem></For></elemFor><elemAsk><Ask><elem>0</elem></Ask></elemAsk></Try></elemTry>"
+    "<elemBad><Bad><elemForwardToVM><ForwardToVM><elem>0</elem></ForwardToVM></elemForwardToVM></Bad></elemBad>"
+    "<elem>Updates</elem></FindMe>";
+
+RuleNodePtr sampleFindMe()
+{
+    const RuleNodePtr attempt = createActFindTryCnt(createActFindTo({createActFindExt("201")}), createActFindFor(15),
+                                                    createActFindAsk(Immediately));
+    return createActFindMeData({attempt}, createActFindMeBadData(createActFwdVmData(ActiveGreeting, false)), true);
+}
+
+// Reads the first element the path selects with the call-handling reader.
+template <typename Reader>
+RuleNodePtr readWith(const std::string& xml, const std::string& path, Reader reader)
+{
+    XmlDocument doc(xml);
+    return reader(doc.select(path).at(0));
+}
+
+boost::shared_ptr<Chr> readRule(const std::string& inner)
+{
+    XmlDocument doc("<chrInfo>" + inner + "</chrInfo>");
+    return boost::dynamic_pointer_cast<Chr>(createChr(doc.root()));
+}
+
+}  // namespace
 
 void TestCstaRules::nodesWrite_data()
 {
@@ -175,6 +214,194 @@ void TestCstaRules::answers()
     QVERIFY(!VmNtfDeleteRequest().parse("<VmNtfDeleteResponse"));
 }
 
+void TestCstaRules::callHandlingWrite_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("expected");
+    auto row = [](const char* name, const RuleNodePtr& node, const std::string& expected) {
+        QTest::newRow(name) << QByteArray::fromStdString(node->serialize()) << QByteArray::fromStdString(expected);
+    };
+    const RuleNodePtr noParts = createTriggers({});
+    row("rule values", createChr("", true, 3, "R&D", false, createTriggers({}), createConditions({}), createActions({})),
+        "<name>R&amp;D</name><enabled>true</enabled><number>3</number><displayCid>false</displayCid>"
+        "<Chr><Triggers></Triggers><Conditions></Conditions><Actions></Actions></Chr>");
+    row("number wraps", createChr("x", false, 40000, "", true, createTriggers({createTrBusyData(), createTrNoAnswerData(20)}),
+                                  createConditions({createCndHolidaysData()}), createActions({createActFindMeRejected()})),
+        "<name></name><enabled>false</enabled><number>-25536</number><displayCid>true</displayCid><Chr><Triggers>"
+        "<Busy></Busy><NoAnswer><elem>20</elem></NoAnswer></Triggers><Conditions><Holidays></Holidays></Conditions>"
+        "<Actions><Reject></Reject></Actions></Chr>");
+    row("greeting out of range", createActFwdVmData(static_cast<eFwdGreeting>(7), true),
+        "<ForwardToVM><elem>-3.p</elem></ForwardToVM>");
+    row("call sources", createCndCallFromData({{eChrCallType::Internal, "x"}, {eChrCallType::External, ""},
+                                               {eChrCallType::Number, "200"}, {eChrCallType::Number, "a<b"}}),
+        "<CallFrom><elem>Internal</elem><elem>External</elem><elem>200</elem><elem>a&lt;b</elem></CallFrom>");
+    row("conditions", createConditions({createCndPresenceData({static_cast<eChrPresence>(10)}),
+                                        createCndDateRangeData("1/2/2024", "3/4/2024"),
+                                        createCndTimeDayData({{"08:00", "12:00"}, {"13:00", "17:00"}}),
+                                        createCndDaysWeekData({Monday, Friday}), createCndLocationData(2)}),
+        "<Conditions><Presence><elem>10</elem></Presence><DateRange><elem>1/2/2024</elem><elem>3/4/2024</elem>"
+        "</DateRange><TimeFrame><elem>08:00</elem><elem>12:00</elem><elem>13:00</elem><elem>17:00</elem></TimeFrame>"
+        "<WeekDays><elem>1</elem><elem>5</elem></WeekDays><Location><elem>2</elem></Location></Conditions>");
+    row("destinations grouped", createActFindTo({createActFindAssigned(HomePhone), createActFindExt("201")}),
+        "<To><elemExt><Ext><elem>201</elem></Ext></elemExt><elemAssigned><Assigned><elem>home</elem></Assigned>"
+        "</elemAssigned><elemId><Id></Id></elemId><elemAll><All></All></elemAll></To>");
+    row("unknown predefined phone", createActFindTo({createActFindAssigned(static_cast<eChrPredefPhone>(0))}),
+        "<To><elemAssigned><Assigned></Assigned></elemAssigned><elemExt><Ext></Ext></elemExt><elemId><Id></Id></elemId>"
+        "<elemAll><All></All></elemAll></To>");
+    row("no destinations", createActFindTo({}),
+        "<To><elemExt><Ext></Ext></elemExt><elemId><Id></Id></elemId><elemAssigned><Assigned></Assigned>"
+        "</elemAssigned><elemAll><All></All></elemAll></To>");
+    row("find me", sampleFindMe(), kFindMe);
+    row("find me without tries", createActFindMeData({}, createActFindMeBadData(createActFwdToData("300")), false),
+        "<FindMe><elemBad><Bad><elemForwardTo><ForwardTo><elem>300</elem></ForwardTo></elemForwardTo></Bad></elemBad>"
+        "</FindMe>");
+}
+
+void TestCstaRules::callHandlingWrite()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(written, expected);
+}
+
+void TestCstaRules::callHandlingRead()
+{
+    // Only a rule id: every other value takes its default.
+    const auto bare = readRule("<ruleId>9</ruleId>");
+    QVERIFY(bare);
+    QCOMPARE(bare->ruleId, std::string("9"));
+    QVERIFY(!bare->enabled && !bare->displayCallerId && bare->ruleName.empty());
+    QCOMPARE(int(bare->number), 0);
+    QCOMPARE(bare->triggers->serialize(), std::string("<Triggers></Triggers>"));
+    QCOMPARE(bare->actions->serialize(), std::string("<Actions></Actions>"));
+
+    // The written form wraps the parts in "Chr", which the reader does not look into.
+    const auto wrapped = readRule("<number>-10</number><Chr><Triggers><Busy></Busy></Triggers></Chr>");
+    QCOMPARE(int(wrapped->number), -10);
+    QVERIFY(boost::dynamic_pointer_cast<ChrPart>(wrapped->triggers)->items.empty());
+
+    // The action is chosen by preference, not by document order.
+    auto actions = [](const std::string& inner) {
+        XmlDocument doc("<r><Actions>" + inner + "</Actions></r>");
+        const auto part = boost::dynamic_pointer_cast<ChrPart>(createActions(doc.root()));
+        return part->items.size() == 1 ? part->items[0]->name : std::to_string(part->items.size());
+    };
+    QCOMPARE(actions("<ForwardTo><elem>1</elem></ForwardTo>" + kFindMe), std::string("FindMe"));
+    QCOMPARE(actions("<Reject></Reject><ForwardToVM><elem>1</elem></ForwardToVM>"), std::string("ForwardToVM"));
+    QCOMPARE(actions("<Other/>"), std::string("0"));
+
+    // Greeting codes.
+    auto greeting = [](const std::string& inner) {
+        const auto vm = boost::dynamic_pointer_cast<ChrForwardToVm>(
+            readWith("<ForwardToVM>" + inner + "</ForwardToVM>", "/ForwardToVM",
+                     [](_xmlNode* n) { return createActFwdVmData(n); }));
+        return std::make_pair(int(vm->greeting), vm->disconnect);
+    };
+    QCOMPARE(greeting("<elem>1.p</elem>"), std::make_pair(int(Greeting1), true));
+    QCOMPARE(greeting("<elem>-3</elem>"), std::make_pair(int(NoGreeting), false));
+    QCOMPARE(greeting("<elem>-3.p</elem>"), std::make_pair(int(NoGreeting), true));
+    QCOMPARE(greeting("<elem>5</elem>"), std::make_pair(int(NoGreeting), false));
+    QCOMPARE(greeting("<elem>-2</elem>"), std::make_pair(int(SystemGreeting), false));
+    QCOMPARE(greeting("1.p"), std::make_pair(int(NoGreeting), false));
+
+    // Triggers and conditions keep their order; a number in place of "elem" still reads.
+    const auto rule = readRule("<Triggers><NoAnswer>25</NoAnswer><Unknown/><AnyCall/></Triggers><Conditions>"
+                               "<CallFrom><elem>Internal</elem><elem>External</elem><elem>555</elem></CallFrom>"
+                               "<WeekDays><elem>6</elem><elem>x</elem></WeekDays><TimeFrame><elem>a</elem></TimeFrame>"
+                               "<DateRange><elem>d1</elem></DateRange></Conditions>");
+    const auto triggers = boost::dynamic_pointer_cast<ChrPart>(rule->triggers);
+    QCOMPARE(triggers->serialize(), std::string("<Triggers><NoAnswer><elem>25</elem></NoAnswer><AnyCall></AnyCall>"
+                                                "</Triggers>"));
+    const auto conditions = boost::dynamic_pointer_cast<ChrPart>(rule->conditions);
+    QCOMPARE(int(conditions->items.size()), 4);
+    const auto sources = boost::dynamic_pointer_cast<ChrCallFrom>(conditions->items[0]);
+    QCOMPARE(int(sources->sources.size()), 3);
+    QVERIFY(sources->sources[0].type == eChrCallType::Internal && sources->sources[0].text == "Internal");
+    QVERIFY(sources->sources[2].type == eChrCallType::Number && sources->sources[2].text == "555");
+    QCOMPARE(conditions->items[1]->serialize(), std::string("<WeekDays><elem>6</elem><elem>0</elem></WeekDays>"));
+    // Shapes the PBX does not send stay inside the document and read as empty values.
+    QCOMPARE(conditions->items[2]->serialize(), std::string("<TimeFrame><elem>a</elem><elem></elem></TimeFrame>"));
+    QCOMPARE(conditions->items[3]->serialize(), std::string("<DateRange><elem>d1</elem><elem></elem></DateRange>"));
+
+    // Destinations: the second of two "elemExt" wins, unknown phones are dropped,
+    // and kinds come out in a fixed order.
+    const auto to = boost::dynamic_pointer_cast<ChrFindToContact>(readWith(
+        "<elemTo><To><elemAll><All><elem>true</elem></All></elemAll><elemExt><Ext><elem>1</elem></Ext></elemExt>"
+        "<elemAssigned><Assigned><elem>assigned</elem><elem>desk</elem><elem>home</elem></Assigned></elemAssigned>"
+        "<elemExt><Ext><elem>2</elem><elem></elem></Ext></elemExt></To></elemTo>",
+        "/elemTo", [](_xmlNode* n) { return createActFindTo(n); }));
+    const auto exts = to->getExts();
+    QCOMPARE(int(exts.size()), 4);
+    QVERIFY(exts[0]->kind == eChrFindExt::Number && exts[0]->text == "2");
+    QVERIFY(exts[1]->kind == eChrFindExt::Predefined && exts[1]->predefinedPhone == AllAssigned);
+    QVERIFY(exts[2]->predefinedPhone == HomePhone);
+    QVERIFY(exts[3]->kind == eChrFindExt::All);
+
+    // Find-me plans: updates only for the exact word; a try with missing members reads as empty values.
+    auto findMe = [](const std::string& xml) {
+        return boost::dynamic_pointer_cast<ChrFindMe>(
+            readWith(xml, "/FindMe", [](_xmlNode* n) { return createActFindMeData(n); }));
+    };
+    QVERIFY(findMe(kFindMe)->updates);
+    QVERIFY(!findMe("<FindMe><elemBad><Bad></Bad></elemBad><elem>updates</elem></FindMe>")->updates);
+    const auto partial = findMe("<FindMe><elemTry><Try></Try></elemTry><elemBad><Bad><elemOther/></Bad></elemBad></FindMe>");
+    QCOMPARE(int(partial->tries.size()), 1);
+    QCOMPARE(partial->getFindTry()[0]->getFindFor(), 0u);
+    QVERIFY(partial->getBad() && !partial->getBad()->action);
+    QVERIFY(findMe("<FindMe><elemTry/></FindMe>")->getBad());
+}
+
+void TestCstaRules::callHandlingRoundTrip()
+{
+    const auto built = boost::dynamic_pointer_cast<Chr>(createChr(
+        "", true, 7, "Office", true, createTriggers({createTrNoAnswerData(20), createTrBusyData()}),
+        createConditions({createCndCallFromData({{eChrCallType::Internal, "ignored"}}), createCndLocationData(4)}),
+        createActions({sampleFindMe()})));
+    // The PBX sends the parts without the "Chr" wrapper and with the rule id.
+    std::string text = built->serialize();
+    text.replace(text.find("<Chr>"), 5, "");
+    text.replace(text.find("</Chr>"), 6, "");
+    const auto read = readRule("<ruleId>r1</ruleId>" + text);
+    QCOMPARE(read->ruleId, std::string("r1"));
+    QCOMPARE(read->serialize(), built->serialize());
+    const auto plan = boost::dynamic_pointer_cast<ChrFindMe>(boost::dynamic_pointer_cast<ChrPart>(read->actions)->items[0]);
+    QCOMPARE(plan->getFindTry()[0]->getFindFor(), 15u);
+    QCOMPARE(plan->getBad()->badType, BadForwardToVm);
+    QCOMPARE(plan->getBad()->getFwdVm()->greeting, ActiveGreeting);
+    QVERIFY(!plan->getBad()->getFwdTo());
+    QCOMPARE(boost::dynamic_pointer_cast<ChrFindMeBad>(createActFindMeBadData(boost::make_shared<RuleDataInfo>("ForwardToVm")))
+                 ->badType,
+             BadForwardTo);
+}
+
+void TestCstaRules::ruleList()
+{
+    QCOMPARE(QByteArray::fromStdString(ChrGetListRequest().toXml()),
+             QByteArray::fromStdString(kDecl + "<ChrGetList></ChrGetList>"));
+    const std::string rules = "<chrInfo><ruleId>a</ruleId><number>1</number></chrInfo>"
+                              "<chrInfo><ruleId>hidden</ruleId><number>-10</number></chrInfo>"
+                              "<chrInfo><ruleId>b</ruleId></chrInfo>";
+    ChrGetListRequest list;
+    QVERIFY(list.parse("<ChrGetListResponse totalCount=\"4000000000\">" + rules + "</ChrGetListResponse>"));
+    QCOMPARE(int(list.listResponse()->rules.size()), 2);
+    QCOMPARE(boost::dynamic_pointer_cast<Chr>(list.listResponse()->rules[1])->ruleId, std::string("b"));
+    ChrGetListRequest firstOnly;
+    QVERIFY(firstOnly.parse("<ChrGetListResponse totalCount=\"1\">" + rules + "</ChrGetListResponse>"));
+    QCOMPARE(int(firstOnly.listResponse()->rules.size()), 1);
+    ChrGetListRequest none;
+    QVERIFY(none.parse("<ChrGetListResponse>" + rules + "</ChrGetListResponse>"));
+    QVERIFY(none.listResponse()->rules.empty());
+    QVERIFY(!ChrGetListRequest().parse("<CSTAErrorCode totalCount=\"2\">" + rules + "</CSTAErrorCode>"));
+    QVERIFY(!ChrGetListRequest().parse("<ChrGetListResponse"));
+
+    ChrChangedEvent changed;
+    QVERIFY(changed.parse("<ChrChanged>" + rules + "</ChrChanged>"));
+    QCOMPARE(boost::dynamic_pointer_cast<Chr>(changed.params.rule)->ruleId, std::string("a"));
+    QVERIFY(!ChrChangedEvent().parse("<ChrChanged><chrInfo><number>-10</number></chrInfo></ChrChanged>"));
+    QVERIFY(!ChrChangedEvent().parse("<ChrChanged></ChrChanged>"));
+    QVERIFY(!ChrChangedEvent().parse("<ChrChanged>"));
+}
+
 void TestCstaRules::notices()
 {
     ChrStatusChangedEvent status;
@@ -201,6 +428,9 @@ void TestCstaRules::noticeRoutes()
     };
     cb.onChrDeleted = [&seen](const RuleDeletedParams& p) { seen.push_back("chr " + p.ruleId); };
     cb.onVmNtfDeleted = [&seen](const RuleDeletedParams& p) { seen.push_back("ntf " + p.ruleId); };
+    cb.onChrChanged = [&seen](const RuleChangedParams& p) {
+        seen.push_back("changed " + boost::dynamic_pointer_cast<Chr>(p.rule)->ruleName);
+    };
     std::map<std::string, CstaEvents::EventProcessor> routes;
     CstaEvents::registerEventRoutes(cb, CstaEvents::DispatchContext(),
                                     [&routes](const std::string& n, const CstaEvents::EventProcessor& e) { routes[n] = e; });
@@ -209,7 +439,9 @@ void TestCstaRules::noticeRoutes()
     routes["ChrDeleted"](header + "<ChrDeleted><ruleId>3</ruleId></ChrDeleted>");
     routes["VmNtfDeleted"](header + "<VmNtfDeleted><ruleId>4</ruleId></VmNtfDeleted>");
     routes["VmNtfDeleted"](header + "not a document");
-    QCOMPARE(seen, (std::vector<std::string>{"status present", "chr 3", "ntf 4"}));
+    routes["ChrChanged"](header + "<ChrChanged><chrInfo><name>Night</name></chrInfo></ChrChanged>");
+    routes["ChrChanged"](header + "<ChrChanged><chrInfo><number>-10</number></chrInfo></ChrChanged>");
+    QCOMPARE(seen, (std::vector<std::string>{"status present", "chr 3", "ntf 4", "changed Night"}));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaRules)

@@ -344,10 +344,11 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("UploadCurrentLogEvent", emptyRoute(cb.onUploadCurrentLog, ctx));
     add("UpdateLogEvent", route<UpdateLogEvent>(cb.onUpdateLog, ctx));
 
-    // Rules. The added and changed notices carry a whole rule document, read
-    // by the rule readers; they are routed once those exist.
+    // Rules. The voicemail-notification added and updated notices carry a
+    // notification rule document; they are routed once its reader exists.
     add("VmNtfDeleted", route<VmNtfDeletedEvent>(cb.onVmNtfDeleted, ctx));
     add("ChrDeleted", route<ChrDeletedEvent>(cb.onChrDeleted, ctx));
+    add("ChrChanged", route<ChrChangedEvent>(cb.onChrChanged, ctx));
     add("ChrStatusChanged", route<ChrStatusChangedEvent>(cb.onChrStatusChanged, ctx));
 }
 

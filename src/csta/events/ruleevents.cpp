@@ -1,5 +1,10 @@
 #include "csta/events/ruleevents.h"
 
+#include "csta/rules/chrreader.h"
+#include "csta/xml/xmldocument.h"
+
+#include <boost/pointer_cast.hpp>
+
 bool ChrStatusChangedEvent::parse(const std::string& xml)
 {
     std::string present;
@@ -18,4 +23,19 @@ bool ChrDeletedEvent::parse(const std::string& xml)
 bool VmNtfDeletedEvent::parse(const std::string& xml)
 {
     return generalParse(xml, "/VmNtfDeleted/", {{"ruleId", &params.ruleId}});
+}
+
+bool ChrChangedEvent::parse(const std::string& xml)
+{
+    XmlDocument doc;
+    if (!openEvent(doc, xml) || !doc.context())
+        return false;
+    const XmlNodeSelection selection = doc.select("/ChrChanged/chrInfo");
+    if (selection.empty())
+        return false;
+    const auto rule = boost::dynamic_pointer_cast<Chr>(createChr(selection.at(0)));
+    if (!rule || rule->number == -10)
+        return false;
+    params.rule = rule;
+    return true;
 }

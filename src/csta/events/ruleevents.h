@@ -35,6 +35,16 @@ public:
     ChrStatusParams params;
 };
 
+// Root "ChrChanged": the changed call-handling rule in "chrInfo". Not
+// delivered when the document or the rule cannot be read, or when the rule is
+// numbered -10.
+class ChrChangedEvent : public EventParser
+{
+public:
+    bool parse(const std::string& xml) override;
+    RuleChangedParams params;
+};
+
 // Root "ChrDeleted".
 class ChrDeletedEvent : public EventParser
 {

@@ -1,10 +1,16 @@
 #include "csta/messages/rulerequests.h"
 
 #include "csta/messages/requesttemplate.h"
+#include "csta/rules/chrreader.h"
 #include "csta/xml/textconversion.h"
+#include "csta/xml/xmlcharbuffer.h"
 #include "csta/xml/xmldocument.h"
 #include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
+
+#include <boost/pointer_cast.hpp>
+
+#include <cstdint>
 
 namespace {
 
@@ -85,6 +91,40 @@ std::string ChrDeleteRequest::toXml() const
 bool ChrDeleteRequest::parse(const std::string& answer)
 {
     return checkResponseExist(answer, "/ChrDeleteResponse");
+}
+
+ChrGetListRequest::ChrGetListRequest()
+    : Request(new GetRuleListResponse)
+{
+}
+
+std::string ChrGetListRequest::toXml() const
+{
+    return document("ChrGetList", std::string());
+}
+
+boost::shared_ptr<RuleDataInfo> ChrGetListRequest::parseChr(const XmlNodeSelection& selection, int index)
+{
+    _xmlNode* element = selection.at(index);
+    return element ? createChr(element) : boost::shared_ptr<RuleDataInfo>();
+}
+
+bool ChrGetListRequest::parse(const std::string& answer)
+{
+    XmlDocument doc;
+    if (!openAnswer(doc, answer))
+        return false;
+    const std::uint32_t count =
+        static_cast<std::uint32_t>(CstaNumbers::toLongLong(doc.attribute("/ChrGetListResponse", "totalCount")));
+    if (count == 0)
+        return true;
+    const XmlNodeSelection selection = doc.select("/ChrGetListResponse/chrInfo");
+    for (std::uint32_t i = 0; i < count && static_cast<int>(i) < selection.count(); ++i) {
+        const auto rule = boost::dynamic_pointer_cast<Chr>(parseChr(selection, static_cast<int>(i)));
+        if (rule && rule->number != -10)
+            listResponse()->rules.push_back(rule);
+    }
+    return true;
 }
 
 VmNtfDeleteRequest::VmNtfDeleteRequest(const std::wstring& ruleId)

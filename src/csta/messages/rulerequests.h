@@ -61,6 +61,24 @@ public:
     std::wstring ruleId;
 };
 
+class XmlNodeSelection;
+
+// Root "ChrGetList": the user's call-handling rules.
+class ChrGetListRequest : public Request
+{
+public:
+    ChrGetListRequest();
+    std::string toXml() const override;
+    // False for a text that is not XML and for the CSTA error answer. Reads
+    // at most the "totalCount" rules, and never more than the answer holds;
+    // rules numbered -10 are left out.
+    bool parse(const std::string& answer) override;
+    GetRuleListResponse* listResponse() const { return responseAs<GetRuleListResponse>(); }
+    // The call-handling rule at index of the selection; empty when there is
+    // no element there.
+    static boost::shared_ptr<RuleDataInfo> parseChr(const XmlNodeSelection& selection, int index);
+};
+
 // Root "VmNtfDelete" holding the rule id.
 class VmNtfDeleteRequest : public Request
 {

@@ -7,6 +7,7 @@
 #include "csta/messages/rulerequests.h"
 #include "csta/rules/chrreader.h"
 #include "csta/rules/ruledatainfo.h"
+#include "csta/rules/vmntfreader.h"
 #include "csta/xml/xmldocument.h"
 
 #include "support/testmain.h"
@@ -47,6 +48,10 @@ private slots:
     void callHandlingRead();
     void callHandlingRoundTrip();
     void ruleList();
+    void notificationWrite_data();
+    void notificationWrite();
+    void notificationRead();
+    void notificationEnvelopes();
     void notices();
     void noticeRoutes();
 };
@@ -402,6 +407,167 @@ void TestCstaRules::ruleList()
     QVERIFY(!ChrChangedEvent().parse("<ChrChanged>"));
 }
 
+namespace {
+
+RuleNodePtr sampleNtfRule()
+{
+    return createNtfRule("", 3, true, "Boss & co",
+                         {createNtfNotify({createNtfTransport(eNtfTransport::Call, {"201", "a<b"},
+                                                              eNtfCallMethod::Sequentially, true, 3, 10),
+                                           createNtfTransport(eNtfTransport::EMail, {}, eNtfCallMethod::Simultaneously,
+                                                              false, 0, 0)}),
+                          createIfUnread(eNtfUnread::MarkSaved), createMsgClass({eMsgClass::Urgent, eMsgClass::Private}),
+                          createMsgMedia(eMsgMedia::Fax), createMsgFrom({"R&D"}), createMsgOlderThan(3600),
+                          createTimeOfDay("08:00", "17:00"), createDaysOfWeek({Monday, Friday}),
+                          createNtfInterval(2, "09:30")});
+}
+
+boost::shared_ptr<VmNtfRule> readNtf(const std::string& inner)
+{
+    XmlDocument doc("<VmNtfRule>" + inner + "</VmNtfRule>");
+    return boost::dynamic_pointer_cast<VmNtfRule>(createNtfRule(doc.root()));
+}
+
+}  // namespace
+
+void TestCstaRules::notificationWrite_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("expected");
+    auto row = [](const char* name, const RuleNodePtr& node, const std::string& expected) {
+        QTest::newRow(name) << QByteArray::fromStdString(node->serialize()) << QByteArray::fromStdString(expected);
+    };
+    row("no parts", createNtfRule("", 0, false, "x", {}), "<VmNtf><Enabled><elem>false</elem></Enabled></VmNtf>");
+    row("transport without destinations",
+        createNtfTransport(eNtfTransport::EMail, {}, eNtfCallMethod::Simultaneously, false, 0, 65535),
+        "<Transport><elemBy><By><elem>e-mail</elem></By></elemBy><elemDestination><Destination></Destination>"
+        "</elemDestination><elemCallMethod><CallMethod><elem>simultaneously</elem></CallMethod></elemCallMethod>"
+        "<elemToAttach><ToAttach><elem>false</elem></ToAttach></elemToAttach><elemAttempts><Attempts><elem>0</elem>"
+        "</Attempts></elemAttempts><elemPause><Pause><elem>65535</elem></Pause></elemPause></Transport>");
+    row("days", createDaysOfWeek({Monday, Friday}), "<DaysOfWeek><elem>1</elem><elem>5</elem></DaysOfWeek>");
+    row("class out of table", createMsgClass({static_cast<eMsgClass>(9), eMsgClass::Urgent}),
+        "<MessageClass><elem>normal</elem><elem>urgent</elem></MessageClass>");
+    row("values out of table", createIfUnread(static_cast<eNtfUnread>(-1)), "<IfUnread><elem>mark_unread</elem></IfUnread>");
+    row("media", createMsgMedia(eMsgMedia::Fax), "<MessageMedia><elem>fax</elem></MessageMedia>");
+    row("sender escaped", createMsgFrom({"A&B"}), "<MessageFrom><elem>A&amp;B</elem></MessageFrom>");
+    row("interval", createNtfInterval(4, "<9>"),
+        "<NotifInterval><elemPeriod><Period><elem>4</elem></Period></elemPeriod><elemStartFrom><StartFrom>"
+        "<elem>&lt;9&gt;</elem></StartFrom></elemStartFrom></NotifInterval>");
+    row("time of day", createTimeOfDay("08:00", "17:00"),
+        "<WhenTimeOfDay><elem>08:00</elem><elem>17:00</elem></WhenTimeOfDay>");
+    row("notify order", createNtfNotify({createNtfTransport(eNtfTransport::Call, {"1"}, eNtfCallMethod::Sequentially,
+                                                            true, 1, 2),
+                                         createNtfTransport(eNtfTransport::EMail, {"m"}, eNtfCallMethod::Simultaneously,
+                                                            false, 0, 0)}),
+        "<Notify><elemTransport><Transport><elemBy><By><elem>call</elem></By></elemBy><elemDestination><Destination>"
+        "<elem>1</elem></Destination></elemDestination><elemCallMethod><CallMethod><elem>sequentially</elem>"
+        "</CallMethod></elemCallMethod><elemToAttach><ToAttach><elem>true</elem></ToAttach></elemToAttach>"
+        "<elemAttempts><Attempts><elem>1</elem></Attempts></elemAttempts><elemPause><Pause><elem>2</elem></Pause>"
+        "</elemPause></Transport></elemTransport><elemTransport><Transport><elemBy><By><elem>e-mail</elem></By>"
+        "</elemBy><elemDestination><Destination><elem>m</elem></Destination></elemDestination><elemCallMethod>"
+        "<CallMethod><elem>simultaneously</elem></CallMethod></elemCallMethod><elemToAttach><ToAttach><elem>false"
+        "</elem></ToAttach></elemToAttach><elemAttempts><Attempts><elem>0</elem></Attempts></elemAttempts><elemPause>"
+        "<Pause><elem>0</elem></Pause></elemPause></Transport></elemTransport></Notify>");
+}
+
+void TestCstaRules::notificationWrite()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(written, expected);
+}
+
+void TestCstaRules::notificationRead()
+{
+    // Written and read back: the same values, parts and order.
+    const auto built = boost::dynamic_pointer_cast<VmNtfRule>(sampleNtfRule());
+    const auto read = readNtf("<ruleId>n1</ruleId><number>3</number><name>Boss &amp; co</name>" + built->serialize());
+    QCOMPARE(read->ruleId, std::string("n1"));
+    QCOMPARE(int(read->number), 3);
+    QVERIFY(read->enabled);
+    QCOMPARE(read->ruleName, std::string("Boss & co"));
+    QCOMPARE(read->serialize(), built->serialize());
+
+    // Values are matched exactly; bare texts read like the written form.
+    const auto parts = readNtf("<number>70000</number><VmNtf><Enabled><elem>TRUE</elem></Enabled>"
+                               "<MessageMedia>fax</MessageMedia><DaysOfWeek><elem>1</elem><elem>3</elem><elem>9</elem>"
+                               "</DaysOfWeek><MessageClass><elem>Urgent</elem></MessageClass><IfUnread><elem>delete"
+                               "</elem></IfUnread><IfUnread><elem>remove</elem></IfUnread><Unknown/>"
+                               "<WhenTimeOfDay><elem>07:00</elem></WhenTimeOfDay></VmNtf>");
+    QCOMPARE(int(parts->number), 65535);
+    QVERIFY(!parts->enabled);
+    QCOMPARE(int(parts->parts.size()), 6);
+    QCOMPARE(parts->parts[0]->serialize(), std::string("<MessageMedia><elem>fax</elem></MessageMedia>"));
+    QCOMPARE(parts->parts[1]->serialize(), std::string("<DaysOfWeek><elem>1</elem><elem>3</elem><elem>0</elem></DaysOfWeek>"));
+    QCOMPARE(parts->parts[2]->serialize(), std::string("<MessageClass><elem>private</elem></MessageClass>"));
+    QCOMPARE(parts->parts[3]->serialize(), std::string("<IfUnread><elem>delete</elem></IfUnread>"));
+    QCOMPARE(parts->parts[4]->serialize(), std::string("<IfUnread><elem>mark_unread</elem></IfUnread>"));
+    QCOMPARE(parts->parts[5]->serialize(), std::string("<WhenTimeOfDay><elem>07:00</elem><elem></elem></WhenTimeOfDay>"));
+
+    // A transport directly in the rule body; a repeated destination list keeps the later one.
+    const auto direct = readNtf("<number>abc</number><VmNtf><Transport><elemBy><By><elem>call</elem></By></elemBy>"
+                                "<elemDestination><Destination><elem>1</elem></Destination></elemDestination>"
+                                "<elemDestination><Destination><elem>2</elem><elem>3</elem></Destination>"
+                                "</elemDestination><elemEmpty/></Transport></VmNtf>");
+    QCOMPARE(int(direct->number), 0);
+    const auto transport = boost::dynamic_pointer_cast<VmNtfTransport>(direct->parts.at(0));
+    QVERIFY(transport);
+    QVERIFY(transport->transport == eNtfTransport::Call);
+    QCOMPARE(transport->destinations, (std::vector<std::string>{"2", "3"}));
+    QVERIFY(transport->callMethod == eNtfCallMethod::Simultaneously && !transport->toAttach);
+    QCOMPARE(int(transport->attempts) + int(transport->pause), 0);
+
+    // No body: a disabled rule without parts.
+    const auto empty = readNtf("<ruleId>z</ruleId>");
+    QCOMPARE(empty->ruleId, std::string("z"));
+    QVERIFY(!empty->enabled && empty->parts.empty());
+}
+
+void TestCstaRules::notificationEnvelopes()
+{
+    const std::string body = boost::dynamic_pointer_cast<VmNtfRule>(sampleNtfRule())->serialize();
+    QCOMPARE(QByteArray::fromStdString(VmNtfAddRequest(sampleNtfRule()).toXml()),
+             QByteArray::fromStdString(kDecl + "<VmNtfAdd><number>3</number><name>Boss &amp; co</name>" + body +
+                                       "</VmNtfAdd>"));
+    QCOMPARE(QByteArray::fromStdString(VmNtfUpdateRequest(L"id&1", sampleNtfRule()).toXml()),
+             QByteArray::fromStdString(kDecl + "<VmNtfUpdate><ruleId>id&amp;1</ruleId><number>3</number>"
+                                               "<name>Boss &amp; co</name>" + body + "</VmNtfUpdate>"));
+    QCOMPARE(QByteArray::fromStdString(VmNtfAddRequest(createTrBusyData()).toXml()),
+             QByteArray::fromStdString(kDecl + "<VmNtfAdd></VmNtfAdd>"));
+    QCOMPARE(QByteArray::fromStdString(VmNtfGetListRequest().toXml()),
+             QByteArray::fromStdString(kDecl + "<VmNtfGetList></VmNtfGetList>"));
+
+    VmNtfAddRequest add;
+    QVERIFY(add.parse("<VmNtfAddResponse><ruleId>5</ruleId></VmNtfAddResponse>"));
+    QCOMPARE(add.addResponse()->ruleId, std::wstring(L"5"));
+    QVERIFY(!VmNtfAddRequest().parse("<VmNtfAddResponse/>"));
+    QVERIFY(VmNtfUpdateRequest().parse("<VmNtfUpdateResponse/>"));
+    QVERIFY(!VmNtfUpdateRequest().parse("<CSTAErrorCode/>"));
+
+    const std::string rules = "<VmNtfRule><ruleId>a</ruleId><number>1</number></VmNtfRule>"
+                              "<VmNtfRule><ruleId>b</ruleId><VmNtf><Enabled><elem>true</elem></Enabled></VmNtf></VmNtfRule>";
+    VmNtfGetListRequest list;
+    QVERIFY(list.parse("<VmNtfGetListResponse totalCount=\"-1\">" + rules + "</VmNtfGetListResponse>"));
+    QCOMPARE(int(list.listResponse()->rules.size()), 2);
+    QVERIFY(boost::dynamic_pointer_cast<VmNtfRule>(list.listResponse()->rules[1])->enabled);
+    VmNtfGetListRequest counted;
+    QVERIFY(counted.parse("<VmNtfGetListResponse totalCount=\"1\">" + rules + "</VmNtfGetListResponse>"));
+    QCOMPARE(int(counted.listResponse()->rules.size()), 1);
+    QVERIFY(!VmNtfGetListRequest().parse("<CSTAErrorCode totalCount=\"2\">" + rules + "</CSTAErrorCode>"));
+    QVERIFY(!VmNtfGetListRequest().parse("{}"));
+
+    VmNtfAddedEvent added;
+    QVERIFY(added.parse("<VmNtfAdded>" + rules + "</VmNtfAdded>"));
+    QCOMPARE(boost::dynamic_pointer_cast<VmNtfRule>(added.params.rule)->ruleId, std::string("a"));
+    VmNtfUpdatedEvent updated;
+    QVERIFY(updated.parse("<VmNtfUpdated></VmNtfUpdated>"));
+    QVERIFY(!updated.params.rule);
+    QVERIFY(!VmNtfUpdatedEvent().parse("<VmNtfUpdated>"));
+    VmNtfUpdatedEvent wrongRoot;
+    QVERIFY(wrongRoot.parse("<VmNtfAdded>" + rules + "</VmNtfAdded>"));
+    QVERIFY(!wrongRoot.params.rule);
+}
+
 void TestCstaRules::notices()
 {
     ChrStatusChangedEvent status;
@@ -428,6 +594,10 @@ void TestCstaRules::noticeRoutes()
     };
     cb.onChrDeleted = [&seen](const RuleDeletedParams& p) { seen.push_back("chr " + p.ruleId); };
     cb.onVmNtfDeleted = [&seen](const RuleDeletedParams& p) { seen.push_back("ntf " + p.ruleId); };
+    cb.onVmNtfAdded = [&seen](const RuleChangedParams& p) {
+        seen.push_back("added " + boost::dynamic_pointer_cast<VmNtfRule>(p.rule)->ruleId);
+    };
+    cb.onVmNtfUpdated = [&seen](const RuleChangedParams& p) { seen.push_back(p.rule ? "updated rule" : "updated none"); };
     cb.onChrChanged = [&seen](const RuleChangedParams& p) {
         seen.push_back("changed " + boost::dynamic_pointer_cast<Chr>(p.rule)->ruleName);
     };
@@ -441,7 +611,10 @@ void TestCstaRules::noticeRoutes()
     routes["VmNtfDeleted"](header + "not a document");
     routes["ChrChanged"](header + "<ChrChanged><chrInfo><name>Night</name></chrInfo></ChrChanged>");
     routes["ChrChanged"](header + "<ChrChanged><chrInfo><number>-10</number></chrInfo></ChrChanged>");
-    QCOMPARE(seen, (std::vector<std::string>{"status present", "chr 3", "ntf 4", "changed Night"}));
+    routes["VmNtfAdded"](header + "<VmNtfAdded><VmNtfRule><ruleId>n</ruleId></VmNtfRule></VmNtfAdded>");
+    routes["VmNtfUpdated"](header + "<VmNtfUpdated/>");
+    QCOMPARE(seen, (std::vector<std::string>{"status present", "chr 3", "ntf 4", "changed Night", "added n",
+                                             "updated none"}));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaRules)

@@ -344,9 +344,10 @@ void registerEventRoutes(const _CSTACallbacks& cb, const DispatchContext& ctx, c
     add("UploadCurrentLogEvent", emptyRoute(cb.onUploadCurrentLog, ctx));
     add("UpdateLogEvent", route<UpdateLogEvent>(cb.onUpdateLog, ctx));
 
-    // Rules. The voicemail-notification added and updated notices carry a
-    // notification rule document; they are routed once its reader exists.
+    // Rules.
     add("VmNtfDeleted", route<VmNtfDeletedEvent>(cb.onVmNtfDeleted, ctx));
+    add("VmNtfUpdated", route<VmNtfUpdatedEvent>(cb.onVmNtfUpdated, ctx));
+    add("VmNtfAdded", route<VmNtfAddedEvent>(cb.onVmNtfAdded, ctx));
     add("ChrDeleted", route<ChrDeletedEvent>(cb.onChrDeleted, ctx));
     add("ChrChanged", route<ChrChangedEvent>(cb.onChrChanged, ctx));
     add("ChrStatusChanged", route<ChrStatusChangedEvent>(cb.onChrStatusChanged, ctx));

@@ -1,6 +1,7 @@
 #include "csta/events/ruleevents.h"
 
 #include "csta/rules/chrreader.h"
+#include "csta/rules/vmntfreader.h"
 #include "csta/xml/xmldocument.h"
 
 #include <boost/pointer_cast.hpp>
@@ -37,5 +38,16 @@ bool ChrChangedEvent::parse(const std::string& xml)
     if (!rule || rule->number == -10)
         return false;
     params.rule = rule;
+    return true;
+}
+
+bool VmNtfChangedEvent::parse(const std::string& xml)
+{
+    XmlDocument doc;
+    if (!openEvent(doc, xml))
+        return false;
+    const XmlNodeSelection selection = doc.select(m_path);
+    if (!selection.empty())
+        params.rule = createNtfRule(selection.at(0));
     return true;
 }

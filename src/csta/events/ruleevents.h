@@ -45,6 +45,34 @@ public:
     RuleChangedParams params;
 };
 
+// Roots "VmNtfAdded" and "VmNtfUpdated": the notification rule in
+// "VmNtfRule". Delivered with an empty rule when the document holds none;
+// dropped when the text is not XML.
+class VmNtfChangedEvent : public EventParser
+{
+public:
+    bool parse(const std::string& xml) override;
+    RuleChangedParams params;
+
+protected:
+    explicit VmNtfChangedEvent(const char* path) : m_path(path) {}
+
+private:
+    const char* m_path;
+};
+
+class VmNtfAddedEvent : public VmNtfChangedEvent
+{
+public:
+    VmNtfAddedEvent() : VmNtfChangedEvent("/VmNtfAdded/VmNtfRule") {}
+};
+
+class VmNtfUpdatedEvent : public VmNtfChangedEvent
+{
+public:
+    VmNtfUpdatedEvent() : VmNtfChangedEvent("/VmNtfUpdated/VmNtfRule") {}
+};
+
 // Root "ChrDeleted".
 class ChrDeletedEvent : public EventParser
 {

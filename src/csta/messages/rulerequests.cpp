@@ -2,6 +2,7 @@
 
 #include "csta/messages/requesttemplate.h"
 #include "csta/rules/chrreader.h"
+#include "csta/rules/vmntfreader.h"
 #include "csta/xml/textconversion.h"
 #include "csta/xml/xmlcharbuffer.h"
 #include "csta/xml/xmldocument.h"
@@ -36,6 +37,17 @@ std::string ruleIdElement(const std::wstring& ruleId)
 std::string ruleText(const boost::shared_ptr<RuleDataInfo>& rule)
 {
     return rule ? rule->serialize() : std::string();
+}
+
+// "number", "name" and the document of a notification rule; nothing for
+// any other rule.
+std::string ntfRuleText(const boost::shared_ptr<RuleDataInfo>& rule)
+{
+    const auto ntf = boost::dynamic_pointer_cast<VmNtfRule>(rule);
+    if (!ntf)
+        return std::string();
+    return "<number>" + std::to_string(ntf->number) + "</number><name>" + escapeSymbols(ntf->ruleName) + "</name>" +
+           ntf->serialize();
 }
 
 }  // namespace
@@ -124,6 +136,72 @@ bool ChrGetListRequest::parse(const std::string& answer)
         if (rule && rule->number != -10)
             listResponse()->rules.push_back(rule);
     }
+    return true;
+}
+
+VmNtfAddRequest::VmNtfAddRequest(const boost::shared_ptr<RuleDataInfo>& rule)
+    : Request(new AddRuleResponse)
+    , rule(rule)
+{
+}
+
+std::string VmNtfAddRequest::toXml() const
+{
+    return document("VmNtfAdd", ntfRuleText(rule));
+}
+
+bool VmNtfAddRequest::parse(const std::string& answer)
+{
+    XmlDocument doc;
+    if (!openAnswer(doc, answer))
+        return false;
+    addResponse()->ruleId = toWstring(doc.value("/VmNtfAddResponse/ruleId"));
+    return !addResponse()->ruleId.empty();
+}
+
+VmNtfUpdateRequest::VmNtfUpdateRequest(const std::wstring& ruleId, const boost::shared_ptr<RuleDataInfo>& rule)
+    : Request(new CSTAGeneralResponse)
+    , ruleId(ruleId)
+    , rule(rule)
+{
+}
+
+std::string VmNtfUpdateRequest::toXml() const
+{
+    return document("VmNtfUpdate", ruleIdElement(ruleId) + ntfRuleText(rule));
+}
+
+bool VmNtfUpdateRequest::parse(const std::string& answer)
+{
+    return checkResponseExist(answer, "/VmNtfUpdateResponse");
+}
+
+VmNtfGetListRequest::VmNtfGetListRequest()
+    : Request(new GetRuleListResponse)
+{
+}
+
+std::string VmNtfGetListRequest::toXml() const
+{
+    return document("VmNtfGetList", std::string());
+}
+
+boost::shared_ptr<RuleDataInfo> VmNtfGetListRequest::parseVmNtf(const XmlNodeSelection& selection, int index)
+{
+    _xmlNode* element = selection.at(index);
+    return element ? createNtfRule(element) : boost::shared_ptr<RuleDataInfo>();
+}
+
+bool VmNtfGetListRequest::parse(const std::string& answer)
+{
+    XmlDocument doc;
+    if (!openAnswer(doc, answer))
+        return false;
+    const std::uint32_t count =
+        static_cast<std::uint32_t>(CstaNumbers::toLongLong(doc.attribute("/VmNtfGetListResponse", "totalCount")));
+    const XmlNodeSelection selection = doc.select("/VmNtfGetListResponse/VmNtfRule");
+    for (std::uint32_t i = 0; i < count && static_cast<int>(i) < selection.count(); ++i)
+        listResponse()->rules.push_back(parseVmNtf(selection, static_cast<int>(i)));
     return true;
 }
 

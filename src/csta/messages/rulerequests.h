@@ -79,6 +79,46 @@ public:
     static boost::shared_ptr<RuleDataInfo> parseChr(const XmlNodeSelection& selection, int index);
 };
 
+// Root "VmNtfAdd": the rule's number and name, then its document. A rule
+// that is not a voicemail-notification rule writes an empty request.
+class VmNtfAddRequest : public Request
+{
+public:
+    explicit VmNtfAddRequest(const boost::shared_ptr<RuleDataInfo>& rule = boost::shared_ptr<RuleDataInfo>());
+    std::string toXml() const override;
+    // True only when the answer names the new rule's id.
+    bool parse(const std::string& answer) override;
+    AddRuleResponse* addResponse() const { return responseAs<AddRuleResponse>(); }
+
+    boost::shared_ptr<RuleDataInfo> rule;
+};
+
+// Root "VmNtfUpdate": the rule id, the rule's number and name, then its document.
+class VmNtfUpdateRequest : public Request
+{
+public:
+    VmNtfUpdateRequest(const std::wstring& ruleId = std::wstring(),
+                       const boost::shared_ptr<RuleDataInfo>& rule = boost::shared_ptr<RuleDataInfo>());
+    std::string toXml() const override;
+    bool parse(const std::string& answer) override;
+
+    std::wstring ruleId;
+    boost::shared_ptr<RuleDataInfo> rule;
+};
+
+// Root "VmNtfGetList": the user's voicemail-notification rules.
+class VmNtfGetListRequest : public Request
+{
+public:
+    VmNtfGetListRequest();
+    std::string toXml() const override;
+    // False for a text that is not XML and for the CSTA error answer. Reads
+    // at most the "totalCount" rules, and never more than the answer holds.
+    bool parse(const std::string& answer) override;
+    GetRuleListResponse* listResponse() const { return responseAs<GetRuleListResponse>(); }
+    static boost::shared_ptr<RuleDataInfo> parseVmNtf(const XmlNodeSelection& selection, int index);
+};
+
 // Root "VmNtfDelete" holding the rule id.
 class VmNtfDeleteRequest : public Request
 {

@@ -68,9 +68,6 @@ enum eBadType : std::int32_t
     BadReject = 2
 };
 
-using RuleNodePtr = boost::shared_ptr<RuleDataInfo>;
-using RuleNodeList = std::vector<RuleNodePtr>;
-
 class Chr final : public RuleDataInfo
 {
 public:

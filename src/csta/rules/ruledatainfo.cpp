@@ -133,4 +133,81 @@ void fromStr(const std::string& text, eWeekDays* value)
         *value = static_cast<eWeekDays>(text[0] - '0');
 }
 
+namespace {
+
+template <typename E, std::size_t N>
+std::string textOf(E value, const char* const (&texts)[N], std::size_t otherIndex)
+{
+    const auto index = static_cast<std::int64_t>(value);
+    return texts[index >= 0 && static_cast<std::size_t>(index) < N ? static_cast<std::size_t>(index) : otherIndex];
+}
+
+template <typename E, std::size_t N>
+void valueOf(const std::string& text, E* value, const char* const (&texts)[N])
+{
+    *value = static_cast<E>(0);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == texts[i])
+            *value = static_cast<E>(i);
+    }
+}
+
+const char* const kMsgClass[] = {"private", "normal", "urgent"};
+const char* const kMsgMedia[] = {"voice", "fax"};
+const char* const kNtfUnread[] = {"mark_unread", "mark_saved", "delete"};
+const char* const kNtfTransport[] = {"e-mail", "call"};
+const char* const kNtfCallMethod[] = {"simultaneously", "sequentially"};
+
+}  // namespace
+
+std::string toStr(const eMsgClass& value)
+{
+    return textOf(value, kMsgClass, 1);
+}
+
+std::string toStr(const eMsgMedia& value)
+{
+    return textOf(value, kMsgMedia, 0);
+}
+
+std::string toStr(const eNtfUnread& value)
+{
+    return textOf(value, kNtfUnread, 0);
+}
+
+std::string toStr(const eNtfTransport& value)
+{
+    return textOf(value, kNtfTransport, 0);
+}
+
+std::string toStr(const eNtfCallMethod& value)
+{
+    return textOf(value, kNtfCallMethod, 0);
+}
+
+void fromStr(const std::string& text, eMsgClass* value)
+{
+    valueOf(text, value, kMsgClass);
+}
+
+void fromStr(const std::string& text, eMsgMedia* value)
+{
+    valueOf(text, value, kMsgMedia);
+}
+
+void fromStr(const std::string& text, eNtfUnread* value)
+{
+    valueOf(text, value, kNtfUnread);
+}
+
+void fromStr(const std::string& text, eNtfTransport* value)
+{
+    valueOf(text, value, kNtfTransport);
+}
+
+void fromStr(const std::string& text, eNtfCallMethod* value)
+{
+    valueOf(text, value, kNtfCallMethod);
+}
+
 }  // namespace strConverters

@@ -11,6 +11,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,39 @@ enum eChrConnectType
 {
     Immediately = 0,
     AskBefore = 1
+};
+
+// Values of the voicemail-notification rules. Scoped: their names are common words.
+enum class eMsgClass : std::int32_t
+{
+    Private = 0,
+    Normal = 1,
+    Urgent = 2
+};
+
+enum class eMsgMedia : std::int32_t
+{
+    Voice = 0,
+    Fax = 1
+};
+
+enum class eNtfUnread : std::int32_t
+{
+    LeaveAsUnread = 0,
+    MarkSaved = 1,
+    Delete = 2
+};
+
+enum class eNtfTransport : std::int32_t
+{
+    EMail = 0,
+    Call = 1
+};
+
+enum class eNtfCallMethod : std::int32_t
+{
+    Simultaneously = 0,
+    Sequentially = 1
 };
 
 class RuleDataInfo
@@ -50,6 +84,9 @@ public:
     std::string name;
 };
 
+using RuleNodePtr = boost::shared_ptr<RuleDataInfo>;
+using RuleNodeList = std::vector<RuleNodePtr>;
+
 namespace strConverters {
 
 std::string toStr(const unsigned int& value);
@@ -58,6 +95,15 @@ std::string toStr(const eChrConnectType& value);
 std::string toStr(const eWeekDays& value);
 // Free text escaped for an element: " & ' < > become entities.
 std::string toStr(const std::string& value);
+// The texts of the notification rule values: "private"/"normal"/"urgent",
+// "voice"/"fax", "mark_unread"/"mark_saved"/"delete", "e-mail"/"call",
+// "simultaneously"/"sequentially". A value outside its table is written as
+// "normal", "voice", "mark_unread", "e-mail" and "simultaneously".
+std::string toStr(const eMsgClass& value);
+std::string toStr(const eMsgMedia& value);
+std::string toStr(const eNtfUnread& value);
+std::string toStr(const eNtfTransport& value);
+std::string toStr(const eNtfCallMethod& value);
 // The node's own element; an empty pointer writes nothing.
 std::string toStr(const boost::shared_ptr<RuleDataInfo>& node);
 
@@ -71,6 +117,12 @@ void fromStr(const std::string& text, unsigned int* value);
 void fromStr(const std::string& text, unsigned short* value);
 // Exactly "0" to "6"; any other text reads as Sunday.
 void fromStr(const std::string& text, eWeekDays* value);
+// By the tables above, compared exactly; any other text reads as value 0.
+void fromStr(const std::string& text, eMsgClass* value);
+void fromStr(const std::string& text, eMsgMedia* value);
+void fromStr(const std::string& text, eNtfUnread* value);
+void fromStr(const std::string& text, eNtfTransport* value);
+void fromStr(const std::string& text, eNtfCallMethod* value);
 
 }  // namespace strConverters
 

@@ -6,7 +6,9 @@
 #include "csta/events/ruleevents.h"
 #include "csta/messages/rulerequests.h"
 #include "csta/rules/chrreader.h"
+#include "csta/rules/chrtraverse.h"
 #include "csta/rules/ruledatainfo.h"
+#include "csta/rules/vmntftraverse.h"
 #include "csta/rules/vmntfreader.h"
 #include "csta/xml/xmldocument.h"
 
@@ -52,6 +54,8 @@ private slots:
     void notificationWrite();
     void notificationRead();
     void notificationEnvelopes();
+    void callHandlingTraversal();
+    void notificationTraversal();
     void notices();
     void noticeRoutes();
 };
@@ -566,6 +570,109 @@ void TestCstaRules::notificationEnvelopes()
     VmNtfUpdatedEvent wrongRoot;
     QVERIFY(wrongRoot.parse("<VmNtfAdded>" + rules + "</VmNtfAdded>"));
     QVERIFY(!wrongRoot.params.rule);
+}
+
+namespace {
+
+// Records every callback of a call-handling traversal as one line.
+ChrTraverse chrRecorder(std::vector<std::string>& log)
+{
+    auto put = [&log](const std::string& line) { log.push_back(line); };
+    return ChrTraverse(
+        [put](const std::string& v) { put("id " + v); }, [put](const std::string& v) { put("name " + v); },
+        [put](bool v) { put(std::string("enabled ") + (v ? "1" : "0")); },
+        [put](unsigned int v) { put("number " + std::to_string(v)); },
+        [put](bool v) { put(std::string("cid ") + (v ? "1" : "0")); }, [put]() { put("busy"); },
+        [put](unsigned int v) { put("noanswer " + std::to_string(v)); }, [put]() { put("anycall"); },
+        [put](const std::vector<eChrPresence>& v) { put("presence " + std::to_string(v.size())); },
+        [put](const std::vector<CallFromType>& v) { put("callfrom " + std::to_string(v.size())); },
+        [put](const std::string& a, const std::string& b) { put("dates " + a + "-" + b); },
+        [put](const std::vector<std::pair<std::string, std::string>>& v) { put("times " + std::to_string(v.size())); },
+        [put](const std::vector<eWeekDays>& v) { put("days " + std::to_string(v.size())); },
+        [put]() { put("holidays"); }, [put](unsigned int v) { put("location " + std::to_string(v)); },
+        [put](const std::string& v) { put("forward " + v); },
+        [put](eFwdGreeting g, bool d) { put("voicemail " + std::to_string(int(g)) + (d ? " p" : "")); },
+        [put](const std::vector<boost::shared_ptr<ChrFindTryContact>>& tries, const boost::shared_ptr<ChrFindMeBad>& bad,
+              bool updates) {
+            std::string line = "findme";
+            for (const auto& t : tries)
+                line += t ? " try" : " none";
+            line += bad ? " bad" : " nobad";
+            put(line + (updates ? " updates" : ""));
+        },
+        [put]() { put("reject"); });
+}
+
+}  // namespace
+
+void TestCstaRules::callHandlingTraversal()
+{
+    std::vector<std::string> log;
+    traverseChr(createChr("r9", true, 65535, "Late", false,
+                          createTriggers({createTrNoAnswerData(20), createTrBusyData(), createCndHolidaysData()}),
+                          createConditions({createCndLocationData(1), createTrBusyData(), createCndLocationData(2),
+                                            createCndDateRangeData("a", "b"), createCndCallFromData({{}, {}})}),
+                          createActions({createActFindMeRejected(), createActFwdToData("5")})),
+                chrRecorder(log));
+    QCOMPARE(log, (std::vector<std::string>{"id r9", "name Late", "enabled 1", "number 4294967295", "cid 0",
+                                            "noanswer 20", "busy", "location 1", "location 2", "dates a-b",
+                                            "callfrom 2", "reject"}));
+
+    log.clear();
+    const RuleNodePtr plan = createActFindMeData({sampleFindMe(), createTrBusyData()}, RuleNodePtr(), false);
+    traverseChr(createChr("", false, 32767, "", true, createTriggers({}), createConditions({}), createActions({plan})),
+                chrRecorder(log));
+    QCOMPARE(log.back(), std::string("findme none none nobad"));
+    QCOMPARE(log[3], std::string("number 32767"));
+
+    // A callback the rule does not need may be left unset; a needed one throws.
+    ChrTraverse partial = chrRecorder(log);
+    partial.onTriggerAnyCall.clear();
+    log.clear();
+    traverseChr(createChr("", false, 0, "", false, createTriggers({}), createConditions({}), createActions({})), partial);
+    QCOMPARE(int(log.size()), 5);
+    QVERIFY_EXCEPTION_THROWN(traverseChr(createChr("", false, 0, "", false, createTriggers({createTrAnyCallData()}),
+                                                   createConditions({}), createActions({})),
+                                         partial),
+                             boost::bad_function_call);
+    log.clear();
+    traverseChr(createTrBusyData(), partial);
+    QVERIFY(log.empty());
+}
+
+void TestCstaRules::notificationTraversal()
+{
+    std::vector<std::string> log;
+    auto put = [&log](const std::string& line) { log.push_back(line); };
+    const VmNtfTraverse visitor(
+        [put](const std::string& v) { put("id " + v); }, [put](const std::string& v) { put("name " + v); },
+        [put](bool v) { put(v ? "on" : "off"); }, [put](std::uint16_t v) { put("number " + std::to_string(v)); },
+        [put](const std::vector<eMsgClass>& v) { put("classes " + std::to_string(v.size())); },
+        [put](eMsgMedia v) { put("media " + std::to_string(int(v))); },
+        [put](const std::vector<std::string>& v) { put("from " + (v.empty() ? std::string() : v[0])); },
+        [put](unsigned int v) { put("older " + std::to_string(v)); },
+        [put](const std::string& a, const std::string& b) { put("time " + a + "-" + b); },
+        [put](const std::vector<eWeekDays>& v) { put("days " + std::to_string(v.size())); },
+        [put](eNtfUnread v) { put("unread " + std::to_string(int(v))); },
+        [put](std::uint16_t p, const std::string& s) { put("interval " + std::to_string(p) + " " + s); },
+        [put](const std::vector<boost::shared_ptr<VmNtfTransport>>& v) {
+            std::string line = "notify";
+            for (const auto& t : v)
+                line += t ? " transport" : " none";
+            put(line);
+        });
+    traverseVmNtf(sampleNtfRule(), visitor);
+    QCOMPARE(log, (std::vector<std::string>{"id ", "name Boss & co", "on", "number 3", "notify transport transport",
+                                            "unread 1", "classes 2", "media 1", "from R&D", "older 3600",
+                                            "time 08:00-17:00", "days 2", "interval 2 09:30"}));
+    log.clear();
+    traverseVmNtf(createNtfRule("x", 1, false, "n",
+                                {createNtfNotify({}), createDaysOfWeek({Monday}), createDaysOfWeek({}),
+                                 createNtfTransport(eNtfTransport::Call, {}, eNtfCallMethod::Simultaneously, false, 0, 0),
+                                 createNtfNotify({createTrBusyData()})}),
+                  visitor);
+    QCOMPARE(log, (std::vector<std::string>{"id x", "name n", "off", "number 1", "notify", "days 1", "days 0",
+                                            "notify none"}));
 }
 
 void TestCstaRules::notices()

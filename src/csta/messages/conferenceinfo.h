@@ -164,10 +164,11 @@ public:
 class CreateConfFromCallsRequest : public StandardRequest
 {
 public:
-    CreateConfFromCallsRequest() = default;
+    CreateConfFromCallsRequest() : StandardRequest(new CSTAGeneralResponse) {}
     CreateConfFromCallsRequest(const std::string& ownerCallId, const std::string& ownerId,
                                const std::vector<std::string>& callIds, bool group)
-        : ownerCallId(ownerCallId), ownerId(ownerId), callIds(callIds), group(group)
+        : StandardRequest(new CSTAGeneralResponse), ownerCallId(ownerCallId), ownerId(ownerId), callIds(callIds),
+          group(group)
     {
     }
     std::string requestName() const override { return "CreateConfFromCalls"; }

@@ -11,6 +11,8 @@
 #include "csta/messages/buddyrequests.h"
 #include "csta/messages/callrequests.h"
 #include "csta/messages/datarequests.h"
+#include "csta/messages/devicerequests.h"
+#include "csta/messages/groupactivity.h"
 #include "csta/messages/failovermessages.h"
 #include "csta/messages/historyrequests.h"
 #include "csta/messages/locationrequests.h"
@@ -75,6 +77,7 @@ private slots:
     void sessionEvents();
     void presenceEvent();
     void webToken();
+    void answersReachTheCaller();
 };
 
 void TestCstaRequests::documents_data()
@@ -466,6 +469,22 @@ void TestCstaRequests::webToken()
     QVERIFY(request.parse("<GetWebTokenResponse>abc</GetWebTokenResponse>"));
     QCOMPARE(request.tokenResponse()->token, std::string("abc"));
     QVERIFY(!GetWebTokenRequest().parse("<CSTAErrorCode><operation>abc</operation></CSTAErrorCode>"));
+}
+
+void TestCstaRequests::answersReachTheCaller()
+{
+    // The worker hands a successful answer to the callback through the
+    // request's response object; a request without one would hand it nothing.
+    std::vector<std::unique_ptr<StandardRequest>> requests;
+    requests.emplace_back(new ChangeUserParamsRequest());
+    requests.emplace_back(new ChangeUserParamsRequest("a", "b", "", "", ""));
+    requests.emplace_back(new AssignDeviceRequest());
+    requests.emplace_back(new CancelAssignDeviceByCallRequest("200"));
+    requests.emplace_back(new ImGroupActivityKivRequest());
+    for (const auto& request : requests) {
+        QVERIFY2(request->getResponse(), request->requestName().c_str());
+        QVERIFY(request->parse("<" + request->responseBaseName() + "Response/>"));
+    }
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaRequests)

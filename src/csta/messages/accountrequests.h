@@ -11,10 +11,10 @@
 class ChangeUserParamsRequest : public StandardRequest
 {
 public:
-    ChangeUserParamsRequest() = default;
+    ChangeUserParamsRequest() : StandardRequest(new CSTAGeneralResponse) {}
     ChangeUserParamsRequest(const std::string& firstName, const std::string& lastName, const std::string& homePhone,
                             const std::string& cellPhone, const std::string& email)
-        : firstName(firstName), lastName(lastName), homePhone(homePhone), cellPhone(cellPhone), email(email)
+        : StandardRequest(new CSTAGeneralResponse), firstName(firstName), lastName(lastName), homePhone(homePhone), cellPhone(cellPhone), email(email)
     {
     }
     std::string requestName() const override { return "UpdateUserParams"; }

@@ -11,9 +11,9 @@
 class AssignDeviceRequest : public StandardRequest
 {
 public:
-    AssignDeviceRequest() = default;
+    AssignDeviceRequest() : StandardRequest(new CSTAGeneralResponse) {}
     AssignDeviceRequest(CstaDeviceType deviceType, const std::string& device, CstaDeviceCallControlMode mode)
-        : deviceType(deviceType), device(device), mode(mode)
+        : StandardRequest(new CSTAGeneralResponse), deviceType(deviceType), device(device), mode(mode)
     {
     }
     std::string requestName() const override { return "AssignDevice"; }
@@ -46,8 +46,11 @@ public:
 class CancelAssignDeviceByCallRequest : public StandardRequest
 {
 public:
-    CancelAssignDeviceByCallRequest() = default;
-    explicit CancelAssignDeviceByCallRequest(const std::string& number) : number(number) {}
+    CancelAssignDeviceByCallRequest() : StandardRequest(new CSTAGeneralResponse) {}
+    explicit CancelAssignDeviceByCallRequest(const std::string& number)
+        : StandardRequest(new CSTAGeneralResponse), number(number)
+    {
+    }
     std::string requestName() const override { return "CancelAssignDeviceByCall"; }
     std::string contentXml() const override;
 

@@ -65,7 +65,10 @@ struct ImGroupActivity
 class ImGroupActivityKivRequest : public StandardRequest
 {
 public:
-    explicit ImGroupActivityKivRequest(const ImGroupActivity& activity = ImGroupActivity()) : activity(activity) {}
+    explicit ImGroupActivityKivRequest(const ImGroupActivity& activity = ImGroupActivity())
+        : StandardRequest(new CSTAGeneralResponse), activity(activity)
+    {
+    }
     std::string requestName() const override { return "ImGroupActivity"; }
     std::string attributesXml() const override;
     std::string contentXml() const override;

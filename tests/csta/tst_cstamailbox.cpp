@@ -1,6 +1,7 @@
 // Requests on one mailbox item: delete, read state, note, transcription and
 // playback on the desk phone.
 
+#include "csta/messages/mailboxlists.h"
 #include "csta/messages/mailboxrequests.h"
 
 #include "support/testmain.h"
@@ -14,6 +15,8 @@ private slots:
     void documents();
     void answers();
     void transcription();
+    void lists();
+    void history();
 };
 
 void TestCstaMailbox::documents_data()
@@ -50,6 +53,15 @@ void TestCstaMailbox::documents_data()
         "<StopVmOnDevice><mailId>m</mailId><mediaType>VoiceMail</mediaType></StopVmOnDevice>");
     row("pause", PauseVmOnDeviceRequest("m", MediaVoiceMail),
         "<PauseVmOnDevice><mailId>m</mailId><mediaType>VoiceMail</mediaType></PauseVmOnDevice>");
+    row("voicemail list", MailGetListIncomingRequest("u&1"),
+        "<MailGetListIncoming><userId>u&amp;1</userId><mediaType>VoiceMail</mediaType></MailGetListIncoming>");
+    row("fax list", FaxGetListIncomingRequest(""), "<FaxGetListIncoming/>");
+    row("history", MailGetHistoryRequest("u", "", 0, -5),
+        "<MailGetHistory><userId>u</userId><startTime>0</startTime><endTime>-5</endTime></MailGetHistory>");
+    row("fax download", FaxReceiveRequest("f1", static_cast<eMailBox>(7)),
+        "<FaxReceiveIncoming><faxSessionID>f1</faxSessionID><box>Inbox</box></FaxReceiveIncoming>");
+    row("fax download, sent box", FaxReceiveRequest("f1", MailBoxSentbox),
+        "<FaxReceiveIncoming><faxSessionID>f1</faxSessionID><box>Sentbox</box></FaxReceiveIncoming>");
 }
 
 void TestCstaMailbox::documents()
@@ -90,6 +102,63 @@ void TestCstaMailbox::transcription()
     QVERIFY(error.transcriptionResponse()->mailId.empty());
     QCOMPARE(errorStrToTranscriptionState("noVoice"), TranscriptionNoVoice);
     QCOMPARE(errorStrToTranscriptionState("NoVoice"), TranscriptionNoError);
+}
+
+void TestCstaMailbox::lists()
+{
+    MailGetListIncomingRequest mails("u");
+    QVERIFY(mails.parse("<MailGetListIncomingResponse rowCount=\"5\"><mail from=\"200\" fromName=\"Ann\" "
+                        "callerName=\"A\" to=\"300\" ownerId=\"g1\" ownerType=\"group\"><mailId>m1</mailId>"
+                        "<received>1700000000x</received><duration>12</duration><read>true</read><note>a &amp; b</note>"
+                        "<noteTS>99999999999</noteTS><transcription>True</transcription></mail>"
+                        "<mail ownerId=\"u\"/></MailGetListIncomingResponse>"));
+    const auto& list = mails.listResponse()->incomingList;
+    QCOMPARE(int(list.size()), 2);
+    QCOMPARE(list[0].mailId, std::string("m1"));
+    QCOMPARE(list[0].from, std::string("200"));
+    QCOMPARE(list[0].ownerType, OwnerGroup);
+    QCOMPARE(list[0].received, 1700000000);
+    QCOMPARE(list[0].read, std::string("true"));
+    QCOMPARE(list[0].note, std::string("a & b"));
+    QCOMPARE(list[0].noteTS, 0);
+    QVERIFY(!list[0].transcription);
+    QCOMPARE(list[0].kind, 1);
+    QCOMPARE(list[1].ownerId, std::string("u"));
+    QVERIFY(list[1].mailId.empty());
+
+    QVERIFY(!MailGetListIncomingRequest("u").parse("<MailGetListIncomingResponse rowCount=\"0\"/>"));
+    MailGetListIncomingRequest uncounted("u");
+    QVERIFY(!uncounted.parse("<MailGetListIncomingResponse><mail/></MailGetListIncomingResponse>"));
+    QVERIFY(uncounted.listResponse()->incomingList.empty());
+    QVERIFY(!MailGetListIncomingRequest("u").parse("<CSTAErrorCode rowCount=\"1\"><mail/></CSTAErrorCode>"));
+
+    FaxGetListIncomingRequest faxes("u");
+    QVERIFY(faxes.parse("<FaxGetListIncomingResponse rowCount=\"1\"><fax ownerId=\"u\"><faxSessionID>f9</faxSessionID>"
+                        "<receiveTime>17</receiveTime><fromNumber>555</fromNumber><fromName>Bo</fromName>"
+                        "<note>ignored</note></fax><fax/></FaxGetListIncomingResponse>"));
+    const auto& fax = faxes.listResponse()->incomingList;
+    QCOMPARE(int(fax.size()), 2);
+    QCOMPARE(fax[0].mailId, std::string("f9"));
+    QCOMPARE(fax[0].received, 17);
+    QCOMPARE(fax[0].from, std::string("555"));
+    QVERIFY(fax[0].note.empty());
+    QCOMPARE(fax[0].kind, 2);
+}
+
+void TestCstaMailbox::history()
+{
+    MailGetHistoryRequest history("u", "s", 1, 2);
+    QVERIFY(history.parse("<MailGetHistoryResponse><userId>u</userId><startTime>1</startTime><NewMail rowCount=\"2\">"
+                          "<mail><mailId>a</mailId></mail><mail><mailId>b</mailId></mail></NewMail>"
+                          "<SavedMail><mail><mailId>c</mailId></mail></SavedMail></MailGetHistoryResponse>"));
+    const MailGetHistoryResponse* r = history.historyResponse();
+    QCOMPARE(int(r->newMail.size()), 2);
+    QVERIFY(r->savedMail.empty() && r->deletedMail.empty());
+    QCOMPARE(r->userId, std::string("u"));
+    QCOMPARE(r->startTime, std::string("1"));
+    QVERIFY(r->endTime.empty());
+    QVERIFY(!MailGetHistoryRequest().parse("<MailGetHistoryResponse><NewMail rowCount=\"3\"/></MailGetHistoryResponse>"));
+    QVERIFY(!MailGetHistoryRequest().parse("<MailGetHistoryResponse"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaMailbox)

@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
@@ -273,6 +274,31 @@ private slots:
         QCOMPARE(fromDelayed.results, QList<Result>{Make::completed(4)});
         QCOMPARE(fromPool.results, QList<Result>{Make::completed(8)});
         QCOMPARE(fromDelayed.threads.first(), QThread::currentThread());
+    }
+
+    // A delayed launch whose thread-pool child is still running when the
+    // launcher goes: the child's result is passed up once, in this thread,
+    // and both processes are gone with the launcher.
+    void destroyingLauncherWaitsForRunningChild()
+    {
+        auto launcher = std::make_unique<Launcher>();
+        QSemaphore gate;
+        const Reply reply = launcher->launch(AsyncOperationLaunch::Asynchronous, 1ms, [&] {
+            gate.acquire();
+            return Make::completed(5);
+        });
+        Received received;
+        reply.connect(received.callback());
+        QTRY_COMPARE(reply.state(), AsyncOperationState::Running);
+        const QPointer<QObject> parent = reply.process();
+        QVERIFY(parent);
+        gate.release();
+        launcher.reset();
+        QCOMPARE(received.results, QList<Result>{Make::completed(5)});
+        QCOMPARE(received.threads.first(), QThread::currentThread());
+        QVERIFY(!parent);
+        letTimePass(20); // the pool's finished notice finds nothing left to touch
+        QCOMPARE(received.results.size(), 1);
     }
 
     void afterQuitEverythingRunsAtOnce_data()

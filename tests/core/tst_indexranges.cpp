@@ -5,6 +5,7 @@
 
 #include "support/testmain.h"
 
+#include <limits>
 #include <vector>
 
 namespace QTest {
@@ -53,6 +54,14 @@ private slots:
         QTest::newRow("tail") << IndexRange(2, 8) << IndexRange(7, 20) << QList<IndexRange>{{2, 6}};
         QTest::newRow("other empty") << IndexRange(2, 8) << IndexRange() << QList<IndexRange>{{2, 8}};
         QTest::newRow("this empty") << IndexRange() << IndexRange(0, 4) << QList<IndexRange>{};
+        QTest::newRow("itself") << IndexRange(2, 8) << IndexRange(2, 8) << QList<IndexRange>{};
+        QTest::newRow("adjacent before") << IndexRange(2, 8) << IndexRange(0, 1) << QList<IndexRange>{{2, 8}};
+        QTest::newRow("negative hole") << IndexRange(-5, 5) << IndexRange(0, 0) << QList<IndexRange>{{-5, -1}, {1, 5}};
+        QTest::newRow("whole int range")
+            << IndexRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) << IndexRange(0, 0)
+            << QList<IndexRange>{{std::numeric_limits<int>::min(), -1}, {1, std::numeric_limits<int>::max()}};
+        QTest::newRow("up to the largest int") << IndexRange(5, std::numeric_limits<int>::max())
+                                               << IndexRange(0, std::numeric_limits<int>::max()) << QList<IndexRange>{};
     }
 
     void subtracted()
@@ -98,6 +107,10 @@ private slots:
         QTest::newRow("contained") << IndexRanges{{0, 10}, {2, 3}, {4, 12}} << IndexRanges{{0, 12}};
         QTest::newRow("single") << IndexRanges{{3, 1}} << IndexRanges{{3, 1}};
         QTest::newRow("none") << IndexRanges() << IndexRanges();
+        QTest::newRow("repeated") << IndexRanges{{1, 3}, {1, 3}} << IndexRanges{{1, 3}};
+        QTest::newRow("same start") << IndexRanges{{0, 5}, {0, 2}} << IndexRanges{{0, 5}};
+        QTest::newRow("negative") << IndexRanges{{2, 2}, {-3, 0}, {-4, -2}} << IndexRanges{{-4, 0}, {2, 2}};
+        QTest::newRow("after a long range") << IndexRanges{{11, 11}, {2, 3}, {0, 10}} << IndexRanges{{0, 10}, {11, 11}};
     }
 
     void optimize()
@@ -122,12 +135,31 @@ private slots:
         QVERIFY(GridRegion::fromRanges({}, {{0, 0}}).isEmpty());
     }
 
+    void bounded_data()
+    {
+        QTest::addColumn<GridRegion>("region");
+        QTest::addColumn<GridRect>("bound");
+        QTest::addColumn<GridRegion>("expected");
+        const GridRect bound(0, 0, 9, 2);
+        QTest::newRow("clipped") << GridRegion{{8, 1, 12, 5}} << bound << GridRegion{{8, 1, 9, 2}};
+        QTest::newRow("below the bound") << GridRegion{{10, 0, 12, 1}} << bound << GridRegion();
+        QTest::newRow("right of the bound") << GridRegion{{0, 3, 9, 5}} << bound << GridRegion();
+        QTest::newRow("negative corner") << GridRegion{{-3, -2, 4, 1}} << bound << GridRegion{{0, 0, 4, 1}};
+        QTest::newRow("left of column 0") << GridRegion{{0, -3, 5, -1}} << bound << GridRegion();
+        QTest::newRow("last cell") << GridRegion{{9, 2, 9, 2}} << bound << GridRegion{{9, 2, 9, 2}};
+        QTest::newRow("order kept, gaps dropped")
+            << GridRegion{{5, 0, 6, 0}, {20, 0, 21, 0}, {0, 0, 0, 0}} << bound << GridRegion{{5, 0, 6, 0}, {0, 0, 0, 0}};
+        QTest::newRow("overlaps kept") << GridRegion{{0, 0, 3, 1}, {2, 0, 4, 2}} << bound
+                                       << GridRegion{{0, 0, 3, 1}, {2, 0, 4, 2}};
+        QTest::newRow("empty model") << GridRegion{{0, 0, 0, 0}, {8, 1, 12, 5}} << GridRect(0, 0, -1, 2) << GridRegion();
+    }
+
     void bounded()
     {
-        const GridRect bound(0, 0, 9, 2);
-        const GridRegion region{{8, 1, 12, 5}, {10, 0, 12, 1}, {0, 0, 0, 0}};
-        QCOMPARE(region.bounded(bound), GridRegion({{8, 1, 9, 2}, {0, 0, 0, 0}}));
-        QVERIFY(region.bounded(GridRect(0, 0, -1, 2)).isEmpty()); // an empty model
+        QFETCH(GridRegion, region);
+        QFETCH(GridRect, bound);
+        QFETCH(GridRegion, expected);
+        QCOMPARE(region.bounded(bound), expected);
     }
 
     void rectValidity()

@@ -299,6 +299,34 @@ private slots:
         QCOMPARE(flagSpy.count(), 1);
     }
 
+    // Depth first up the chain: a proxy's own watchers change and signal
+    // before the proxy signals, and all of that before the next watcher of
+    // the source is told; the source signals last.
+    void chainIsToldDepthFirst()
+    {
+        SignalFlag flag;
+        ReadyProxyQObject proxy;
+        CompoundReadyQObject overProxy;
+        CompoundReadyQObject sibling;
+        proxy.setSourceObject(&flag);
+        overProxy.installObject(&proxy);
+        sibling.installObject(&flag);
+
+        QStringList order;
+        const auto record = [&order](const QString &name) {
+            return [&order, name](bool ready) { order << QStringLiteral("%1 %2").arg(name).arg(ready); };
+        };
+        connect(&flag, &SignalFlag::readyDidChange, this, record(QStringLiteral("flag")));
+        connect(&proxy, &ReadyProxyQObject::readyDidChange, this, record(QStringLiteral("proxy")));
+        connect(&overProxy, &CompoundReadyQObject::readyDidChange, this, record(QStringLiteral("overProxy")));
+        connect(&sibling, &CompoundReadyQObject::readyDidChange, this, record(QStringLiteral("sibling")));
+
+        flag.setReady(true);
+        flag.setReady(false);
+        QCOMPARE(order, QStringList({"overProxy 1", "proxy 1", "sibling 1", "flag 1", "overProxy 0", "proxy 0",
+                                     "sibling 0", "flag 0"}));
+    }
+
     // An observer whose reaction destroys the watched object: the other
     // observers and the Qt signal are not reached through a dead object.
     void objectDestroyedByObserver()

@@ -2,6 +2,8 @@
 // participants, and the conference made from the user's calls.
 
 #include "csta/messages/conferencecontrol.h"
+#include "csta/messages/conferencemanagement.h"
+#include "csta/messages/messagelimits.h"
 
 #include "support/testmain.h"
 
@@ -13,6 +15,8 @@ private slots:
     void documents_data();
     void documents();
     void answers();
+    void management();
+    void listing();
 };
 
 void TestCstaConferenceControl::documents_data()
@@ -37,6 +41,18 @@ void TestCstaConferenceControl::documents_data()
         "<groupId></groupId></MuttingConf>");
     row("conference from calls", CreateConfFromCallsRequest("", "9", {}, false),
         "<CreateConfFromCalls><ownerId>9</ownerId><group>false</group></CreateConfFromCalls>");
+    row("allocate id", AllocConfIdRequest(), "<AllocConfId></AllocConfId>");
+    row("register id", RegisterConfIdRequest(L"c&1"), "<RegisterConfId><confId>c&amp;1</confId></RegisterConfId>");
+    row("release id", ReleaseConfIdRequest(L"c1"), "<ReleaseConfId><confId>c1</confId></ReleaseConfId>");
+    const char* record = "<confId>0</confId><ownerId>0</ownerId><name>unknown</name><accessId>0</accessId>"
+                         "<description></description><type>Once</type><startDate>0</startDate><duration>0</duration>"
+                         "<waitForOwner>false</waitForOwner><delOnOwnerLeave>true</delOnOwnerLeave><ws>None</ws>"
+                         "<wsType>Undefined</wsType>";
+    row("create", ConfAddRequest(ConferenceInfo()), (std::string("<CreateConference>") + record + "</CreateConference>").c_str());
+    row("update", ConfUpdateRequest(ConferenceInfo()), (std::string("<UpdateConference>") + record + "</UpdateConference>").c_str());
+    QTest::newRow("list chunk") << QByteArray::fromStdString(ConfGetListRequest(L"12").toXml(5))
+                                << decl + "<GetConfList><ownerId>12</ownerId><iter>5</iter></GetConfList>";
+    QTest::newRow("list without iterator") << QByteArray::fromStdString(ConfGetListRequest(L"12").toXml()) << QByteArray();
 }
 
 void TestCstaConferenceControl::documents()
@@ -66,6 +82,61 @@ void TestCstaConferenceControl::answers()
     CreateConfFromCallsRequest calls("1", "2", {"3"}, true);
     QVERIFY(calls.getResponse());
     QVERIFY(calls.parse("<CreateConfFromCallsResponse/>"));
+}
+
+void TestCstaConferenceControl::management()
+{
+    AllocConfIdRequest alloc;
+    QVERIFY(alloc.parse("<AllocConfIdResponse><res>Success</res><accessId>4711</accessId></AllocConfIdResponse>"));
+    QCOMPARE(alloc.allocResponse()->accessId, std::string("4711"));
+    QCOMPARE(alloc.allocResponse()->result, ConfCmgr::Success);
+    // Neither garbage nor the error answer is an allocated id.
+    QVERIFY(!AllocConfIdRequest().parse("not xml"));
+    QVERIFY(!AllocConfIdRequest().parse("<CSTAErrorCode><res>Success</res></CSTAErrorCode>"));
+
+    RegisterConfIdRequest registered(L"1");
+    QVERIFY(registered.parse("<RegisterConfIdResponse/>"));
+    QCOMPARE(registered.conferenceResponse()->result, ConfCmgr::GenericFailure);
+    ConfUpdateRequest update{ConferenceInfo()};
+    QVERIFY(update.parse("<UpdateConferenceResponse><res>WrongState</res></UpdateConferenceResponse>"));
+    QCOMPARE(update.conferenceResponse()->result, ConfCmgr::WrongState);
+    ConfAddRequest add{ConferenceInfo()};
+    QVERIFY(add.parse("<CreateConferenceResponse><res>Success</res></CreateConferenceResponse>"));
+    QCOMPARE(add.conferenceResponse()->result, ConfCmgr::Success);
+    QVERIFY(ReleaseConfIdRequest(L"1").parse("<ReleaseConfIdResponse/>"));
+    QVERIFY(!ReleaseConfIdRequest(L"1").parse("<CSTAErrorCode/>"));
+}
+
+void TestCstaConferenceControl::listing()
+{
+    ConfGetListRequest list(L"12");
+    QVERIFY(list.parse("<GetConfListResponse><res>Success</res><iter>77</iter><conferences totalCount=\"3\" "
+                       "lastChunk=\"Y\"><conf><confId>1</confId><owner>17</owner></conf><conf><confId>2</confId>"
+                       "</conf></conferences></GetConfListResponse>"));
+    const GetConfListResponse* r = list.listResponse();
+    QCOMPARE(int(r->conferences.size()), 3);
+    QCOMPARE(r->conferences[0].ownerId, std::wstring(L"17"));
+    QCOMPARE(r->conferences[2].confId, std::wstring(L"0"));
+    QVERIFY(r->lastChunk);
+    QCOMPARE(r->iter, std::int64_t(77));
+
+    ConfGetListRequest none(L"12");
+    QVERIFY(none.parse("<GetConfListResponse><conferences totalCount=\"0\" lastChunk=\"Yes\"><conf/></conferences>"
+                       "</GetConfListResponse>"));
+    QVERIFY(none.listResponse()->conferences.empty());
+    QVERIFY(!none.listResponse()->lastChunk);
+
+    // An announced count far beyond the records present pads only a little.
+    ConfGetListRequest huge(L"12");
+    QVERIFY(huge.parse("<GetConfListResponse><conferences totalCount=\"2000000000\"><conf/></conferences>"
+                       "</GetConfListResponse>"));
+    QCOMPARE(int(huge.listResponse()->conferences.size()), 1 + kMaxPaddedRecords);
+    ConfGetListRequest negative(L"12");
+    QVERIFY(negative.parse("<GetConfListResponse><conferences totalCount=\"-4\"><conf/></conferences>"
+                           "</GetConfListResponse>"));
+    QVERIFY(negative.listResponse()->conferences.empty());
+    QVERIFY(!ConfGetListRequest(L"12").parse("<CSTAErrorCode><conferences totalCount=\"2\"/></CSTAErrorCode>"));
+    QVERIFY(!ConfGetListRequest(L"12").parse(""));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaConferenceControl)

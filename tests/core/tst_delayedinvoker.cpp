@@ -155,6 +155,28 @@ private slots:
         QCOMPARE(oldRuns, 0);
     }
 
+    // The run starts idle: a run that asks for another one (a page that
+    // reloads again) gets a fresh wait of the plain delay, not a postponement
+    // that the end of the run would drop.
+    void runMayInvokeAgain()
+    {
+        int runs = 0;
+        bool pendingDuringRun = true;
+        DelayedInvoker *self = nullptr;
+        DelayedInvoker invoker([&] {
+            pendingDuringRun = self->isPending();
+            if (++runs == 1)
+                self->invoke();
+        });
+        self = &invoker;
+        invoker.setDelay(20ms);
+        invoker.setMaximumDelay(10s); // would be used if the run still counted as pending
+        invoker.invoke();
+        QTRY_COMPARE(runs, 2);
+        QVERIFY(!pendingDuringRun);
+        QVERIFY(!invoker.isPending());
+    }
+
     void destructionDropsPendingRun()
     {
         int runs = 0;

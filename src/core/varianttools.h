@@ -23,7 +23,9 @@ bool hasUserType(const QVariant &variant)
 
 // The value as T when the variant is valid and converts to T; else the
 // default.
-template<typename T>
+// (A default given as a modifiable variable goes to the form below: this one
+// takes temporaries only, so that it never returns a reference.)
+template<typename T, typename = std::enable_if_t<!std::is_reference_v<T>>>
 T toValue(const QVariant &variant, T &&defaultValue)
 {
     if (variant.isValid() && variant.canConvert<std::decay_t<T>>())

@@ -96,6 +96,12 @@ private slots:
         QCOMPARE(VariantTools::toValue<int>(QVariant(), 5), 5);
         QCOMPARE(VariantTools::toValue<int>(QVariant(QStringLiteral("7")), 5), 7);
         QCOMPARE(VariantTools::toValue<int>(QVariant::fromValue(Record{1}), 5), 5);
+        // A default held in a variable, with the type deduced: a copy comes back.
+        QString fallback = QStringLiteral("none");
+        const QString fromInvalid = VariantTools::toValue(QVariant(), fallback);
+        QCOMPARE(fromInvalid, QStringLiteral("none"));
+        QCOMPARE(VariantTools::toValue(QVariant(QStringLiteral("set")), fallback), QStringLiteral("set"));
+        QCOMPARE(fallback, QStringLiteral("none"));
 
         QCOMPARE(VariantTools::toValueList<QString>(QVariant(QStringList{"a", "b"})), QList<QString>({"a", "b"}));
         QVERIFY(VariantTools::toValueList<QString>(QVariant()).isEmpty());

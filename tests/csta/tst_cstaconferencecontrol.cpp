@@ -1,6 +1,7 @@
 // Requests on running conferences: joining calls, muting and removing
 // participants, and the conference made from the user's calls.
 
+#include "csta/messages/chatgroupconference.h"
 #include "csta/messages/conferencecontrol.h"
 #include "csta/messages/conferencemanagement.h"
 #include "csta/messages/messagelimits.h"
@@ -17,6 +18,7 @@ private slots:
     void answers();
     void management();
     void listing();
+    void chatGroupConference();
 };
 
 void TestCstaConferenceControl::documents_data()
@@ -52,6 +54,26 @@ void TestCstaConferenceControl::documents_data()
     row("update", ConfUpdateRequest(ConferenceInfo()), (std::string("<UpdateConference>") + record + "</UpdateConference>").c_str());
     QTest::newRow("list chunk") << QByteArray::fromStdString(ConfGetListRequest(L"12").toXml(5))
                                 << decl + "<GetConfList><ownerId>12</ownerId><iter>5</iter></GetConfList>";
+    row("group conference id", AllocChatGroupConfIdRequest("g&1"),
+        "<AllocChatGroupConfId><groupId>g&amp;1</groupId></AllocChatGroupConfId>");
+    ChatGroupCreateConferenceInfo create("g&1", "a1", "c1");
+    create.isAuto = true;
+    row("group conference create", CreateChatGroupConferenceRequest(create),
+        "<CreateChatGroupConference><groupId>g&amp;1</groupId><confId>c1</confId><accessId>a1</accessId>"
+        "<isAuto>true</isAuto></CreateChatGroupConference>");
+    ChatGroupJoinConferenceInfo join("g", "a", "c");
+    row("group conference join, no numbers", JoinChatGroupConferenceRequest(join),
+        "<JoinChatGroupConference><groupId>g</groupId><confId>c</confId><accessId>a</accessId>"
+        "<playScript>false</playScript><phoneNumbers></phoneNumbers></JoinChatGroupConference>");
+    join.playScript = true;
+    join.phoneNumbers = {"200", "3<1"};
+    row("group conference join", JoinChatGroupConferenceRequest(join),
+        "<JoinChatGroupConference><groupId>g</groupId><confId>c</confId><accessId>a</accessId>"
+        "<playScript>true</playScript><phoneNumbers><number>200</number><number>3&lt;1</number></phoneNumbers>"
+        "</JoinChatGroupConference>");
+    row("group conference participants", GetChatGroupConfParticipRequest(ChatGroupConferenceInfo("g", "", "c")),
+        "<GetChatGroupConfParticipants><groupId>g</groupId><confId>c</confId><accessId></accessId>"
+        "</GetChatGroupConfParticipants>");
     QTest::newRow("list without iterator") << QByteArray::fromStdString(ConfGetListRequest(L"12").toXml()) << QByteArray();
 }
 
@@ -137,6 +159,36 @@ void TestCstaConferenceControl::listing()
     QVERIFY(negative.listResponse()->conferences.empty());
     QVERIFY(!ConfGetListRequest(L"12").parse("<CSTAErrorCode><conferences totalCount=\"2\"/></CSTAErrorCode>"));
     QVERIFY(!ConfGetListRequest(L"12").parse(""));
+}
+
+void TestCstaConferenceControl::chatGroupConference()
+{
+    AllocChatGroupConfIdRequest alloc("g7");
+    QVERIFY(alloc.parse("<AllocChatGroupConfIdResponse><res>Success</res><accessId>A1</accessId><confId>C1</confId>"
+                        "</AllocChatGroupConfIdResponse>"));
+    QCOMPARE(alloc.groupResponse()->accessId, std::string("A1"));
+    QCOMPARE(alloc.groupResponse()->confId, std::string("C1"));
+    QCOMPARE(alloc.groupResponse()->groupId, std::string("g7"));
+    QVERIFY(!alloc.groupResponse()->isError);
+    AllocChatGroupConfIdRequest partial("g7");
+    QVERIFY(partial.parse("<AllocChatGroupConfIdResponse><res>Success</res><accessId>A1</accessId>"
+                          "</AllocChatGroupConfIdResponse>"));
+    QVERIFY(partial.groupResponse()->isError);
+
+    JoinChatGroupConferenceRequest join(ChatGroupJoinConferenceInfo("g2", "a", "c"));
+    QVERIFY(join.parse("<JoinChatGroupConferenceResponse><res>WrongConferenceID</res></JoinChatGroupConferenceResponse>"));
+    QCOMPARE(join.groupResponse()->result, ConfCmgr::WrongConferenceID);
+    QCOMPARE(join.groupResponse()->groupId, std::string("g2"));
+
+    CreateChatGroupConferenceRequest create(ChatGroupCreateConferenceInfo("g3", "a3", "c3"));
+    QVERIFY(!create.parse("<JoinChatGroupConferenceResponse><res>Success</res></JoinChatGroupConferenceResponse>"));
+    QVERIFY(!create.parse("<CSTAErrorCode/>"));
+    QVERIFY(create.parse("<CreateChatGroupConferenceResponse><res>Success</res></CreateChatGroupConferenceResponse>"));
+    QCOMPARE(create.groupResponse()->accessId, std::string("a3"));
+    QVERIFY(create.groupResponse()->confId.empty());
+
+    QVERIFY(GetChatGroupConfParticipRequest(ChatGroupConferenceInfo()).parse("<GetChatGroupConfParticipantsResponse/>"));
+    QVERIFY(!GetChatGroupConfParticipRequest(ChatGroupConferenceInfo()).parse("x"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaConferenceControl)

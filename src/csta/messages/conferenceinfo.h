@@ -71,13 +71,31 @@ struct MuttingInfo
     std::string serialize() const;
 };
 
-struct ChatGroupCreateConferenceInfo
+// The identity of a chat group's conference.
+struct ChatGroupConferenceInfo
 {
+    ChatGroupConferenceInfo() = default;
+    ChatGroupConferenceInfo(const std::string& groupId, const std::string& accessId, const std::string& confId)
+        : groupId(groupId), confId(confId), accessId(accessId)
+    {
+    }
     std::string groupId;
     std::string confId;
     std::string accessId;
+};
+
+struct ChatGroupCreateConferenceInfo : ChatGroupConferenceInfo
+{
+    using ChatGroupConferenceInfo::ChatGroupConferenceInfo;
     bool isAuto = false;
     std::string serialize() const;
+};
+
+struct ChatGroupJoinConferenceInfo : ChatGroupConferenceInfo
+{
+    using ChatGroupConferenceInfo::ChatGroupConferenceInfo;
+    bool playScript = false;
+    std::vector<std::string> phoneNumbers;
 };
 
 namespace ConfCmgr {

@@ -73,7 +73,7 @@ struct ToValuesConverter
     Container operator()(const QList<QVariant> &variants) const
     {
         Container result;
-        result.reserve(variants.size());
+        ContainerToolsDetail::reserve(result, std::size_t(variants.size())); // where the container can
         transform_if(
             variants.cbegin(), variants.cend(), std::back_inserter(result),
             [](const QVariant &v) { return v.canConvert<Value>(); }, [](const QVariant &v) { return v.value<Value>(); });

@@ -6,6 +6,7 @@
 
 #include "support/testmain.h"
 
+#include <list>
 #include <vector>
 
 namespace {
@@ -114,6 +115,7 @@ private slots:
     {
         const QList<QVariant> mixed{QStringLiteral("a"), 2, QStringLiteral("c")};
         QCOMPARE(VariantTools::ToValuesConverter<QStringList>()(mixed), QStringList({"a", "2", "c"}));
+        QCOMPARE(VariantTools::ToValuesConverter<std::list<QString>>()(mixed), std::list<QString>({"a", "2", "c"}));
         const QList<QVariant> records{QVariant::fromValue(Record{1}), 2, QVariant::fromValue(Record{3})};
         const QVector<Record> converted = VariantTools::ToValuesConverter<QVector<Record>>()(records);
         QCOMPARE(converted.size(), 2);

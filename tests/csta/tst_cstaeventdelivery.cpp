@@ -14,6 +14,7 @@
 #include "csta/events/groupconferenceevents.h"
 #include "csta/events/groupevents.h"
 #include "csta/events/screensharingevents.h"
+#include "csta/events/sessionevents.h"
 #include "csta/events/statusmessageevent.h"
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callparams.h"
@@ -207,6 +208,8 @@ _CSTACallbacks recordingTable(const std::shared_ptr<Sink> &sink)
         sink->add("video room room=" + p.videoRoomId + " janus=" + p.janusIp + " token=" + p.janusToken +
                   " type=" + n(p.type) + " id=" + p.id + " error=" + n(p.error.code) + " text=" + p.error.text);
     };
+    // Session: a desk phone's new password.
+    t.onDevicePasswordChanged = [sink](const _PswChanged &p) { sink->add("device password " + p.NewPsw); };
     return t;
 }
 
@@ -227,6 +230,7 @@ private slots:
     void families();
     void addressBookPages();
     void throwingHandlerStaysOnWorker();
+    void secretsInEventsNeverLogged();
 
 private:
     // Pushes the documents and then the probe; returns once the probe ran,
@@ -496,6 +500,22 @@ void TestCstaEventDelivery::throwingHandlerStaysOnWorker()
     QCOMPARE(logger.count("Event handler failed in parseEventWithoutParams: unknown exception"), 1);
     QVERIFY(!m_link.connector->isStopping());
     m_link.connector->setCallbacks(recordingTable(m_sink));
+}
+
+// The worker logs every event document before dispatching it; secrets the PBX
+// pushes reach the callback but never the log.
+void TestCstaEventDelivery::secretsInEventsNeverLogged()
+{
+    RecordingLogger logger;
+    ScopedLogger scoped(&logger);
+    QVERIFY(pushAndSettle({"<DevicePswChanged><NewPsw>Desk-PW-77</NewPsw></DevicePswChanged>",
+                           "<VideoRoomCreatedEvent><videoRoomId>v</videoRoomId><janusToken>GW-TOKEN-5</janusToken>"
+                           "</VideoRoomCreatedEvent>"}));
+    QCOMPARE(m_sink->lines(), (QStringList{"device password Desk-PW-77",
+                                           "video room room=v janus= token=GW-TOKEN-5 type=0 id= error=0 text="}));
+    QVERIFY(logger.count("Async Response <9999>") >= 2);
+    QCOMPARE(logger.count("Desk-PW-77"), 0);
+    QCOMPARE(logger.count("GW-TOKEN-5"), 0);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaEventDelivery)

@@ -470,8 +470,6 @@ void TestCstaMoreEvents::secretsAreMasked()
     QFETCH(QByteArray, secret);
     const std::string masked = request ? obfuscateXmlRequest(document.toStdString())
                                        : obfuscateXmlResponse(document.toStdString());
-    if (secret == "DEVICE-PW")
-        QEXPECT_FAIL("", "the transport's log masking does not cover the device password element NewPsw yet", Continue);
     QVERIFY2(masked.find(secret.toStdString()) == std::string::npos, masked.c_str());
     QCOMPARE(masked.size(), document.size());
 }

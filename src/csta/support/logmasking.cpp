@@ -16,6 +16,7 @@ const char *const kSecretNames[] = {
     "trustedDeviceId",  // id of a trusted device
     "trustedDeviceKey",
     "janusToken",       // access token of the media gateway
+    "NewPsw",           // a desk phone's new password, pushed by the PBX
 };
 
 bool isNameChar(char c)

@@ -9,7 +9,7 @@
 
 DataRequestBase::DataRequestBase(const std::vector<char>& data, int chunkNumber, int totalChunks,
                                  CSTAGeneralResponse* response)
-    : StandardRequest(response)
+    : StandardRequest(response ? response : new CSTAGeneralResponse)
     , data(data)
     , chunkNumber(chunkNumber)
     , totalChunks(totalChunks)

@@ -53,6 +53,11 @@ void TestCstaMailbox::documents_data()
         "<StopVmOnDevice><mailId>m</mailId><mediaType>VoiceMail</mediaType></StopVmOnDevice>");
     row("pause", PauseVmOnDeviceRequest("m", MediaVoiceMail),
         "<PauseVmOnDevice><mailId>m</mailId><mediaType>VoiceMail</mediaType></PauseVmOnDevice>");
+    row("cancel download", MailCancelRequest("m&1", static_cast<MediaType>(3), static_cast<eMailBox>(9)),
+        "<MailCancelReceive><mailId>m&amp;1</mailId><mediaType></mediaType><box>Inbox</box></MailCancelReceive>");
+    row("cancel download from sent box", MailCancelRequest("m", MediaFax, MailBoxSentbox),
+        "<MailCancelReceive><mailId>m</mailId><mediaType>Fax</mediaType><box>Sentbox</box></MailCancelReceive>");
+    row("cancel upload", CancelSendMediaRequest(), "<CancelSend/>");
     row("voicemail list", MailGetListIncomingRequest("u&1"),
         "<MailGetListIncoming><userId>u&amp;1</userId><mediaType>VoiceMail</mediaType></MailGetListIncoming>");
     row("fax list", FaxGetListIncomingRequest(""), "<FaxGetListIncoming/>");
@@ -78,6 +83,9 @@ void TestCstaMailbox::answers()
     QVERIFY(!MailSetStatusRequest("u", "m", MediaFax, true).parse("<CSTAErrorCode/>"));
     QVERIFY(PauseVmOnDeviceRequest("m", MediaVoiceMail).parse("<PauseVmOnDeviceResponse></PauseVmOnDeviceResponse>"));
     QVERIFY(!StopVmOnDeviceRequest("m", MediaVoiceMail).parse("not xml"));
+    QVERIFY(MailCancelRequest("m", MediaFax, MailBoxInbox).parse("<MailCancelReceiveResponse/>"));
+    QVERIFY(!MailCancelRequest("m", MediaFax, MailBoxInbox).parse("<CSTAErrorCode/>"));
+    QVERIFY(CancelSendMediaRequest().parse("<CancelSendResponse/>"));
 }
 
 void TestCstaMailbox::transcription()

@@ -1,6 +1,8 @@
 #include "csta/messages/mailboxrequests.h"
 
+#include "csta/messages/requesttemplate.h"
 #include "csta/xml/xmldocument.h"
+#include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
 
 TranscriptionState errorStrToTranscriptionState(const std::string& text)
@@ -165,4 +167,24 @@ std::string PlayVmOnDeviceRequest::contentXml() const
     std::string out = VmOnDeviceRequestBase::contentXml();
     AddTag(out, "offset", std::to_string(offset));
     return out;
+}
+
+MailCancelRequest::MailCancelRequest(const std::string& mailId, MediaType mediaType, eMailBox box)
+    : Request(new CSTAGeneralResponse)
+    , mailId(mailId)
+    , mediaType(mediaType)
+    , box(box)
+{
+}
+
+std::string MailCancelRequest::toXml() const
+{
+    return std::string(RequestTemplate::PlainDeclaration) + "<MailCancelReceive><mailId>" + escapeSymbols(mailId) +
+           "</mailId><mediaType>" + mediaTypeToStr(mediaType) + "</mediaType><box>" + mailBox2Str(box) +
+           "</box></MailCancelReceive>";
+}
+
+bool MailCancelRequest::parse(const std::string& answer)
+{
+    return checkResponseExist(answer, "/MailCancelReceiveResponse");
 }

@@ -157,3 +157,24 @@ public:
     PauseVmOnDeviceRequest(const std::string& mailId, MediaType mediaType) : VmOnDeviceRequestBase(mailId, mediaType) {}
     std::string requestName() const override { return "PauseVmOnDevice"; }
 };
+
+// Root "MailCancelReceive": stops a voicemail or fax download.
+class MailCancelRequest : public Request
+{
+public:
+    MailCancelRequest(const std::string& mailId, MediaType mediaType, eMailBox box);
+    std::string toXml() const override;
+    bool parse(const std::string& answer) override;
+
+    std::string mailId;
+    MediaType mediaType;
+    eMailBox box;
+};
+
+// "CancelSend": stops the voicemail upload in progress.
+class CancelSendMediaRequest : public StandardRequest
+{
+public:
+    CancelSendMediaRequest() : StandardRequest(new CSTAGeneralResponse) {}
+    std::string requestName() const override { return "CancelSend"; }
+};

@@ -328,7 +328,8 @@ void TestCstaImGroupOperations::addImGroupHandsOutTheInvokeIdFirst()
     QCOMPARE(outcome.invokeId, m_addInvokeId);
     QCOMPARE(outcome.groupId, std::wstring(L"g-42"));
 
-    // The PBX's error answer arrives as the create response with no group id.
+    // The PBX's error answer arrives as the create response with no group id,
+    // under the request's invoke id, flagged as an error with the PBX's text.
     m_peer->answer("AddImGroup", "<CSTAErrorCode><privateErrorCode>Too many groups</privateErrorCode></CSTAErrorCode>");
     Outcome refused;
     AsyncResponseCallback refusedCallback = refused.callback();
@@ -336,7 +337,8 @@ void TestCstaImGroupOperations::addImGroupHandsOutTheInvokeIdFirst()
     QCOMPARE(connector()->AsyncAddImGroup(L"1005", L"x", true, &secondId, refusedCallback), 1);
     QTRY_COMPARE(refused.callCount(), 1);
     QCOMPARE(refused.type, std::string("add"));
-    QVERIFY(!refused.isError);
+    QVERIFY(refused.isError);
+    QCOMPARE(refused.errorText, std::string("Too many groups"));
     QVERIFY(refused.groupId.empty());
     QCOMPARE(refused.invokeId, secondId);
 

@@ -1,5 +1,7 @@
 #include "csta/messages/imgrouprequests.h"
 
+#include "csta/messages/errormessage.h"
+
 #include "csta/xml/textconversion.h"
 #include "csta/xml/xmldocument.h"
 #include "csta/xml/xmltools.h"
@@ -73,9 +75,20 @@ std::string AddImGroupRequest::toXml() const
 
 bool AddImGroupRequest::parse(const std::string& answer)
 {
+    // Every answer is read into this request's response, so that the caller,
+    // who matches it by invoke id, always learns the outcome. An answer that
+    // is not XML, or the PBX's error answer, is flagged as a refusal (with the
+    // PBX's error text) instead of passing for a group added without an id.
+    AddImGroupResponse* r = addResponse();
     XmlDocument doc;
-    if (doc.load(answer))
-        addResponse()->groupId = toWstring(doc.value("/AddImGroupResponse/groupId"));
+    if (!openAnswer(doc, answer)) {
+        ErrorMessage error;
+        if (error.parse(answer))
+            r->errorText = error.getResponse()->errorText;
+        r->isError = true;
+        return true;
+    }
+    r->groupId = toWstring(doc.value("/AddImGroupResponse/groupId"));
     return true;
 }
 
@@ -192,8 +205,8 @@ std::string ChangeImGroupNtfRequest::toXml() const
 bool ChangeImGroupNtfRequest::parse(const std::string& answer)
 {
     XmlDocument doc;
-    if (!doc.load(answer))
-        return true;
+    if (!openAnswer(doc, answer))
+        return false;
     ChangeImGroupNtfResponse* r = ntfResponse();
     r->groupId = toWstring(doc.value("/ChangeGroupNtfResponse/groupId"));
     r->notify = doc.value("/ChangeGroupNtfResponse/notify") == "true";
@@ -220,8 +233,8 @@ std::string SetImGroupBuddyRequest::toXml() const
 bool SetImGroupBuddyRequest::parse(const std::string& answer)
 {
     XmlDocument doc;
-    if (!doc.load(answer))
-        return true;
+    if (!openAnswer(doc, answer))
+        return false;
     SetImGroupBuddyResponse* r = buddyResponse();
     r->groupId = doc.value(responseFieldName("SetImGroupBuddy", "groupId"));
     r->buddy = doc.value(responseFieldName("SetImGroupBuddy", "buddy")) == "true";

@@ -2,6 +2,7 @@
 // transfer and the group's web chat link.
 
 #include "csta/messages/webchatrequests.h"
+#include "csta/messages/webchatrooms.h"
 
 #include "support/testmain.h"
 
@@ -13,6 +14,8 @@ private slots:
     void documents_data();
     void documents();
     void answers();
+    void roomLists();
+    void roomInfo();
 };
 
 void TestCstaWebChat::documents_data()
@@ -35,6 +38,14 @@ void TestCstaWebChat::documents_data()
         "<transferWc  roomId=\"r1\" id=\"g2\" type=\"group\"></transferWc>");
     row("transfer, owner type without text", TransferWcRequest("r1", "", static_cast<eOwnerType>(2)),
         "<transferWc  roomId=\"r1\"></transferWc>");
+    row("rooms", GetExtWebSessionsRequest(0, 50), "<getExtWebRooms  fromIndex=\"0\" chunkSize=\"50\"></getExtWebRooms>");
+    row("group rooms", GetWcGroupSessionsRequest(10, 5, "g&1"),
+        "<getImRooms  fromIndex=\"10\" chunkSize=\"5\" groupId=\"g&amp;1\"></getImRooms>");
+    row("room info", GetExtWebRoomInfoRequest("r1"), "<getExtRoomInfo  roomId=\"r1\"></getExtRoomInfo>");
+    row("room users without room", GetWcUsersRequest(""), "<getImRoomUsers/>");
+    row("room history", GetWcHistoryRequest("r1", 0, 20),
+        "<getImRoomHistory  timestamp=\"0\"><roomId>r1</roomId><fromIndex>0</fromIndex><chunkSize>20</chunkSize>"
+        "</getImRoomHistory>");
     row("transfer, nothing", TransferWcRequest("", "", static_cast<eOwnerType>(2)), "<transferWc/>");
 }
 
@@ -72,6 +83,81 @@ void TestCstaWebChat::answers()
     QCOMPARE(link.urlResponse()->groupId, std::string("g3"));
     QVERIFY(!GetExtWebUrlRequest("g").parse("<GetExtWebUrlResponse/>"));
     QVERIFY(!GetExtWebUrlRequest("g").parse("<CSTAErrorCode url=\"x\"/>"));
+}
+
+void TestCstaWebChat::roomLists()
+{
+    GetExtWebSessionsRequest rooms(0, 50);
+    QVERIFY(rooms.parse("<getExtWebRoomsResponse count=\"2\" totalCount=\"9\"><room><id>a</id><name>A</name>"
+                        "<connectTime>abc</connectTime><disconnectTime>17</disconnectTime></room><room><id>b</id></room>"
+                        "<room><id>c</id></room></getExtWebRoomsResponse>"));
+    const ExtWebSessionsResponse* r = rooms.sessionsResponse();
+    QCOMPARE(int(r->sessions.size()), 2);
+    QCOMPARE(r->sessions[0]->name, std::string("A"));
+    QCOMPARE(r->sessions[0]->connectTime, std::int64_t(0));
+    QCOMPARE(r->sessions[0]->disconnectTime, std::int64_t(17));
+    QCOMPARE(r->totalCount, 9u);
+    QCOMPARE(r->chunkSize, 50u);
+
+    GetExtWebSessionsRequest fewer(0, 50);
+    QVERIFY(fewer.parse("<getExtWebRoomsResponse count=\"2000000000\"><room/><room/></getExtWebRoomsResponse>"));
+    QCOMPARE(int(fewer.sessionsResponse()->sessions.size()), 2);
+    GetExtWebSessionsRequest none(0, 50);
+    QVERIFY(none.parse("<getExtWebRoomsResponse count=\"0\" totalCount=\"4\"><room/></getExtWebRoomsResponse>"));
+    QVERIFY(none.sessionsResponse()->sessions.empty());
+    QCOMPARE(none.sessionsResponse()->totalCount, 4u);
+    QVERIFY(!GetExtWebSessionsRequest(0, 50).parse("<getExtWebRoomsResponse><room/></getExtWebRoomsResponse>"));
+    QVERIFY(!GetExtWebSessionsRequest(0, 50).parse("<CSTAErrorCode count=\"1\"><room/></CSTAErrorCode>"));
+
+    GetWcGroupSessionsRequest group(0, 10, "g1");
+    QVERIFY(group.parse("<getImRoomsResponse count=\"2\"><room><id>x</id><webChatType>SMS</webChatType></room>"
+                        "<room><webChatType>sms</webChatType><smsRecip>555</smsRecip><callGroupId>cg</callGroupId>"
+                        "</room></getImRoomsResponse>"));
+    const auto* groupRooms = group.groupResponse();
+    QCOMPARE(groupRooms->groupId, std::string("g1"));
+    QCOMPARE(int(groupRooms->sessions.size()), 2);
+    const Wc* first = dynamic_cast<const Wc*>(groupRooms->sessions[0].get());
+    const Wc* second = dynamic_cast<const Wc*>(groupRooms->sessions[1].get());
+    QVERIFY(first && second);
+    QCOMPARE(first->type, WcTypeWebChat);
+    QCOMPARE(first->id, std::string("x"));
+    QCOMPARE(second->type, WcTypeSms);
+    QCOMPARE(second->smsRecipient, std::string("555"));
+    QCOMPARE(second->callGroupId, std::string("cg"));
+}
+
+void TestCstaWebChat::roomInfo()
+{
+    GetExtWebRoomInfoRequest info("r1");
+    QVERIFY(info.parse("<getExtRoomInfoResponse><roomId>r1</roomId><screenSharing><roomId>r1</roomId>"
+                       "<sessionId>s9</sessionId><presenterNode>3x</presenterNode><webParams><janusIp>10.0.0.1</janusIp>"
+                       "<janusToken>tok</janusToken></webParams></screenSharing><joinedUserId extension=\"201\">u5"
+                       "</joinedUserId></getExtRoomInfoResponse>"));
+    const ExtWebInfoResponse* r = info.infoResponse();
+    QCOMPARE(r->screenSharing.type, ImRecipExtWeb);
+    QCOMPARE(r->screenSharing.sessionId, std::string("s9"));
+    QCOMPARE(r->screenSharing.webParams.presenterNode, 3);
+    QCOMPARE(r->screenSharing.webParams.janusToken, std::string("tok"));
+    QCOMPARE(r->joinedUserExtension, std::string("201"));
+    QCOMPARE(r->joinedUserId, std::string("u5"));
+
+    GetExtWebRoomInfoRequest twice("r1");
+    QVERIFY(twice.parse("<getExtRoomInfoResponse><roomId>r1</roomId><screenSharing><sessionId>a</sessionId>"
+                        "</screenSharing><screenSharing/></getExtRoomInfoResponse>"));
+    QVERIFY(twice.infoResponse()->screenSharing.sessionId.empty());
+    QVERIFY(!GetExtWebRoomInfoRequest("r1").parse("<getExtRoomInfoResponse/>"));
+
+    GetWcUsersRequest users("r1");
+    QVERIFY(users.parse("<getImRoomUsersResponse roomId=\"r1\" count=\"1\"><user id=\"u1\" name=\"Ann\"/>"
+                        "<user id=\"u2\"/></getImRoomUsersResponse>"));
+    QCOMPARE(int(users.usersResponse()->users.size()), 1);
+    QCOMPARE(users.usersResponse()->users[0].name, std::string("Ann"));
+    QVERIFY(!GetWcUsersRequest("r1").parse("<getImRoomUsersResponse count=\"1\"><user/></getImRoomUsersResponse>"));
+    QVERIFY(!GetWcUsersRequest("r1").parse("<getImRoomUsersResponse roomId=\"r\"><user/></getImRoomUsersResponse>"));
+    GetWcUsersRequest empty("r1");
+    QVERIFY(empty.parse("<getImRoomUsersResponse roomId=\"r\" count=\"-2\"><user/></getImRoomUsersResponse>"));
+    QVERIFY(empty.usersResponse()->users.empty());
+    QVERIFY(GetWcHistoryRequest("r", 0, 1).parse("<getImRoomHistoryResponse/>"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaWebChat)

@@ -231,6 +231,7 @@ private slots:
     void addressBookPages();
     void throwingHandlerStaysOnWorker();
     void secretsInEventsNeverLogged();
+    void handlerReplacingTheTable();
 
 private:
     // Pushes the documents and then the probe; returns once the probe ran,
@@ -516,6 +517,28 @@ void TestCstaEventDelivery::secretsInEventsNeverLogged()
     QVERIFY(logger.count("Async Response <9999>") >= 2);
     QCOMPARE(logger.count("Desk-PW-77"), 0);
     QCOMPARE(logger.count("GW-TOKEN-5"), 0);
+}
+
+// A handler may replace or clear the table from the worker thread (a logout
+// seen in an event, say): the running handler and its captures stay alive
+// until it returns, and the next event reaches the new table.
+void TestCstaEventDelivery::handlerReplacingTheTable()
+{
+    Connector *connector = m_link.connector.get();
+    std::shared_ptr<Sink> sink = m_sink;
+    _CSTACallbacks table = recordingTable(m_sink);
+    const std::string marker(64, 'x'); // a capture that lives in the handler's own storage
+    table.onImHistoryUpToDate = [connector, sink, marker]() {
+        connector->clearCallbacks();
+        sink->add("cleared " + n(long(marker.size())));
+        connector->setCallbacks(recordingTable(sink));
+        connector->RegisterEventProcessor("DeliveryProbe", [sink](std::string) { sink->probe(); });
+        sink->add("replaced " + n(long(marker.size())));
+    };
+    connector->setCallbacks(table);
+    QVERIFY(pushAndSettle({"<imHistoryUpToDate/>"}));
+    QVERIFY(pushAndSettle({"<imHistoryUpToDate/>"}));
+    QCOMPARE(m_sink->lines(), (QStringList{"cleared 64", "replaced 64", "history up to date"}));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaEventDelivery)

@@ -210,7 +210,9 @@ void Connector::processAsyncResponse(AsyncPacketInfo &info, const std::string &f
 }
 
 // Worker thread. The processor runs under the lock under which the callback
-// table is swapped and cleared.
+// table is swapped and cleared. It runs from a copy: a handler that replaces
+// or clears the table from this thread (the lock is recursive) must not
+// destroy the processor, and the callback in it, while they run.
 void Connector::processAsyncEvent(const std::string &frame)
 {
     const std::string name = getRootName(CstaFrame::document(frame));
@@ -220,6 +222,8 @@ void Connector::processAsyncEvent(const std::string &frame)
     }
     std::lock_guard<std::recursive_mutex> lock(m_callbacksMutex);
     auto it = m_eventProcessors.find(name);
-    if (it != m_eventProcessors.end() && it->second)
-        it->second(frame);
+    if (it == m_eventProcessors.end() || !it->second)
+        return;
+    const EventProcessor processor = it->second;
+    processor(frame);
 }

@@ -369,6 +369,19 @@ void TestCstaMoreEvents::mailbox()
 
 void TestCstaMoreEvents::faxes()
 {
+    // The text converters round-trip every listed value; gaps write the undefined text.
+    for (int status = 0; status <= 11; ++status)
+        QCOMPARE(int(strToFaxStatus(faxStatusToStr(static_cast<eFaxStatus>(status)))), status);
+    QCOMPARE(faxStatusToStr(static_cast<eFaxStatus>(12)), std::string("FAX_STATUS_UNDEFINED"));
+    QCOMPARE(faxCauseToStr(FaxCauseCancelled), std::string("FAX_CAUSE_CANCELLED"));
+    QCOMPARE(strToFaxCause(faxCauseToStr(FaxCauseSystemLoadedTryAgain)), FaxCauseSystemLoadedTryAgain);
+    QCOMPARE(faxCauseToStr(static_cast<eFaxCause>(2)), std::string("FAX_CAUSE_UNDEFINED"));
+    QCOMPARE(faxCauseToStr(static_cast<eFaxCause>(-1)), std::string("FAX_CAUSE_UNDEFINED"));
+    QCOMPARE(strToFaxCause("FAX_CAUSE_UNDEFINED"), FaxCauseUnknown);
+    QCOMPARE(mediaTypeToCapabilityStr(MediaVoiceMail), std::string("Voicemail"));
+    QCOMPARE(mediaTypeToCapabilityStr(MediaRecording), std::string("CallRec"));
+    QVERIFY(mediaTypeToCapabilityStr(MediaUndefined).empty());
+
     FaxTransmissionCompletedEvent cancelled;
     QVERIFY(cancelled.parse("<FaxTransmissionCompletedEvent><status>FAX_STATUS_ABORTED</status><cause>FAX_CAUSE_CANCELLED"
                             "</cause><cancelTime>1700000000</cancelTime><trash>TRUE</trash></FaxTransmissionCompletedEvent>"));

@@ -22,50 +22,76 @@ eFaxStatus strToFaxStatus(const std::string& text)
     return FaxStatusUndefined;
 }
 
+namespace {
+
+const std::pair<const char*, eFaxCause> kFaxCauses[] = {
+    {"UNKNOWN", FaxCauseUnknown},
+    {"OK", FaxCauseOk},
+    {"INVALID_ID", FaxCauseInvalidId},
+    {"NO_INT_RESOURCES", FaxCauseNoIntResources},
+    {"INVALID_PARAM", FaxCauseInvalidParam},
+    {"WRONG_STATE", FaxCauseWrongState},
+    {"NORMAL_DISC", FaxCauseNormalDisc},
+    {"TIMEOUT_EXPIRED", FaxCauseTimeoutExpired},
+    {"EMERGENCY_DISC", FaxCauseEmergencyDisc},
+    {"LICENSE_LIMIT_REACHED", FaxCauseLicenseLimitReached},
+    {"MAX_PAGE_LIMIT_REACHED", FaxCauseMaxPageLimitReached},
+    {"USER_REJECTED", FaxCauseUserRejected},
+    {"USER_UNREACHABLE", FaxCauseUserUnreachable},
+    {"DEVICE_BUSY", FaxCauseDeviceBusy},
+    {"DEVICE_RINGING_TIMEOUT", FaxCauseDeviceRingingTimeout},
+    {"DEVICE_UNREACHABLE", FaxCauseDeviceUnreachable},
+    {"DEVICE_UNAVAILABLE", FaxCauseDeviceUnavailable},
+    {"DEVICE_REJECTED", FaxCauseDeviceRejected},
+    {"UNSUPPORTED_MEDIA", FaxCauseUnsupportedMedia},
+    {"CANCELLED", FaxCauseCancelled},
+    {"ABNORMAL_DISCONNECT", FaxCauseAbnormalDisconnect},
+    {"PAGE_RX_IN_PROGRESS", FaxCausePageRxInProgress},
+    {"PAGE_RX_DONE", FaxCausePageRxDone},
+    {"PAGE_TX_IN_PROGRESS", FaxCausePageTxInProgress},
+    {"PAGE_TX_DONE", FaxCausePageTxDone},
+    {"CANNOT_OPEN_TIFF", FaxCauseCannotOpenTiff},
+    {"UNSUPPORTED_COMPRESSION", FaxCauseUnsupportedCompression},
+    {"NO_ROUTE_TO_DESTINATION", FaxCauseNoRouteToDestination},
+    {"NO_SPACE_IN_SEND_QUEUE", FaxCauseNoSpaceInSendQueue},
+    {"SENT_FAX_SPACE_FULL", FaxCauseSentFaxSpaceFull},
+    {"FAX_SENDING_INCOMPLETE", FaxCauseFaxSendingIncomplete},
+    {"SYSTEM_LOADED_TRY_AGAIN", FaxCauseSystemLoadedTryAgain}};
+
+const char* const kFaxCausePrefix = "FAX_CAUSE_";
+
+}  // namespace
+
 eFaxCause strToFaxCause(const std::string& text)
 {
-    static const std::pair<const char*, eFaxCause> table[] = {
-        {"UNKNOWN", FaxCauseUnknown},
-        {"OK", FaxCauseOk},
-        {"INVALID_ID", FaxCauseInvalidId},
-        {"NO_INT_RESOURCES", FaxCauseNoIntResources},
-        {"INVALID_PARAM", FaxCauseInvalidParam},
-        {"WRONG_STATE", FaxCauseWrongState},
-        {"NORMAL_DISC", FaxCauseNormalDisc},
-        {"TIMEOUT_EXPIRED", FaxCauseTimeoutExpired},
-        {"EMERGENCY_DISC", FaxCauseEmergencyDisc},
-        {"LICENSE_LIMIT_REACHED", FaxCauseLicenseLimitReached},
-        {"MAX_PAGE_LIMIT_REACHED", FaxCauseMaxPageLimitReached},
-        {"USER_REJECTED", FaxCauseUserRejected},
-        {"USER_UNREACHABLE", FaxCauseUserUnreachable},
-        {"DEVICE_BUSY", FaxCauseDeviceBusy},
-        {"DEVICE_RINGING_TIMEOUT", FaxCauseDeviceRingingTimeout},
-        {"DEVICE_UNREACHABLE", FaxCauseDeviceUnreachable},
-        {"DEVICE_UNAVAILABLE", FaxCauseDeviceUnavailable},
-        {"DEVICE_REJECTED", FaxCauseDeviceRejected},
-        {"UNSUPPORTED_MEDIA", FaxCauseUnsupportedMedia},
-        {"CANCELLED", FaxCauseCancelled},
-        {"ABNORMAL_DISCONNECT", FaxCauseAbnormalDisconnect},
-        {"PAGE_RX_IN_PROGRESS", FaxCausePageRxInProgress},
-        {"PAGE_RX_DONE", FaxCausePageRxDone},
-        {"PAGE_TX_IN_PROGRESS", FaxCausePageTxInProgress},
-        {"PAGE_TX_DONE", FaxCausePageTxDone},
-        {"CANNOT_OPEN_TIFF", FaxCauseCannotOpenTiff},
-        {"UNSUPPORTED_COMPRESSION", FaxCauseUnsupportedCompression},
-        {"NO_ROUTE_TO_DESTINATION", FaxCauseNoRouteToDestination},
-        {"NO_SPACE_IN_SEND_QUEUE", FaxCauseNoSpaceInSendQueue},
-        {"SENT_FAX_SPACE_FULL", FaxCauseSentFaxSpaceFull},
-        {"FAX_SENDING_INCOMPLETE", FaxCauseFaxSendingIncomplete},
-        {"SYSTEM_LOADED_TRY_AGAIN", FaxCauseSystemLoadedTryAgain}};
-    static const std::string prefix = "FAX_CAUSE_";
+    const std::string prefix = kFaxCausePrefix;
     if (text.compare(0, prefix.size(), prefix) != 0)
         return FaxCauseUnknown;
     const std::string name = text.substr(prefix.size());
-    for (const auto& row : table) {
+    for (const auto& row : kFaxCauses) {
         if (name == row.first)
             return row.second;
     }
     return FaxCauseUnknown;
+}
+
+std::string faxCauseToStr(eFaxCause value)
+{
+    for (const auto& row : kFaxCauses) {
+        if (value == row.second)
+            return std::string(kFaxCausePrefix) + row.first;
+    }
+    return "FAX_CAUSE_UNDEFINED";
+}
+
+std::string faxStatusToStr(eFaxStatus value)
+{
+    static const char* const texts[] = {"FAX_STATUS_UNKNOWN",      "FAX_STATUS_SUCCESS",     "FAX_STATUS_INCOMPLETE",
+                                        "FAX_STATUS_FAILED",       "FAX_STATUS_ABORTED",     "FAX_NOTF_IN_PROGRESS",
+                                        "FAX_NOTF_PAGE_RECEIVING", "FAX_NOTF_PAGE_RECEIVED", "FAX_NOTF_PAGE_SENDING",
+                                        "FAX_NOTF_PAGE_SENT",      "FAX_NOTF_FILE_OP_FAILED", "FAX_NOTF_IN_RETRY_QUEUE"};
+    const int index = static_cast<int>(value);
+    return index >= 0 && index <= 11 ? texts[index] : "FAX_STATUS_UNDEFINED";
 }
 
 bool FaxUpToDateEvent::parse(const std::string& xml)

@@ -63,6 +63,12 @@ enum eFaxCause {
 
 eFaxStatus strToFaxStatus(const std::string& text);
 eFaxCause strToFaxCause(const std::string& text);
+// "FAX_STATUS_UNKNOWN" for 0 ... "FAX_NOTF_IN_RETRY_QUEUE" for 11;
+// "FAX_STATUS_UNDEFINED" for any other value.
+std::string faxStatusToStr(eFaxStatus value);
+// "FAX_CAUSE_" + the cause's name; "FAX_CAUSE_UNDEFINED" for a number
+// without a cause.
+std::string faxCauseToStr(eFaxCause value);
 
 struct _FaxUpToDate
 {

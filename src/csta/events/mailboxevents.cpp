@@ -2,6 +2,16 @@
 
 #include "csta/xml/xmltools.h"
 
+std::string mediaTypeToCapabilityStr(MediaType value)
+{
+    switch (value) {
+    case MediaFax: return "Fax";
+    case MediaVoiceMail: return "Voicemail";
+    case MediaRecording: return "CallRec";
+    default: return std::string();
+    }
+}
+
 MediaType strToMediaType(const std::string& text)
 {
     if (text == "Fax")

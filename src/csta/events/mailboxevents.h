@@ -14,6 +14,9 @@
 
 // "Fax" 1, "VoiceMail" 2, "Recording" 4; any other text 0.
 MediaType strToMediaType(const std::string& text);
+// The capability words of the login request: "Fax", "Voicemail", "CallRec";
+// empty for any other value.
+std::string mediaTypeToCapabilityStr(MediaType value);
 // "group" 1; any other text 0 (user).
 eOwnerType strToOwnerType(const std::string& text);
 

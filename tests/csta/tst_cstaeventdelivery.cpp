@@ -6,6 +6,7 @@
 
 #include "connectorfixture.h"
 
+#include "csta/events/agentevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/chatmessageevents.h"
 #include "csta/events/chatmsgackevent.h"
@@ -14,6 +15,7 @@
 #include "csta/events/groupconferenceevents.h"
 #include "csta/events/groupevents.h"
 #include "csta/events/screensharingevents.h"
+#include "csta/events/serviceevents.h"
 #include "csta/events/sessionevents.h"
 #include "csta/events/statusmessageevent.h"
 #include "csta/messages/addressbook.h"
@@ -158,6 +160,12 @@ _CSTACallbacks recordingTable(const std::shared_ptr<Sink> &sink)
         sink->add("presence from=" + p.from + " self=" + n(p.isSelf) + " status=" + p.status + " note=" +
                   p.presenceNote + " agent=" + p.agentStatus + " kiv=" + n(p.kivStatus) + " clients=" +
                   n(p.clients));
+    };
+    t.onAgentState = [sink](const _AgentStatus &p) {
+        sink->add("agent state status=" + p.status + " device=" + p.agentDevice);
+    };
+    t.onAgentPresence = [sink](const ServicePresenceParams &p) {
+        sink->add("service presence role=" + p.roleId + " status=" + p.status);
     };
     // Instant messages, acknowledgements and history.
     t.onImMessage = [sink](const ImMsgParams &m) { sink->add(messageLine("message", m)); };
@@ -347,6 +355,14 @@ void TestCstaEventDelivery::families_data()
     QTest::newRow("presence of the user")
         << QByteArray("<presence from=\"0\" status=\"Available\"/>")
         << QStringList{"presence from=0 self=1 status=Available note= agent= kiv=0 clients=0"};
+
+    QTest::newRow("agent status, on the phone")
+        << QByteArray("<AgentOnThePhoneEvent><monitorCrossRefID>m</monitorCrossRefID><agentDevice><deviceIdentifier>201"
+                      "</deviceIdentifier></agentDevice></AgentOnThePhoneEvent>")
+        << QStringList{"agent state status=OnThePhone device=201"};
+    QTest::newRow("service presence")
+        << QByteArray("<agentPresence roleId=\"r7\" status=\"Busy\"/>")
+        << QStringList{"service presence role=r7 status=Busy"};
 
     // ---- Instant messages and acknowledgements ----
     QTest::newRow("message")

@@ -2,7 +2,9 @@
 // the same run: AES-256-CBC alone (streams without a tag) and AES-256-CBC
 // plus HMAC-SHA3-256 (streams with header and tag, the form every stored
 // file uses). Prints each ratio reference time / stream time (1.0 = as fast
-// as raw OpenSSL; the target is 0.8 or more).
+// as raw OpenSSL; the target is 0.8 or more). The ratios come from pairs run
+// back to back (order alternating, after a warm-up), so both halves of a
+// pair see the same load on a shared machine; the median pair counts.
 
 #include "storage/crypto/cryptotools.h"
 #include "storage/crypto/streamreader.h"
@@ -15,10 +17,11 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
-#include <set>
-#include <string>
+#include <functional>
+#include <vector>
 
 using namespace Crypto;
 
@@ -83,70 +86,99 @@ void setBytes(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * PayloadSize);
 }
 
-void BM_RawEvpEncrypt(benchmark::State &state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(evpCrypt(payload(), true));
-    setBytes(state);
-}
-
-void BM_RawEvpDecrypt(benchmark::State &state)
+// One operation of each side over the 1 MiB payload; false on failure.
+bool rawEncrypt()
 {
     const QByteArray cipher = evpCrypt(payload(), true);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(evpCrypt(cipher, false));
-    setBytes(state);
+    benchmark::DoNotOptimize(cipher.constData());
+    return cipher.size() == PayloadSize + 16;
 }
 
-void BM_RawEvpEncryptHmac(benchmark::State &state)
+bool rawDecrypt(const QByteArray &cipher)
 {
-    for (auto _ : state) {
-        const QByteArray cipher = evpCrypt(payload(), true);
-        benchmark::DoNotOptimize(hmacSha3(cipher));
-    }
-    setBytes(state);
+    const QByteArray plain = evpCrypt(cipher, false);
+    benchmark::DoNotOptimize(plain.constData());
+    return plain.size() == PayloadSize;
 }
 
-void BM_RawEvpDecryptHmac(benchmark::State &state)
+bool rawEncryptHmac()
 {
     const QByteArray cipher = evpCrypt(payload(), true);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(hmacSha3(cipher));
-        benchmark::DoNotOptimize(evpCrypt(cipher, false));
-    }
-    setBytes(state);
+    const QByteArray tag = hmacSha3(cipher);
+    benchmark::DoNotOptimize(tag.constData());
+    return tag.size() == 32;
 }
 
-void streamWrite(benchmark::State &state, StreamFlags flags)
+bool rawDecryptHmac(const QByteArray &cipher)
+{
+    const QByteArray tag = hmacSha3(cipher);
+    benchmark::DoNotOptimize(tag.constData());
+    const QByteArray plain = evpCrypt(cipher, false);
+    benchmark::DoNotOptimize(plain.constData());
+    return tag.size() == 32 && plain.size() == PayloadSize;
+}
+
+bool streamWrite(StreamFlags flags)
+{
+    QByteArray bytes;
+    bytes.reserve(PayloadSize + 128);
+    QBuffer buffer(&bytes);
+    const bool ok = StreamWriter::write(payload(), StreamConfiguration(flags, keys()), &buffer);
+    benchmark::DoNotOptimize(bytes.constData());
+    return ok;
+}
+
+bool streamRead(QByteArray &stream, StreamFlags flags)
+{
+    QBuffer buffer(&stream);
+    QByteArray out;
+    const bool ok = StreamReader::read(&out, StreamConfiguration(flags, keys()), &buffer);
+    benchmark::DoNotOptimize(out.constData());
+    return ok && out.size() == PayloadSize;
+}
+
+void run(benchmark::State &state, const std::function<bool()> &operation)
 {
     for (auto _ : state) {
-        QByteArray bytes;
-        bytes.reserve(PayloadSize + 128);
-        QBuffer buffer(&bytes);
-        if (!StreamWriter::write(payload(), StreamConfiguration(flags, keys()), &buffer))
-            state.SkipWithError("stream write failed");
-        benchmark::DoNotOptimize(bytes);
+        if (!operation()) {
+            state.SkipWithError("operation failed");
+            break;
+        }
     }
     setBytes(state);
 }
 
-void streamRead(benchmark::State &state, StreamFlags flags)
+const QByteArray &rawCipher()
 {
-    QByteArray stream = streamOf(flags);
-    for (auto _ : state) {
-        QBuffer buffer(&stream);
-        QByteArray out;
-        if (!StreamReader::read(&out, StreamConfiguration(flags, keys()), &buffer) || out.size() != PayloadSize)
-            state.SkipWithError("stream read failed");
-        benchmark::DoNotOptimize(out);
-    }
-    setBytes(state);
+    static const QByteArray bytes = evpCrypt(payload(), true);
+    return bytes;
 }
 
-void BM_StreamWrite(benchmark::State &state) { streamWrite(state, StreamFlags()); }
-void BM_StreamRead(benchmark::State &state) { streamRead(state, StreamFlags()); }
-void BM_StreamWriteAuthenticated(benchmark::State &state) { streamWrite(state, WithHeader | Authenticated); }
-void BM_StreamReadAuthenticated(benchmark::State &state) { streamRead(state, WithHeader | Authenticated); }
+QByteArray &streamBytes(StreamFlags flags)
+{
+    static QByteArray plain = streamOf(StreamFlags());
+    static QByteArray authenticated = streamOf(WithHeader | Authenticated);
+    return flags.testFlag(Authenticated) ? authenticated : plain;
+}
+
+void BM_RawEvpEncrypt(benchmark::State &state) { run(state, rawEncrypt); }
+void BM_RawEvpDecrypt(benchmark::State &state) { run(state, [] { return rawDecrypt(rawCipher()); }); }
+void BM_RawEvpEncryptHmac(benchmark::State &state) { run(state, rawEncryptHmac); }
+void BM_RawEvpDecryptHmac(benchmark::State &state) { run(state, [] { return rawDecryptHmac(rawCipher()); }); }
+void BM_StreamWrite(benchmark::State &state) { run(state, [] { return streamWrite(StreamFlags()); }); }
+void BM_StreamRead(benchmark::State &state)
+{
+    run(state, [] { return streamRead(streamBytes(StreamFlags()), StreamFlags()); });
+}
+void BM_StreamWriteAuthenticated(benchmark::State &state)
+{
+    run(state, [] { return streamWrite(WithHeader | Authenticated); });
+}
+void BM_StreamReadAuthenticated(benchmark::State &state)
+{
+    const StreamFlags flags = WithHeader | Authenticated;
+    run(state, [flags] { return streamRead(streamBytes(flags), flags); });
+}
 
 BENCHMARK(BM_RawEvpEncrypt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StreamWrite)->Unit(benchmark::kMicrosecond);
@@ -157,55 +189,112 @@ BENCHMARK(BM_StreamWriteAuthenticated)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawEvpDecryptHmac)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StreamReadAuthenticated)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
+using Clock = std::chrono::steady_clock;
+
+// Seconds for `count` calls of `operation`; negative on failure.
+double timed(const std::function<bool()> &operation, int count)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        // With --benchmark_repetitions the median stands for the benchmark.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            } else if (!medians.count(run.run_name.function_name)) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians.insert(run.run_name.function_name);
-        }
-        ConsoleReporter::ReportRuns(runs);
+    const Clock::time_point begin = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        if (!operation())
+            return -1;
     }
-    std::map<std::string, double> times;
-    std::set<std::string> medians;
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct PairResult
+{
+    double ratio = 0; // median of reference time / stream time over the pairs
+    double low = 0;   // lowest and highest pair ratio
+    double high = 0;
+    bool ok = false;
 };
+
+// Runs reference and stream back to back, the same number of calls each,
+// alternating which goes first.
+PairResult paired(const std::function<bool()> &reference, const std::function<bool()> &ours)
+{
+    constexpr int pairs = 21;
+    constexpr double sliceSeconds = 0.01;
+    PairResult result;
+    // Warm-up, and the number of calls that makes one side of a pair last
+    // about a slice.
+    if (timed(reference, 3) < 0 || timed(ours, 3) < 0)
+        return result;
+    const double one = std::max(timed(reference, 1), 1e-7);
+    const int count = std::max(1, int(sliceSeconds / one));
+    std::vector<double> ratios;
+    for (int i = 0; i < pairs; ++i) {
+        double r = 0;
+        double o = 0;
+        if (i % 2 == 0) {
+            r = timed(reference, count);
+            o = timed(ours, count);
+        } else {
+            o = timed(ours, count);
+            r = timed(reference, count);
+        }
+        if (r <= 0 || o <= 0)
+            return result;
+        ratios.push_back(r / o);
+    }
+    result.ratio = median(ratios);
+    result.low = *std::min_element(ratios.begin(), ratios.end());
+    result.high = *std::max_element(ratios.begin(), ratios.end());
+    result.ok = true;
+    return result;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
 
-    const struct { const char *label; const char *reference; const char *ours; } pairs[] = {
-        {"stream write (AES only) vs raw EVP AES-256-CBC encrypt", "BM_RawEvpEncrypt", "BM_StreamWrite"},
-        {"stream read  (AES only) vs raw EVP AES-256-CBC decrypt", "BM_RawEvpDecrypt", "BM_StreamRead"},
-        {"stream write (header+tag) vs raw EVP AES + HMAC-SHA3-256", "BM_RawEvpEncryptHmac", "BM_StreamWriteAuthenticated"},
-        {"stream read  (header+tag) vs raw EVP AES + HMAC-SHA3-256", "BM_RawEvpDecryptHmac", "BM_StreamReadAuthenticated"},
-        {"stream write (header+tag) vs raw EVP AES-256-CBC encrypt", "BM_RawEvpEncrypt", "BM_StreamWriteAuthenticated"},
-        {"stream read  (header+tag) vs raw EVP AES-256-CBC decrypt", "BM_RawEvpDecrypt", "BM_StreamReadAuthenticated"},
+    const StreamFlags authenticated = WithHeader | Authenticated;
+    const std::function<bool()> refEncrypt = rawEncrypt;
+    const std::function<bool()> refDecrypt = [] { return rawDecrypt(rawCipher()); };
+    const std::function<bool()> refEncryptHmac = rawEncryptHmac;
+    const std::function<bool()> refDecryptHmac = [] { return rawDecryptHmac(rawCipher()); };
+    const std::function<bool()> write = [] { return streamWrite(StreamFlags()); };
+    const std::function<bool()> read = [] { return streamRead(streamBytes(StreamFlags()), StreamFlags()); };
+    const std::function<bool()> writeAuthenticated = [authenticated] { return streamWrite(authenticated); };
+    const std::function<bool()> readAuthenticated = [authenticated] {
+        return streamRead(streamBytes(authenticated), authenticated);
     };
-    std::printf("\nratio = reference time / stream time over %d bytes (target >= 0.8)\n", PayloadSize);
+    const struct
+    {
+        const char *label;
+        const std::function<bool()> &reference;
+        const std::function<bool()> &ours;
+    } pairs[] = {
+        {"stream write (AES only) vs raw EVP AES-256-CBC encrypt", refEncrypt, write},
+        {"stream read  (AES only) vs raw EVP AES-256-CBC decrypt", refDecrypt, read},
+        {"stream write (header+tag) vs raw EVP AES + HMAC-SHA3-256", refEncryptHmac, writeAuthenticated},
+        {"stream read  (header+tag) vs raw EVP AES + HMAC-SHA3-256", refDecryptHmac, readAuthenticated},
+        {"stream write (header+tag) vs raw EVP AES-256-CBC encrypt", refEncrypt, writeAuthenticated},
+        {"stream read  (header+tag) vs raw EVP AES-256-CBC decrypt", refDecrypt, readAuthenticated},
+    };
+    std::printf("\nratio = reference time / stream time over %d bytes, median of paired runs "
+                "[lowest - highest pair] (target >= 0.8)\n",
+                PayloadSize);
+    int status = 0;
     for (const auto &pair : pairs) {
-        const auto ref = reporter.times.find(pair.reference);
-        const auto ours = reporter.times.find(pair.ours);
-        if (ref == reporter.times.end() || ours == reporter.times.end() || ours->second <= 0)
+        const PairResult result = paired(pair.reference, pair.ours);
+        if (!result.ok) {
+            std::printf("  %-58s failed\n", pair.label);
+            status = 1;
             continue;
-        std::printf("  %-58s %.2f\n", pair.label, ref->second / ours->second);
+        }
+        std::printf("  %-58s %.2f  [%.2f - %.2f]\n", pair.label, result.ratio, result.low, result.high);
     }
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -472,6 +472,10 @@ void TestCstaMoreEvents::secretsAreMasked_data()
                                    << false << QByteArray("SESSION-TOKEN");
     QTest::newRow("web token answer") << QByteArray("<GetWebTokenResponse>WEB-TOKEN-9</GetWebTokenResponse>") << false
                                       << QByteArray("WEB-TOKEN-9");
+    QTest::newRow("room janus token") << QByteArray("<getExtRoomInfoResponse><roomId>r</roomId><screenSharing><webParams>"
+                                                    "<janusToken>JANUS-TOKEN-7</janusToken></webParams></screenSharing>"
+                                                    "</getExtRoomInfoResponse>")
+                                      << false << QByteArray("JANUS-TOKEN-7");
     QTest::newRow("device password event") << QByteArray("<DevicePswChanged><NewPsw>DEVICE-PW</NewPsw></DevicePswChanged>")
                                            << false << QByteArray("DEVICE-PW");
 }

@@ -8,6 +8,9 @@
 #include "csta/events/chatmessageevents.h"
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/directoryevents.h"
+#include "csta/events/ruleevents.h"
+#include "csta/rules/chrparts.h"
+#include "csta/rules/vmntfparts.h"
 #include "csta/events/eventdispatch.h"
 #include "csta/events/callevent.h"
 #include "csta/events/cadchangedevent.h"
@@ -116,6 +119,7 @@ private slots:
     void chatRoutes();
     void endToEnd();
     void endToEndReplaceAndClear();
+    void endToEndRules();
 };
 
 void TestCstaEvents::callbackTable()
@@ -520,6 +524,41 @@ void TestCstaEvents::endToEnd()
     QCOMPARE(received->at(0), std::string("delivered c1 from 5551 state 2"));
     QCOMPARE(received->at(1), std::string("presence Busy"));
     QCOMPARE(received->at(2), std::string("message hello"));
+}
+
+void TestCstaEvents::endToEndRules()
+{
+    VestoTest::TestPbxPeer peer;
+    QVERIFY(peer.start());
+    auto received = std::make_shared<Received>();
+    _CSTACallbacks table;
+    table.onChrChanged = [received](const RuleChangedParams& p) {
+        const auto rule = boost::dynamic_pointer_cast<Chr>(p.rule);
+        received->add("chr " + (rule ? rule->ruleId + " " + rule->ruleName : std::string("none")));
+    };
+    table.onVmNtfAdded = [received](const RuleChangedParams& p) {
+        const auto rule = boost::dynamic_pointer_cast<VmNtfRule>(p.rule);
+        received->add("ntf " + (rule ? rule->ruleId + " " + std::to_string(rule->parts.size()) : std::string("none")));
+    };
+    table.onChrStatusChanged = [received](const ChrStatusParams& p) {
+        received->add(std::string("status ") + (p.chActive ? "active" : "inactive"));
+    };
+    CstaTest::Link link;
+    link.create(peer);
+    link.connector->setCallbacks(table);
+    link.connectAsync();
+    QTRY_COMPARE(link.record->connectResult.load(), 0);
+    QVERIFY(peer.waitForConnection(1, 5000));
+    peer.pushEvent("<ChrChanged><chrInfo><ruleId>r1</ruleId><name>Night &amp; day</name><number>2</number>"
+                   "<Triggers><Busy></Busy></Triggers><Actions><Reject></Reject></Actions></chrInfo></ChrChanged>");
+    peer.pushEvent("<ChrChanged><chrInfo><ruleId>hidden</ruleId><number>-10</number></chrInfo></ChrChanged>");
+    peer.pushEvent("<VmNtfAdded><VmNtfRule><ruleId>n1</ruleId><VmNtf><Enabled><elem>true</elem></Enabled>"
+                   "<IfUnread><elem>delete</elem></IfUnread></VmNtf></VmNtfRule></VmNtfAdded>");
+    peer.pushEvent("<ChrStatusChanged><ChPresent>true</ChPresent><ChActive>true</ChActive></ChrStatusChanged>");
+    QTRY_COMPARE(received->count(), 3);
+    QCOMPARE(received->at(0), std::string("chr r1 Night & day"));
+    QCOMPARE(received->at(1), std::string("ntf n1 1"));
+    QCOMPARE(received->at(2), std::string("status active"));
 }
 
 void TestCstaEvents::endToEndReplaceAndClear()

@@ -238,6 +238,7 @@ private slots:
     void families();
     void addressBookPages();
     void throwingHandlerStaysOnWorker();
+    void throwingResultCallbackStaysOnWorker();
     void secretsInEventsNeverLogged();
     void handlerReplacingTheTable();
 
@@ -517,6 +518,28 @@ void TestCstaEventDelivery::throwingHandlerStaysOnWorker()
     QCOMPARE(logger.count("Event handler failed in parseEventWithoutParams: unknown exception"), 1);
     QVERIFY(!m_link.connector->isStopping());
     m_link.connector->setCallbacks(recordingTable(m_sink));
+}
+
+// A result callback of an asynchronous request runs on the same worker; one
+// that throws is logged there and later events still arrive.
+void TestCstaEventDelivery::throwingResultCallbackStaysOnWorker()
+{
+    RecordingLogger logger;
+    ScopedLogger scoped(&logger);
+    m_peer->answer("AssignDeviceByCall", "<AssignDeviceByCallResponse><number>*77</number><timeout>30</timeout>"
+                                         "<success>true</success></AssignDeviceByCallResponse>");
+    std::shared_ptr<Sink> sink = m_sink;
+    AsyncResponseCallback callback = [sink](_AsyncResponseParams &) {
+        sink->add("result");
+        throw std::runtime_error("result handler broke");
+    };
+    QCOMPARE(m_link.connector->AsyncAssignDeviceByCall(callback), 1);
+    QTRY_COMPARE(m_sink->lines(), QStringList{"result"});
+    QVERIFY(pushAndSettle({"<AssignDeviceInfo><deviceID>202</deviceID></AssignDeviceInfo>"}));
+    QCOMPARE(m_sink->lines(), (QStringList{"result", "assigned device=202 type=0"}));
+    QCOMPARE(logger.count("Worker handler failed: result handler broke"), 1);
+    QVERIFY(!m_link.connector->isStopping());
+    m_peer->clearScript();
 }
 
 // The worker logs every event document before dispatching it; secrets the PBX

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <exception>
 
 namespace {
 // The worker looks at its queue at least this often while idle.
@@ -131,8 +132,17 @@ void Connector::ThreadQueue::run()
         for (Item &item : batch) {
             if (m_stop)
                 break; // the destructor discards what is still queued
-            if (!item.second.empty())
+            if (item.second.empty())
+                continue;
+            // A result callback or handler that throws is logged; the
+            // exception never ends the worker thread (nor the process).
+            try {
                 m_owner->processAsyncResponse(item.first, item.second);
+            } catch (const std::exception &e) {
+                MsgBuilder(LOG_ERROR) << "Worker handler failed: " << e.what();
+            } catch (...) {
+                MsgBuilder(LOG_ERROR) << "Worker handler failed: unknown exception";
+            }
         }
         batch.clear();
     }

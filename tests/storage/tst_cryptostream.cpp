@@ -2,6 +2,7 @@
 // OpenSSL), round trips, and that any damage fails the whole read.
 
 #include "storage/crypto/cryptotools.h"
+#include "storage/crypto/streammac.h"
 #include "storage/crypto/streamreader.h"
 #include "storage/crypto/streamwriter.h"
 
@@ -9,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,7 @@
 using namespace Crypto;
 
 Q_DECLARE_METATYPE(Crypto::StreamFlags)
+Q_DECLARE_METATYPE(QCryptographicHash::Algorithm)
 
 namespace {
 
@@ -106,6 +109,8 @@ private slots:
     void writerFlushesOnDestruction();
     void readsFromFile();
     void secretsNeverLogged();
+    void tagSameAsQtForEveryHash_data();
+    void tagSameAsQtForEveryHash();
 };
 
 void TestCryptoStream::exactSizes_data()
@@ -449,6 +454,59 @@ void TestCryptoStream::secretsNeverLogged()
         }
         QVERIFY2(!message.contains("hunter2"), qPrintable(message));
     }
+}
+
+void TestCryptoStream::tagSameAsQtForEveryHash_data()
+{
+    QTest::addColumn<QCryptographicHash::Algorithm>("algorithm");
+    QTest::newRow("md5") << QCryptographicHash::Md5;
+    QTest::newRow("md4 (left to Qt)") << QCryptographicHash::Md4;
+    QTest::newRow("sha1") << QCryptographicHash::Sha1;
+    QTest::newRow("sha224") << QCryptographicHash::Sha224;
+    QTest::newRow("sha256") << QCryptographicHash::Sha256;
+    QTest::newRow("sha384") << QCryptographicHash::Sha384;
+    QTest::newRow("sha512") << QCryptographicHash::Sha512;
+    QTest::newRow("sha3-224") << QCryptographicHash::Sha3_224;
+    QTest::newRow("sha3-256") << QCryptographicHash::Sha3_256;
+    QTest::newRow("sha3-384") << QCryptographicHash::Sha3_384;
+    QTest::newRow("sha3-512") << QCryptographicHash::Sha3_512;
+    QTest::newRow("keccak-256 (left to Qt)") << QCryptographicHash::Keccak_256;
+}
+
+void TestCryptoStream::tagSameAsQtForEveryHash()
+{
+    QFETCH(QCryptographicHash::Algorithm, algorithm);
+    const QByteArray data = Tools::generateRandomBytes(5000);
+
+    // Empty, short and longer-than-a-block keys; data added in uneven pieces
+    // with an empty one among them.
+    for (const QByteArray &key : {QByteArray(), TestKeys.second, Tools::generateRandomBytes(200)}) {
+        StreamMac mac(algorithm, key);
+        mac.addData(data.left(1));
+        mac.addData(QByteArray());
+        mac.addData(data.mid(1, 2999));
+        mac.addData(data.mid(3000));
+        const QByteArray expected = QMessageAuthenticationCode::hash(data, key, algorithm);
+        QCOMPARE(mac.result().toHex(), expected.toHex());
+        QCOMPARE(mac.result().toHex(), expected.toHex());
+    }
+
+    // A stream under that hash ends with Qt's tag, reads back, and fails
+    // with its last byte flipped.
+    const StreamConfiguration configuration(WithHeader | Authenticated, Version1, defaultMagicNumber, algorithm,
+                                            TestKeys);
+    const QByteArray stream = writeStream(data, configuration);
+    const int tagLength = QCryptographicHash::hashLength(algorithm);
+    QCOMPARE(stream.right(tagLength).toHex(),
+             QMessageAuthenticationCode::hash(stream.left(stream.size() - tagLength), TestKeys.second, algorithm)
+                 .toHex());
+    QByteArray back;
+    QVERIFY(readStream(stream, configuration, &back));
+    QVERIFY(back == data);
+    QByteArray damaged = stream;
+    damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x01);
+    QVERIFY(!readStream(damaged, configuration, &back));
+    QVERIFY(back == data);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCryptoStream)

@@ -2,8 +2,7 @@
 
 #include "storage/crypto/cryptor.h"
 #include "storage/crypto/streamconfiguration.h"
-
-#include <QMessageAuthenticationCode>
+#include "storage/crypto/streammac.h"
 
 #include <memory>
 
@@ -35,7 +34,7 @@ public:
     bool started = false;
     bool failed = false;
     std::unique_ptr<Cryptor> cryptor;
-    std::unique_ptr<QMessageAuthenticationCode> hmac; // only for Authenticated streams
+    std::unique_ptr<StreamMac> hmac; // only for Authenticated streams
 };
 
 } // namespace Crypto

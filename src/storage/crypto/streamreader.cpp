@@ -70,8 +70,7 @@ bool StreamReader::Private::start()
 
     const StreamFlags flags = configuration.flags();
     if (flags.testFlag(Authenticated))
-        hmac = std::make_unique<QMessageAuthenticationCode>(configuration.authenticationAlgorithm(),
-                                                            configuration.authenticationKey());
+        hmac = std::make_unique<StreamMac>(configuration.authenticationAlgorithm(), configuration.authenticationKey());
     if (flags.testFlag(WithHeader)) {
         const QByteArray magic = configuration.magicNumber();
         QByteArray bytes;

@@ -49,8 +49,7 @@ bool StreamWriter::Private::start()
     started = true;
 
     if (flags.testFlag(Authenticated))
-        hmac = std::make_unique<QMessageAuthenticationCode>(configuration.authenticationAlgorithm(),
-                                                            configuration.authenticationKey());
+        hmac = std::make_unique<StreamMac>(configuration.authenticationAlgorithm(), configuration.authenticationKey());
     QByteArray head;
     if (flags.testFlag(WithHeader)) {
         head.append(configuration.magicNumber());
@@ -91,8 +90,10 @@ bool StreamWriter::Private::write(const QByteArray &data, bool final)
             hmac->addData(output);
         ok = writeAll(output);
     }
-    if (final && ok && hmac)
-        ok = writeAll(hmac->result());
+    if (final && ok && hmac) {
+        const QByteArray tag = hmac->result();
+        ok = !tag.isEmpty() && writeAll(tag);
+    }
     failed = !ok;
     return ok;
 }

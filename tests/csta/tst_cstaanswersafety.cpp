@@ -99,6 +99,18 @@ void TestCstaAnswerSafety::answers_data()
         QTest::addRow("%s: not XML", r.name) << r.kind << notXml << false << "";
         QTest::addRow("%s: empty", r.name) << r.kind << QByteArray() << false << "";
     }
+    // The login answer is judged by its root element, not by whether it holds text.
+    QTest::newRow("login: accepted without text") << int(Login) << QByteArray("<loginResponce Code=\"0\"/>") << true
+                                                  << "";
+    QTest::newRow("login: refused without text") << int(Login) << QByteArray("<loginFailed Code=\"2\"/>") << false
+                                                 << "";
+    QTest::newRow("login: refused with text") << int(Login)
+                                              << QByteArray("<loginFailed Code=\"7\">Not allowed</loginFailed>")
+                                              << false << "Not allowed";
+    QTest::newRow("login: second factor is no refusal") << int(Login)
+                                                        << QByteArray("<loginFailed Code=\"51\"/>") << true << "";
+    QTest::newRow("login: another root") << int(Login) << QByteArray("<loginAnswer Code=\"0\">ok</loginAnswer>")
+                                         << false << "";
 }
 
 void TestCstaAnswerSafety::answers()

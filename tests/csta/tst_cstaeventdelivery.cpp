@@ -317,7 +317,11 @@ void TestCstaEventDelivery::families_data()
                       "</callID><deviceID>201</deviceID></droppedConnection><releasingDevice><deviceIdentifier>300"
                       "</deviceIdentifier></releasingDevice><cause>normalClearing</cause></ConnectionClearedEvent>")
         << QStringList{"cleared call=c3 releasing=300 cause=normalClearing"};
-    QTest::newRow("call held, own and other")
+    QTest::newRow("call held by the other side")
+        << QByteArray("<HoldEvent><monitorCrossRefID>m</monitorCrossRefID><heldConnection><callID>c5</callID>"
+                      "</heldConnection></HoldEvent>")
+        << QStringList{"other held call=c5"};
+    QTest::newRow("call held")
         << QByteArray("<HeldEvent><monitorCrossRefID>m</monitorCrossRefID><heldConnection><callID>c4</callID>"
                       "<deviceID>201</deviceID></heldConnection><holdingDevice><deviceIdentifier>201"
                       "</deviceIdentifier></holdingDevice></HeldEvent>")

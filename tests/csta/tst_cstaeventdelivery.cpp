@@ -197,6 +197,7 @@ _CSTACallbacks recordingTable(const std::shared_ptr<Sink> &sink)
                   " group=" + (added ? added->group.groupId : std::string()));
     };
     t.onImGroupRemoved = [sink](const ImGroupRemovedParams &) { sink->add("group removed"); };
+    t.onImGroupsUpToDate = [sink]() { sink->add("groups up to date"); };
     t.onImGroupConferenceChanged = [sink](const ImGroupConferenceChangedParams &p) {
         sink->add(conferenceLine("group conference", p));
     };
@@ -415,6 +416,8 @@ void TestCstaEventDelivery::families_data()
         << QByteArray("<ImGroupUserAdded><userId>u5</userId><userName>Ann</userName><groupId>g1</groupId>"
                       "</ImGroupUserAdded>")
         << QStringList{"group user added user=u5 name=Ann derived=1 group=g1"};
+    QTest::newRow("groups up to date, whatever the content")
+        << QByteArray("<imGroupsUpToDate><anything/></imGroupsUpToDate>") << QStringList{"groups up to date"};
     QTest::newRow("group conference changed")
         << QByteArray("<ImGroupConferenceChanged><groupId>g1</groupId><confId>c9</confId><videoRoomId>v1"
                       "</videoRoomId><janusIp>10.0.0.5</janusIp><janusToken>gw</janusToken>"
@@ -433,6 +436,10 @@ void TestCstaEventDelivery::families_data()
         << QByteArray("<ImGroupStartScreenSharingEvent><groupId>g1</groupId><presenterId>u5</presenterId>"
                       "</ImGroupStartScreenSharingEvent>")
         << QStringList{"group sharing started type=1 id=g1 session= presenter=u5 janus="};
+    QTest::newRow("group sharing stopped")
+        << QByteArray("<ImGroupStopScreenSharingEvent><groupId>g1</groupId><sessionId>s2</sessionId>"
+                      "</ImGroupStopScreenSharingEvent>")
+        << QStringList{"group sharing stopped type=1 id=g1 session=s2"};
     QTest::newRow("video room created")
         << QByteArray("<VideoRoomCreatedEvent><type>group</type><groupId>g1</groupId><videoRoomId>v2</videoRoomId>"
                       "<janusIp>10.0.0.7</janusIp><janusToken>jt</janusToken></VideoRoomCreatedEvent>")

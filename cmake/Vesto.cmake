@@ -34,6 +34,17 @@ function(vesto_setup_pch)
   target_precompile_headers(vesto_pch PRIVATE <QtCore/QtCore>)
 endfunction()
 
+# Ninja's moc step only re-runs for the headers it scanned before, so a
+# Q_OBJECT header added to an existing build folder would be missed. When the
+# globbed file list of a target changes, forget its moc timestamp.
+function(_vesto_refresh_autogen target files)
+  string(SHA1 _hash "${files}")
+  if(DEFINED VESTO_FILES_HASH_${target} AND NOT VESTO_FILES_HASH_${target} STREQUAL _hash)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+  set(VESTO_FILES_HASH_${target} ${_hash} CACHE INTERNAL "")
+endfunction()
+
 function(_vesto_use_pch target)
   target_precompile_headers(${target} REUSE_FROM vesto_pch)
 endfunction()
@@ -61,6 +72,7 @@ function(vesto_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
   if(NOT ARG_NO_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    _vesto_refresh_autogen(${name} "${_sources}")
     _vesto_use_pch(${name})
   endif()
 endfunction()

@@ -17,6 +17,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <cstring>
 #include <limits>
 
 using namespace Crypto;
@@ -38,11 +39,59 @@ QByteArray writeStream(const QByteArray &plain, const StreamConfiguration &confi
     return bytes;
 }
 
+// An in-memory device that is not a QBuffer: reads from it take the path of
+// any device (files, sockets), not the one that decrypts a QBuffer's memory
+// in place.
+class PlainDevice : public QIODevice
+{
+public:
+    explicit PlainDevice(const QByteArray &bytes) : m_bytes(bytes) {}
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_offset + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, qint64(m_bytes.size() - m_offset));
+        std::memcpy(data, m_bytes.constData() + m_offset, size_t(n));
+        m_offset += int(n);
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    int m_offset = 0;
+};
+
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Reads a whole stream from a QBuffer and from a PlainDevice: both must give
+// the same answer (the test fails otherwise). Only the QBuffer read logs.
 bool readStream(const QByteArray &stream, const StreamConfiguration &configuration, QByteArray *out)
 {
     QByteArray copy = stream;
     QBuffer buffer(&copy);
-    return StreamReader::read(out, configuration, &buffer);
+    QByteArray fromBuffer = *out;
+    const bool bufferOk = StreamReader::read(&fromBuffer, configuration, &buffer);
+
+    PlainDevice plain(stream);
+    QByteArray fromPlain = *out;
+    const QtMessageHandler previous = qInstallMessageHandler(&dropMessage);
+    const bool plainOk = StreamReader::read(&fromPlain, configuration, &plain);
+    qInstallMessageHandler(previous);
+
+    if (bufferOk != plainOk || fromBuffer != fromPlain) {
+        QTest::qFail("a QBuffer and another device read the stream differently", __FILE__, __LINE__);
+        return false;
+    }
+    // The stream is taken to its end either way.
+    if (bufferOk && !buffer.atEnd()) {
+        QTest::qFail("the QBuffer is not at its end after a whole read", __FILE__, __LINE__);
+        return false;
+    }
+    *out = fromBuffer;
+    return bufferOk;
 }
 
 // Reference implementations straight on OpenSSL, independent of our code.
@@ -353,6 +402,27 @@ void TestCryptoStream::pieceReadsAndNullOutput()
     reader.reset();
     QVERIFY(reader.read(&piece));
     QCOMPARE(piece, plain);
+
+    // A whole read after a piece that ended on a block: the rest, its
+    // held-back first bytes included, comes straight from the buffer.
+    buffer.seek(0);
+    reader.reset();
+    QVERIFY(reader.read(&piece, 32));
+    QCOMPARE(piece, plain.left(32));
+    QVERIFY(reader.read(&piece));
+    QCOMPARE(piece, plain.mid(32));
+    QVERIFY(buffer.atEnd());
+    QVERIFY(reader.read(&piece, 10));
+    QVERIFY(piece.isEmpty());
+
+    // The same with the tag damaged fails, and keeps failing.
+    QByteArray damaged = stream;
+    damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x01);
+    QBuffer damagedBuffer(&damaged);
+    StreamReader damagedReader(configuration, &damagedBuffer);
+    QVERIFY(damagedReader.read(&piece, 32));
+    QVERIFY(!damagedReader.read(&piece));
+    QVERIFY(!damagedReader.read(&piece, 10));
 
     // A request for more than any stream holds gives the whole rest.
     buffer.seek(0);

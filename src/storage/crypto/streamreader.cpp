@@ -4,6 +4,7 @@
 #include "storage/crypto/aes.h"
 #include "storage/crypto/streamhandler_p.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QtDebug>
 
@@ -44,7 +45,11 @@ public:
         tagLength = 0;
     }
 
+    // What readRestFromMemory() did.
+    enum class Direct { NotApplicable, Done, Failed };
+
     bool start();
+    Direct readRestFromMemory(QByteArray *out);
     bool readDevice(int n, QByteArray *piece);
     bool readExactly(int n, QByteArray *piece);
     bool read(QByteArray *out, int n);
@@ -100,6 +105,51 @@ bool StreamReader::Private::start()
     }
     cryptor.reset(AES(CBC(iv), keys.first, Pkcs7Padding).cryptor(Decrypt));
     return true;
+}
+
+// A device whose bytes are already in memory (QBuffer) has the rest of the
+// stream checked and decrypted straight from that memory, without the copy
+// a read of the device makes. NotApplicable (nothing done) for any other
+// device, or when bytes are already decrypted and waiting.
+StreamReader::Private::Direct StreamReader::Private::readRestFromMemory(QByteArray *out)
+{
+    auto *buffer = qobject_cast<QBuffer *>(device);
+    if (!buffer || failed || atEnd || !cryptor || !decrypted.isEmpty() || !buffer->isReadable()
+        || buffer->isTransactionStarted())
+        return Direct::NotApplicable;
+    const QByteArray &memory = buffer->data();
+    // The held-back tail was the last thing read: the rest starts with it.
+    const qint64 position = buffer->pos() - tail.size();
+    if (position < 0 || buffer->pos() > memory.size() || buffer->bytesAvailable() != memory.size() - buffer->pos())
+        return Direct::NotApplicable;
+    if (hmac && tagLength == 0)
+        tagLength = QCryptographicHash::hashLength(configuration.authenticationAlgorithm());
+    const char *rest = memory.constData() + position;
+    const int restSize = int(memory.size() - position);
+    // Too short to hold a tag: the usual path turns it down.
+    if (hmac && restSize < tagLength)
+        return Direct::NotApplicable;
+    const int bodySize = hmac ? restSize - tagLength : restSize;
+
+    // Everything up to the end is taken from here on, as a whole read would.
+    tail.clear();
+    atEnd = true;
+    buffer->seek(memory.size());
+    if (hmac) {
+        hmac->addData(rest, bodySize);
+        const QByteArray tag = hmac->result();
+        if (tag.size() != tagLength || CRYPTO_memcmp(tag.constData(), rest + bodySize, std::size_t(tagLength)) != 0)
+            return Direct::Failed;
+    }
+    OperationResult result = cryptor->update(QByteArray::fromRawData(rest, bodySize), true);
+    // The stream is done, and the cryptor may refer to the device's memory.
+    cryptor.reset();
+    if (!result.hasValue()) {
+        qWarning("[crypto] StreamReaderPrivate::read: decryption failed");
+        return Direct::Failed;
+    }
+    *out = std::move(result.value());
+    return Direct::Done;
 }
 
 bool StreamReader::Private::readExactly(int n, QByteArray *piece)
@@ -215,6 +265,16 @@ bool StreamReader::read(QByteArray *out)
     Private *d = this->d();
     if (!d->started && !d->start())
         return false;
+    switch (d->readRestFromMemory(&all)) {
+    case Private::Direct::Done:
+        *out = std::move(all);
+        return true;
+    case Private::Direct::Failed:
+        d->failed = true;
+        return false;
+    case Private::Direct::NotApplicable:
+        break;
+    }
     do {
         if (!d->read(&piece, wholeReadPiece(d->device)))
             return false;

@@ -358,6 +358,12 @@ void TestCstaEventDelivery::families_data()
         << QByteArray("<presence from=\"7\" status=\"Busy\" agentStatus=\"Ready\"><presenceNote>in a meeting"
                       "</presenceNote></presence>")
         << QStringList{"presence from=7 self=0 status=Busy note=in a meeting agent=Ready kiv=0 clients=0"};
+    {
+        const char withNul[] = "<presence from=\"9\" status=\"Busy\"/>\0<garbage";
+        QTest::newRow("text after a NUL byte is ignored")
+            << QByteArray(withNul, int(sizeof(withNul)) - 1)
+            << QStringList{"presence from=9 self=0 status=Busy note= agent= kiv=0 clients=0"};
+    }
     QTest::newRow("presence of the user")
         << QByteArray("<presence from=\"0\" status=\"Available\"/>")
         << QStringList{"presence from=0 self=1 status=Available note= agent= kiv=0 clients=0"};

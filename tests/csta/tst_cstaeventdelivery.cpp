@@ -242,6 +242,7 @@ private slots:
     void throwingResultCallbackStaysOnWorker();
     void secretsInEventsNeverLogged();
     void handlerReplacingTheTable();
+    void nothingDeliveredOnceStopping();
 
 private:
     // Pushes the documents and then the probe; returns once the probe ran,
@@ -595,6 +596,32 @@ void TestCstaEventDelivery::handlerReplacingTheTable()
     QVERIFY(pushAndSettle({"<imHistoryUpToDate/>"}));
     QVERIFY(pushAndSettle({"<imHistoryUpToDate/>"}));
     QCOMPARE(m_sink->lines(), (QStringList{"cleared 64", "replaced 64", "history up to date"}));
+}
+
+// Once the link is told to stop, events still queued are not delivered: a
+// handler that stops the link (as a logout does) is the last one called.
+void TestCstaEventDelivery::nothingDeliveredOnceStopping()
+{
+    TestPbxPeer peer;
+    QVERIFY(peer.start());
+    Link link;
+    link.create(peer);
+    auto sink = std::make_shared<Sink>();
+    _CSTACallbacks table = recordingTable(sink);
+    Connector *connector = nullptr;
+    table.onDeviceStateChanged = [sink, &connector](const DeviceStateParams &p) {
+        sink->add("device state device=" + p.deviceId);
+        connector->Stop(); // from the worker: only signals
+    };
+    link.connector->setCallbacks(table);
+    connector = link.connector.get();
+    link.connectAsync();
+    QTRY_COMPARE(link.record->connectResult.load(), 0);
+    QVERIFY(peer.waitForConnection(1, 5000));
+    peer.pushEvents("<DeviceStateChangedEvent id=\"201\"/>", 5);
+    QTRY_VERIFY(connector->isStopping());
+    link.connector.reset(); // joins the threads: whatever was queued is done with
+    QCOMPARE(sink->lines(), QStringList{"device state device=201"});
 }
 
 VESTO_TEST_GUILESS_MAIN(TestCstaEventDelivery)

@@ -221,7 +221,7 @@ void TestCryptoStream::roundTrip_data()
                                                            {"header", StreamFlags(WithHeader)},
                                                            {"bare", StreamFlags()}};
     for (const auto &set : flagSets)
-        for (int size : {1279, 1280, 1281, 1296, 100000})
+        for (int size : {1279, 1280, 1281, 1296, 100000, 131072, 200003})
             QTest::addRow("%s %d", set.first, size) << set.second << size;
 }
 
@@ -245,6 +245,17 @@ void TestCryptoStream::roundTrip()
     QByteArray back;
     QVERIFY(readStream(bytes, configuration, &back));
     QCOMPARE(back.size(), plain.size());
+    QVERIFY(back == plain);
+
+    // Written in one call (large data goes through in pieces): the body is
+    // what raw OpenSSL decrypts, and it reads back.
+    const QByteArray whole = writeStream(plain, configuration);
+    const int start = flags.testFlag(WithHeader) ? 4 : 0;
+    const int tag = flags.testFlag(Authenticated) ? 32 : 0;
+    QCOMPARE(whole.size(), start + 16 + (size / 16 + 1) * 16 + tag);
+    const QByteArray body = whole.mid(start + 16, whole.size() - start - 16 - tag);
+    QVERIFY(opensslAesCbcDecrypt(TestKeys.first, whole.mid(start, 16), body) == plain);
+    QVERIFY(readStream(whole, configuration, &back));
     QVERIFY(back == plain);
 }
 

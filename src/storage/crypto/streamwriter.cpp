@@ -10,6 +10,14 @@
 
 namespace Crypto {
 
+namespace {
+
+// The largest piece encrypted and written at once: a multiple of 16 that
+// stays in cache (and below the size malloc maps fresh pages for).
+constexpr int WritePiece = 64 * 1024;
+
+} // namespace
+
 class StreamWriter::Private : public StreamHandlerPrivate
 {
 public:
@@ -24,6 +32,7 @@ public:
     bool start();
     bool writeAll(const QByteArray &bytes);
     bool write(const QByteArray &data, bool final);
+    bool writePiece(const QByteArray &data, bool final);
 
     bool finished = false;
 };
@@ -77,6 +86,26 @@ bool StreamWriter::Private::write(const QByteArray &data, bool final)
         return false;
     if (data.isEmpty() && !final)
         return true;
+    // Large data goes through in pieces: each is encrypted while the last
+    // one is still in cache, and no second copy of all of it is made.
+    int offset = 0;
+    do {
+        const int size = qMin(WritePiece, data.size() - offset);
+        const bool last = offset + size == data.size();
+        // A piece of whole blocks is lent without a copy: the block cryptor
+        // keeps no reference to its input, only a copy of a partial block.
+        const QByteArray piece = size == data.size() ? data
+                                 : size % 16 == 0    ? QByteArray::fromRawData(data.constData() + offset, size)
+                                                     : data.mid(offset, size);
+        if (!writePiece(piece, final && last))
+            return false;
+        offset += size;
+    } while (offset < data.size());
+    return true;
+}
+
+bool StreamWriter::Private::writePiece(const QByteArray &data, bool final)
+{
     const OperationResult result = cryptor ? cryptor->update(data, final) : operationError(NoSource);
     if (!result.hasValue()) {
         failed = true;

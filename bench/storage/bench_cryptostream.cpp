@@ -4,7 +4,8 @@
 // file uses). Prints each ratio reference time / stream time (1.0 = as fast
 // as raw OpenSSL; the target is 0.8 or more). The ratios come from pairs run
 // back to back (order alternating, after a warm-up), so both halves of a
-// pair see the same load on a shared machine; the median pair counts.
+// pair see the same load on a shared machine; the median pair counts. One
+// more pair reads the same bytes from files, as stored values are read.
 
 #include "storage/crypto/cryptotools.h"
 #include "storage/crypto/streamreader.h"
@@ -13,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -133,6 +136,40 @@ bool streamRead(QByteArray &stream, StreamFlags flags)
     QBuffer buffer(&stream);
     QByteArray out;
     const bool ok = StreamReader::read(&out, StreamConfiguration(flags, keys()), &buffer);
+    benchmark::DoNotOptimize(out.constData());
+    return ok && out.size() == PayloadSize;
+}
+
+// The same bytes as files, the way stored values are read: the reference
+// reads its file whole, then tags and decrypts it.
+const QTemporaryDir &fileDir()
+{
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+QString fileOf(const char *name, const QByteArray &bytes)
+{
+    const QString path = fileDir().filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+bool rawFileDecryptHmac(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return rawDecryptHmac(file.readAll());
+}
+
+bool streamFileRead(const QString &path, StreamFlags flags)
+{
+    QFile file(path);
+    QByteArray out;
+    const bool ok = StreamReader::read(&out, StreamConfiguration(flags, keys()), &file);
     benchmark::DoNotOptimize(out.constData());
     return ok && out.size() == PayloadSize;
 }
@@ -269,6 +306,12 @@ int main(int argc, char **argv)
     const std::function<bool()> readAuthenticated = [authenticated] {
         return streamRead(streamBytes(authenticated), authenticated);
     };
+    const QString rawFile = fileOf("raw", rawCipher());
+    const QString streamFile = fileOf("stream", streamBytes(authenticated));
+    const std::function<bool()> refFileDecryptHmac = [rawFile] { return rawFileDecryptHmac(rawFile); };
+    const std::function<bool()> fileReadAuthenticated = [streamFile, authenticated] {
+        return streamFileRead(streamFile, authenticated);
+    };
     const struct
     {
         const char *label;
@@ -279,6 +322,7 @@ int main(int argc, char **argv)
         {"stream read  (AES only) vs raw EVP AES-256-CBC decrypt", refDecrypt, read},
         {"stream write (header+tag) vs raw EVP AES + HMAC-SHA3-256", refEncryptHmac, writeAuthenticated},
         {"stream read  (header+tag) vs raw EVP AES + HMAC-SHA3-256", refDecryptHmac, readAuthenticated},
+        {"file read    (header+tag) vs file read + EVP AES + HMAC", refFileDecryptHmac, fileReadAuthenticated},
         {"stream write (header+tag) vs raw EVP AES-256-CBC encrypt", refEncrypt, writeAuthenticated},
         {"stream read  (header+tag) vs raw EVP AES-256-CBC decrypt", refDecrypt, readAuthenticated},
     };

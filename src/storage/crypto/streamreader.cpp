@@ -10,6 +10,8 @@
 
 #include <openssl/crypto.h>
 
+#include <cstring>
+
 namespace Crypto {
 
 namespace {
@@ -21,6 +23,8 @@ constexpr int WholeReadPiece = 1280;
 constexpr int LargestWholeReadPiece = 4 * 1024 * 1024;
 // The most one read asks of the device: a multiple of 16 far below INT_MAX.
 constexpr int LargestDeviceRead = 1 << 30;
+// The least buffer for a device read when the device tells of fewer bytes.
+constexpr qint64 DeviceReadChunk = 64 * 1024;
 
 int wholeReadPiece(const QIODevice *device)
 {
@@ -162,27 +166,38 @@ bool StreamReader::Private::readDevice(int n, QByteArray *piece)
     piece->clear();
     if (n <= 0 || atEnd)
         return true;
+    if (!device)
+        return false;
 
     int ask = n;
     if (hmac && tagLength == 0) {
         tagLength = QCryptographicHash::hashLength(configuration.authenticationAlgorithm());
         ask += tagLength;
     }
-    QByteArray bytes;
-    if (!IODeviceWrapper(device).read(&bytes, std::size_t(ask)))
+    // The held-back tail goes first and the device's bytes are read straight
+    // behind it, so the piece is never copied to join them. The buffer is
+    // sized by what the device has, not by a generous request.
+    const int held = tail.size();
+    const int capacity = int(qMin<qint64>(ask, qMax<qint64>(device->bytesAvailable(), DeviceReadChunk)));
+    QByteArray bytes(held + capacity, Qt::Uninitialized);
+    if (held > 0)
+        std::memcpy(bytes.data(), tail.constData(), std::size_t(held));
+    const qint64 count = device->read(bytes.data() + held, capacity);
+    if (count < 0)
         return false;
-    atEnd = bytes.size() < ask || device->atEnd();
+    bytes.truncate(held + int(count));
+    atEnd = count < ask || device->atEnd();
+    tail.clear();
 
     if (!hmac) {
-        *piece = bytes;
+        *piece = std::move(bytes);
         return true;
     }
     // The last tag-length bytes of the device are never data.
-    QByteArray joined = tail.isEmpty() ? std::move(bytes) : tail + bytes;
-    const int split = qMax(0, joined.size() - tagLength);
-    tail = joined.mid(split);
-    joined.truncate(split);
-    *piece = std::move(joined);
+    const int split = qMax(0, bytes.size() - tagLength);
+    tail = bytes.mid(split);
+    bytes.truncate(split);
+    *piece = std::move(bytes);
     hmac->addData(*piece);
     if (!atEnd)
         return true;

@@ -5,6 +5,9 @@
 #include "csta/connector/packet.h"
 
 #include <atomic>
+#include <cstring>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <mutex>
 #include <thread>
 
@@ -50,6 +53,29 @@ std::string testEvent(int n, std::size_t padding = 0)
 // The link of a Connector against the local test PBX: addresses, TCP and TLS
 // connects with the certificate checks, frame reassembly, keepalives and the
 // failures of a running link.
+namespace {
+
+// Whether the name "localhost" leads to 127.0.0.1 first, as the link dials
+// only the first address. A bare build root may have no /etc/hosts.
+bool localhostIsLoopback()
+{
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo("localhost", "7778", &hints, &found) != 0 || !found)
+        return false;
+    bool loopback = false;
+    if (found->ai_family == AF_INET) {
+        const auto *in = reinterpret_cast<const sockaddr_in *>(found->ai_addr);
+        loopback = ntohl(in->sin_addr.s_addr) == INADDR_LOOPBACK;
+    }
+    ::freeaddrinfo(found);
+    return loopback;
+}
+
+} // namespace
+
 class TestCstaLink : public QObject
 {
     Q_OBJECT
@@ -152,6 +178,8 @@ private slots:
         QFETCH(bool, trustRoot);
         QFETCH(QString, dial);
         QFETCH(int, result);
+        if (dial == QLatin1String("localhost") && !localhostIsLoopback())
+            QSKIP("\"localhost\" does not resolve to 127.0.0.1 on this machine");
         TestPbxPeer::Options options;
         options.certificates.issuerOrganisation = organisation.toStdString();
         options.certificates.dnsNames.clear();

@@ -115,4 +115,44 @@ struct Link
     }
 };
 
+// A plain-TCP test PBX with a connected Connector and every library log line
+// recorded. Test classes derive from it, call openPeerLink() in init() and
+// closePeerLink() in cleanup().
+class PeerLinkFixture
+{
+protected:
+    // False when the peer or the link could not be brought up. A time-out of
+    // 0 keeps the Connector's own response time-out.
+    bool openPeerLink(int timeoutSeconds = 0)
+    {
+        m_log.reset(new RecordingLogger);
+        m_scopedLogger.reset(new ScopedLogger(m_log.get()));
+        VestoTest::TestPbxPeer::Options options;
+        options.tls = false;
+        m_peer.reset(new VestoTest::TestPbxPeer(options));
+        if (!m_peer->start())
+            return false;
+        m_link.create(*m_peer, false);
+        if (timeoutSeconds > 0)
+            connector()->SetTimeout(timeoutSeconds);
+        connector()->Connect();
+        return m_peer->waitForConnection(1, 5000);
+    }
+
+    void closePeerLink()
+    {
+        m_link.connector.reset();
+        m_peer.reset();
+        m_scopedLogger.reset();
+        m_log.reset();
+    }
+
+    Connector *connector() { return m_link.connector.get(); }
+
+    std::unique_ptr<VestoTest::TestPbxPeer> m_peer;
+    std::unique_ptr<RecordingLogger> m_log;
+    std::unique_ptr<ScopedLogger> m_scopedLogger;
+    Link m_link;
+};
+
 } // namespace CstaTest

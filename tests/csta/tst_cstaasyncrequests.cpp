@@ -109,7 +109,7 @@ enum Form { ByReference, Shared };
 
 Q_DECLARE_METATYPE(Form)
 
-class TestCstaAsyncRequests : public QObject
+class TestCstaAsyncRequests : public QObject, protected CstaTest::PeerLinkFixture
 {
     Q_OBJECT
 
@@ -131,32 +131,16 @@ private:
     int send(Form form, const std::string &subject, AsyncResponseCallback callback,
              const std::string &payload = std::string());
 
-    std::unique_ptr<TestPbxPeer> m_peer;
-    std::unique_ptr<RecordingLogger> m_log;
-    std::unique_ptr<ScopedLogger> m_scopedLogger;
-    Link m_link;
-    Connector *connector() { return m_link.connector.get(); }
 };
 
 void TestCstaAsyncRequests::init()
 {
-    m_log.reset(new RecordingLogger);
-    m_scopedLogger.reset(new ScopedLogger(m_log.get()));
-    TestPbxPeer::Options options;
-    options.tls = false;
-    m_peer.reset(new TestPbxPeer(options));
-    QVERIFY(m_peer->start());
-    m_link.create(*m_peer, false);
-    connector()->Connect();
-    QVERIFY(m_peer->waitForConnection(1, 5000));
+    QVERIFY(openPeerLink());
 }
 
 void TestCstaAsyncRequests::cleanup()
 {
-    m_link.connector.reset();
-    m_peer.reset();
-    m_scopedLogger.reset();
-    m_log.reset();
+    closePeerLink();
 }
 
 int TestCstaAsyncRequests::send(Form form, const std::string &subject, AsyncResponseCallback callback,

@@ -71,7 +71,7 @@ struct CallbackRecord
 
 } // namespace
 
-class TestCstaCallOperations : public QObject
+class TestCstaCallOperations : public QObject, protected CstaTest::PeerLinkFixture
 {
     Q_OBJECT
 
@@ -101,33 +101,16 @@ private slots:
     void documentsTooLongForAFrame();
 
 private:
-    std::unique_ptr<TestPbxPeer> m_peer;
-    std::unique_ptr<RecordingLogger> m_log;
-    std::unique_ptr<ScopedLogger> m_scopedLogger;
-    Link m_link;
-    Connector *connector() { return m_link.connector.get(); }
 };
 
 void TestCstaCallOperations::init()
 {
-    m_log.reset(new RecordingLogger);
-    m_scopedLogger.reset(new ScopedLogger(m_log.get()));
-    TestPbxPeer::Options options;
-    options.tls = false;
-    m_peer.reset(new TestPbxPeer(options));
-    QVERIFY(m_peer->start());
-    m_link.create(*m_peer, false);
-    connector()->SetTimeout(2);
-    connector()->Connect();
-    QVERIFY(m_peer->waitForConnection(1, 5000));
+    QVERIFY(openPeerLink(2));
 }
 
 void TestCstaCallOperations::cleanup()
 {
-    m_link.connector.reset();
-    m_peer.reset();
-    m_scopedLogger.reset();
-    m_log.reset();
+    closePeerLink();
 }
 
 void TestCstaCallOperations::makeCall()

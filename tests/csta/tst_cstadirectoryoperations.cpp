@@ -59,7 +59,7 @@ struct DirectoryRecord
 
 } // namespace
 
-class TestCstaDirectoryOperations : public QObject
+class TestCstaDirectoryOperations : public QObject, protected CstaTest::PeerLinkFixture
 {
     Q_OBJECT
 
@@ -88,34 +88,17 @@ private:
                std::to_string(count) + "\" sortmode=\"" + sort + "\"></iq>";
     }
 
-    std::unique_ptr<TestPbxPeer> m_peer;
-    std::unique_ptr<RecordingLogger> m_log;
-    std::unique_ptr<ScopedLogger> m_scopedLogger;
-    Link m_link;
-    Connector *connector() { return m_link.connector.get(); }
 };
 
 void TestCstaDirectoryOperations::init()
 {
-    m_log.reset(new RecordingLogger);
-    m_scopedLogger.reset(new ScopedLogger(m_log.get()));
-    TestPbxPeer::Options options;
-    options.tls = false;
-    m_peer.reset(new TestPbxPeer(options));
-    QVERIFY(m_peer->start());
-    m_link.create(*m_peer, false);
-    connector()->SetTimeout(2);
-    connector()->Connect();
-    QVERIFY(m_peer->waitForConnection(1, 5000));
+    QVERIFY(openPeerLink(2));
     routeAddressBook();
 }
 
 void TestCstaDirectoryOperations::cleanup()
 {
-    m_link.connector.reset();
-    m_peer.reset();
-    m_scopedLogger.reset();
-    m_log.reset();
+    closePeerLink();
 }
 
 // The event dispatch's route of address-book pages (worker thread).

@@ -95,7 +95,7 @@ enum Operation {
 
 Q_DECLARE_METATYPE(Operation)
 
-class TestCstaImGroupOperations : public QObject
+class TestCstaImGroupOperations : public QObject, protected CstaTest::PeerLinkFixture
 {
     Q_OBJECT
 
@@ -115,34 +115,18 @@ private slots:
 private:
     int run(Operation operation, AsyncResponseCallback &callback);
 
-    std::unique_ptr<TestPbxPeer> m_peer;
-    std::unique_ptr<RecordingLogger> m_log;
-    std::unique_ptr<ScopedLogger> m_scopedLogger;
-    Link m_link;
     int m_addInvokeId = -2;
-    Connector *connector() { return m_link.connector.get(); }
 };
 
 void TestCstaImGroupOperations::init()
 {
-    m_log.reset(new RecordingLogger);
-    m_scopedLogger.reset(new ScopedLogger(m_log.get()));
-    TestPbxPeer::Options options;
-    options.tls = false;
-    m_peer.reset(new TestPbxPeer(options));
-    QVERIFY(m_peer->start());
-    m_link.create(*m_peer, false);
-    connector()->Connect();
-    QVERIFY(m_peer->waitForConnection(1, 5000));
+    QVERIFY(openPeerLink());
     m_addInvokeId = -2;
 }
 
 void TestCstaImGroupOperations::cleanup()
 {
-    m_link.connector.reset();
-    m_peer.reset();
-    m_scopedLogger.reset();
-    m_log.reset();
+    closePeerLink();
 }
 
 // Calls the operation's flat function with the values of the tables below.

@@ -65,7 +65,7 @@ SendImMsgRequestParams webChatMessage()
 
 Q_DECLARE_METATYPE(ContextKind)
 
-class TestCstaMessageOperations : public QObject
+class TestCstaMessageOperations : public QObject, protected CstaTest::PeerLinkFixture
 {
     Q_OBJECT
 
@@ -83,33 +83,17 @@ private slots:
     void heldSendMessage();
 
 private:
-    std::unique_ptr<TestPbxPeer> m_peer;
-    std::unique_ptr<RecordingLogger> m_log;
-    std::unique_ptr<ScopedLogger> m_scopedLogger;
-    Link m_link;
-    Connector *connector() { return m_link.connector.get(); }
 };
 
 void TestCstaMessageOperations::init()
 {
-    m_log.reset(new RecordingLogger);
-    m_scopedLogger.reset(new ScopedLogger(m_log.get()));
-    TestPbxPeer::Options options;
-    options.tls = false;
-    m_peer.reset(new TestPbxPeer(options));
-    QVERIFY(m_peer->start());
-    m_link.create(*m_peer, false);
-    connector()->Connect();
-    QVERIFY(m_peer->waitForConnection(1, 5000));
+    QVERIFY(openPeerLink());
 }
 
 void TestCstaMessageOperations::cleanup()
 {
     ConnectorHolder::cleanupConnector();
-    m_link.connector.reset();
-    m_peer.reset();
-    m_scopedLogger.reset();
-    m_log.reset();
+    closePeerLink();
 }
 
 void TestCstaMessageOperations::acknowledgementDocuments_data()

@@ -98,7 +98,7 @@ ScreenSharingWebParams webParams()
 
 Q_DECLARE_METATYPE(Operation)
 
-class TestCstaServiceOperations : public QObject
+class TestCstaServiceOperations : public QObject, protected CstaTest::PeerLinkFixture
 {
     Q_OBJECT
 
@@ -119,32 +119,16 @@ private slots:
 private:
     int run(Operation operation, AsyncResponseCallback &callback);
 
-    std::unique_ptr<TestPbxPeer> m_peer;
-    std::unique_ptr<RecordingLogger> m_log;
-    std::unique_ptr<ScopedLogger> m_scopedLogger;
-    Link m_link;
-    Connector *connector() { return m_link.connector.get(); }
 };
 
 void TestCstaServiceOperations::init()
 {
-    m_log.reset(new RecordingLogger);
-    m_scopedLogger.reset(new ScopedLogger(m_log.get()));
-    TestPbxPeer::Options options;
-    options.tls = false;
-    m_peer.reset(new TestPbxPeer(options));
-    QVERIFY(m_peer->start());
-    m_link.create(*m_peer, false);
-    connector()->Connect();
-    QVERIFY(m_peer->waitForConnection(1, 5000));
+    QVERIFY(openPeerLink());
 }
 
 void TestCstaServiceOperations::cleanup()
 {
-    m_link.connector.reset();
-    m_peer.reset();
-    m_scopedLogger.reset();
-    m_log.reset();
+    closePeerLink();
 }
 
 int TestCstaServiceOperations::run(Operation operation, AsyncResponseCallback &callback)

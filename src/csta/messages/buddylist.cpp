@@ -16,15 +16,6 @@ const std::pair<int, const char*> kTypes[] = {{1, "user"},          {2, "local"}
 const std::pair<int, const char*> kSources[] = {{1, "kiv"},    {2, "dovra"},   {3, "vesto"},
                                                 {4, "iphone"}, {5, "android"}, {6, "web"}};
 
-void writeAttribute(std::string& out, const char* name, const std::string& value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    WriteValue(out, value.c_str());
-    out += '"';
-}
-
 bool named(const xmlNode* node, const char* name)
 {
     return node->type == XML_ELEMENT_NODE && node->name
@@ -158,9 +149,9 @@ std::string serializeBuddy(const BuddyEntry& entry)
 {
     std::string out = "<buddy";
     if (!entry.jid.empty())
-        writeAttribute(out, "jid", entry.jid);
-    writeAttribute(out, "type", buddyTypeToStr(entry.type));
-    writeAttribute(out, "source", buddySourceToStr(entry.source));
+        AddAttribute(out, "jid", entry.jid);
+    AddAttribute(out, "type", buddyTypeToStr(entry.type));
+    AddAttribute(out, "source", buddySourceToStr(entry.source));
     out += '>';
     AddTag(out, "firstName", entry.firstName);
     AddTag(out, "lastName", entry.lastName);
@@ -179,11 +170,11 @@ std::string serializeBuddy(const BuddyEntry& entry)
 std::string serializeBuddyGroup(const BuddyGroup& group)
 {
     std::string out = "<buddyGroup";
-    writeAttribute(out, "totalCount", std::to_string(group.entries.size()));
+    AddAttribute(out, "totalCount", std::to_string(group.entries.size()));
     if (!group.id.empty())
-        writeAttribute(out, "id", group.id);
+        AddAttribute(out, "id", group.id);
     if (!group.title.empty())
-        writeAttribute(out, "title", group.title);
+        AddAttribute(out, "title", group.title);
     out += '>';
     for (const BuddyEntry& entry : group.entries) {
         BuddyEntry copy = entry;
@@ -200,7 +191,7 @@ std::string serializeBuddyGroups(const std::vector<BuddyGroup>& groups, BuddyGro
     if (groups.empty() && root.entries.empty())
         return std::string();
     std::string out = "<buddyGroups";
-    writeAttribute(out, "totalCount", std::to_string(groups.size() + 1));
+    AddAttribute(out, "totalCount", std::to_string(groups.size() + 1));
     out += '>';
     root.title = "root";
     out += serializeBuddyGroup(root);

@@ -7,13 +7,8 @@ namespace {
 
 std::string attribute(const char* name, const std::string& value)
 {
-    if (value.empty())
-        return std::string();
-    std::string out = " ";
-    out += name;
-    out += "=\"";
-    WriteValue(out, value.c_str());
-    out += '"';
+    std::string out;
+    AddAttributeIfSet(out, name, value);
     return out;
 }
 

@@ -25,35 +25,13 @@ std::string element(const char* name, const std::wstring& value)
     return std::string("<") + name + ">" + escapeSymbols(value) + "</" + name + ">";
 }
 
-// ' name="value"' with the value escaped; nothing for an empty value.
-void addAttribute(std::string& out, const char* name, const std::string& value)
-{
-    if (value.empty())
-        return;
-    out += ' ';
-    out += name;
-    out += "=\"";
-    WriteValue(out, value.c_str());
-    out += '"';
-}
-
-std::string contentOf(xmlNode* node)
-{
-    xmlChar* text = xmlNodeGetContent(node);
-    if (!text)
-        return std::string();
-    std::string out(reinterpret_cast<const char*>(text));
-    xmlFree(text);
-    return out;
-}
-
 }  // namespace
 
 std::string recipientXml(const MailFaxRecipient& recipient)
 {
     std::string out = "<recipient";
-    addAttribute(out, "id", recipient.id);
-    addAttribute(out, "type", ownerTypeToStr(recipient.type));
+    AddAttributeIfSet(out, "id", recipient.id);
+    AddAttributeIfSet(out, "type", ownerTypeToStr(recipient.type));
     out += '>';
     WriteValue(out, recipient.to.c_str());
     out += "</recipient>";
@@ -134,13 +112,13 @@ QueueStatus FaxGetQueueStatusRequest::parseQueueStatus(_xmlXPathObject* result, 
             continue;
         const char* name = reinterpret_cast<const char*>(child->name);
         if (std::strcmp(name, "faxSessionID") == 0)
-            status.faxSessionID = contentOf(child);
+            status.faxSessionID = getNodeContent(child);
         else if (std::strcmp(name, "startTime") == 0)
-            status.startTime = contentOf(child);
+            status.startTime = getNodeContent(child);
         else if (std::strcmp(name, "queuePosition") == 0)
-            status.queuePosition = contentOf(child);
+            status.queuePosition = getNodeContent(child);
         else if (std::strcmp(name, "status") == 0)
-            status.status = contentOf(child);
+            status.status = getNodeContent(child);
     }
     return status;
 }
@@ -196,7 +174,7 @@ FaxSendRequest::FaxSendRequest(const std::vector<char>& data, const std::string&
 std::string FaxSendRequest::extraAttributesXml() const
 {
     std::string out;
-    addAttribute(out, "from", from);
+    AddAttributeIfSet(out, "from", from);
     return out;
 }
 
@@ -259,14 +237,14 @@ std::string VmDataRequest::extraAttributesXml() const
 {
     std::string out;
     if (recipients.size() == 1) {
-        addAttribute(out, "to", recipients.front().to);
-        addAttribute(out, "toId", recipients.front().id);
-        addAttribute(out, "toType", ownerTypeToStr(recipients.front().type));
+        AddAttributeIfSet(out, "to", recipients.front().to);
+        AddAttributeIfSet(out, "toId", recipients.front().id);
+        AddAttributeIfSet(out, "toType", ownerTypeToStr(recipients.front().type));
     }
     out += std::string(" private=\"") + (isPrivate ? "Y" : "N") + "\"";
     out += std::string(" urgent=\"") + (urgent ? "Y" : "N") + "\"";
     out += " duration=\"" + std::to_string(duration) + "\"";
-    addAttribute(out, "fromGroupId", fromGroupId);
+    AddAttributeIfSet(out, "fromGroupId", fromGroupId);
     return out;
 }
 

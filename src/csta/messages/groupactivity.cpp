@@ -29,17 +29,6 @@ boost::optional<E> valueOf(const std::string& text, const char* const (&names)[N
     return boost::none;
 }
 
-void appendAttribute(std::string& out, const char* name, const std::string& value)
-{
-    if (value.empty())
-        return;
-    out += ' ';
-    out += name;
-    out += "=\"";
-    WriteValue(out, value.c_str());
-    out += '"';
-}
-
 } // namespace
 
 std::string ImGroupActivityRequest::typeToString(Type type) { return nameOf(type, kRequestTypes); }
@@ -69,10 +58,10 @@ boost::optional<ImGroupActivity::Type> ImGroupActivity::typeFromString(const std
 std::string ImGroupActivityKivRequest::attributesXml() const
 {
     std::string out;
-    appendAttribute(out, "groupId", activity.groupId);
-    appendAttribute(out, "userId", activity.userId);
-    appendAttribute(out, "userType", activity.userType);
-    appendAttribute(out, "type", ImGroupActivity::typeToString(activity.type));
+    AddAttributeIfSet(out, "groupId", activity.groupId);
+    AddAttributeIfSet(out, "userId", activity.userId);
+    AddAttributeIfSet(out, "userType", activity.userType);
+    AddAttributeIfSet(out, "type", ImGroupActivity::typeToString(activity.type));
     return out;
 }
 

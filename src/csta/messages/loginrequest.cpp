@@ -8,17 +8,6 @@
 
 namespace {
 
-void appendAttribute(std::string& out, const char* name, const std::string& value)
-{
-    if (value.empty())
-        return;
-    out += ' ';
-    out += name;
-    out += "=\"";
-    WriteValue(out, value.c_str());
-    out += '"';
-}
-
 std::string sha1Base64(const std::string& text)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -97,25 +86,25 @@ LoginRequest::LoginRequest(const LoginRequest& other)
 std::string LoginRequest::attributesXml() const
 {
     std::string out;
-    appendAttribute(out, "type", params.isServer ? "Server" : "User");
-    appendAttribute(out, "serverType", loginServerType2Str(params.serverType));
-    appendAttribute(out, "clientType", clientFamilyType2Str(params.clientFamilyType));
-    appendAttribute(out, "platform", clientName2Str(params.clientName));
-    appendAttribute(out, "version", params.version);
-    appendAttribute(out, "osType", params.os.osType);
-    appendAttribute(out, "osVersion", params.os.osVersion);
-    appendAttribute(out, "osArch", params.os.osArch);
-    appendAttribute(out, "timezone", params.timezone);
-    appendAttribute(out, "loginType", loginType2Str(params.loginType));
-    appendAttribute(out, "authMode", loginMode2Str(params.authMode));
-    appendAttribute(out, "forced", params.forced ? "true" : "false");
-    appendAttribute(out, "webToken", params.webToken);
-    appendAttribute(out, "trustedDeviceId", params.trustedDeviceId);
-    appendAttribute(out, "loginCapab", loginCapabilitiesStr());
-    appendAttribute(out, "mediaCapab", mediaCapabilitiesStr());
-    appendAttribute(out, "abNotify", params.abNotify ? "true" : "false");
-    appendAttribute(out, "apiVersion", std::to_string(params.apiVersion));
-    appendAttribute(out, "dcmode", cstaDeviceCallControlMode2Str(params.dcMode));
+    AddAttributeIfSet(out, "type", params.isServer ? "Server" : "User");
+    AddAttributeIfSet(out, "serverType", loginServerType2Str(params.serverType));
+    AddAttributeIfSet(out, "clientType", clientFamilyType2Str(params.clientFamilyType));
+    AddAttributeIfSet(out, "platform", clientName2Str(params.clientName));
+    AddAttributeIfSet(out, "version", params.version);
+    AddAttributeIfSet(out, "osType", params.os.osType);
+    AddAttributeIfSet(out, "osVersion", params.os.osVersion);
+    AddAttributeIfSet(out, "osArch", params.os.osArch);
+    AddAttributeIfSet(out, "timezone", params.timezone);
+    AddAttributeIfSet(out, "loginType", loginType2Str(params.loginType));
+    AddAttributeIfSet(out, "authMode", loginMode2Str(params.authMode));
+    AddAttributeIfSet(out, "forced", params.forced ? "true" : "false");
+    AddAttributeIfSet(out, "webToken", params.webToken);
+    AddAttributeIfSet(out, "trustedDeviceId", params.trustedDeviceId);
+    AddAttributeIfSet(out, "loginCapab", loginCapabilitiesStr());
+    AddAttributeIfSet(out, "mediaCapab", mediaCapabilitiesStr());
+    AddAttributeIfSet(out, "abNotify", params.abNotify ? "true" : "false");
+    AddAttributeIfSet(out, "apiVersion", std::to_string(params.apiVersion));
+    AddAttributeIfSet(out, "dcmode", cstaDeviceCallControlMode2Str(params.dcMode));
     return out;
 }
 

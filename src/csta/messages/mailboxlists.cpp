@@ -3,6 +3,7 @@
 #include "csta/events/mailboxevents.h"
 #include "csta/xml/xmlcharbuffer.h"
 #include "csta/xml/xmldocument.h"
+#include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
 
 #include <libxml/tree.h>
@@ -10,26 +11,6 @@
 #include <cstring>
 
 namespace {
-
-std::string contentOf(xmlNode* node)
-{
-    xmlChar* text = xmlNodeGetContent(node);
-    if (!text)
-        return std::string();
-    std::string out(reinterpret_cast<const char*>(text));
-    xmlFree(text);
-    return out;
-}
-
-std::string attributeOf(xmlNode* node, const char* name)
-{
-    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-    if (!value)
-        return std::string();
-    std::string out(reinterpret_cast<const char*>(value));
-    xmlFree(value);
-    return out;
-}
 
 bool isNamed(const xmlNode* node, const char* name)
 {
@@ -75,17 +56,17 @@ MailIncoming FaxGetListIncomingRequest::parseFaxIncoming(_xmlNode* node)
     fax.kind = 2;
     if (!node)
         return fax;
-    fax.ownerId = attributeOf(node, "ownerId");
-    fax.ownerType = strToOwnerType(attributeOf(node, "ownerType"));
+    fax.ownerId = getNodeProp(node, "ownerId");
+    fax.ownerType = strToOwnerType(getNodeProp(node, "ownerType"));
     for (xmlNode* child = node->children; child; child = child->next) {
         if (isNamed(child, "faxSessionID"))
-            fax.mailId = contentOf(child);
+            fax.mailId = getNodeContent(child);
         else if (isNamed(child, "receiveTime"))
-            fax.received = CstaNumbers::toInt(contentOf(child));
+            fax.received = CstaNumbers::toInt(getNodeContent(child));
         else if (isNamed(child, "fromNumber"))
-            fax.from = contentOf(child);
+            fax.from = getNodeContent(child);
         else if (isNamed(child, "fromName"))
-            fax.fromName = contentOf(child);
+            fax.fromName = getNodeContent(child);
     }
     return fax;
 }
@@ -102,29 +83,29 @@ MailIncoming MailIncomingparse::parseMailIncoming(_xmlNode* node)
     mail.kind = 1;
     if (!node)
         return mail;
-    mail.from = attributeOf(node, "from");
-    mail.fromName = attributeOf(node, "fromName");
-    mail.callerName = attributeOf(node, "callerName");
-    mail.to = attributeOf(node, "to");
-    mail.ownerId = attributeOf(node, "ownerId");
-    mail.ownerType = strToOwnerType(attributeOf(node, "ownerType"));
+    mail.from = getNodeProp(node, "from");
+    mail.fromName = getNodeProp(node, "fromName");
+    mail.callerName = getNodeProp(node, "callerName");
+    mail.to = getNodeProp(node, "to");
+    mail.ownerId = getNodeProp(node, "ownerId");
+    mail.ownerType = strToOwnerType(getNodeProp(node, "ownerType"));
     for (xmlNode* child = node->children; child; child = child->next) {
         if (isNamed(child, "mailId"))
-            mail.mailId = contentOf(child);
+            mail.mailId = getNodeContent(child);
         else if (isNamed(child, "duration"))
-            mail.duration = contentOf(child);
+            mail.duration = getNodeContent(child);
         else if (isNamed(child, "read"))
-            mail.read = contentOf(child);
+            mail.read = getNodeContent(child);
         else if (isNamed(child, "note"))
-            mail.note = contentOf(child);
+            mail.note = getNodeContent(child);
         else if (isNamed(child, "noteMadeBy"))
-            mail.noteMadeBy = contentOf(child);
+            mail.noteMadeBy = getNodeContent(child);
         else if (isNamed(child, "received"))
-            mail.received = CstaNumbers::toInt(contentOf(child));
+            mail.received = CstaNumbers::toInt(getNodeContent(child));
         else if (isNamed(child, "noteTS"))
-            mail.noteTS = CstaNumbers::toInt(contentOf(child));
+            mail.noteTS = CstaNumbers::toInt(getNodeContent(child));
         else if (isNamed(child, "transcription"))
-            mail.transcription = contentOf(child) == "true";
+            mail.transcription = getNodeContent(child) == "true";
     }
     return mail;
 }

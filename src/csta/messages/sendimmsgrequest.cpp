@@ -4,17 +4,6 @@
 
 namespace {
 
-void appendAttribute(std::string& out, const char* name, const std::string& value)
-{
-    if (value.empty())
-        return;
-    out += ' ';
-    out += name;
-    out += "=\"";
-    WriteValue(out, value.c_str());
-    out += '"';
-}
-
 bool quoteComplete(const QuoteParams& q)
 {
     return !q.text.empty() && !q.msgId.empty() && !q.senderName.empty() && q.sendTime != 0;
@@ -41,8 +30,8 @@ std::string SendImMsgRequest::toXml() const
     const bool withQuote = quoteComplete(params.quote);
     if (withQuote) {
         content += "<quote";
-        appendAttribute(content, "senderName", params.quote.senderName);
-        appendAttribute(content, "sendTime", std::to_string(params.quote.sendTime));
+        AddAttributeIfSet(content, "senderName", params.quote.senderName);
+        AddAttributeIfSet(content, "sendTime", std::to_string(params.quote.sendTime));
         content += '>';
         WriteValue(content, params.quote.text.c_str());
         content += "</quote>";
@@ -50,26 +39,26 @@ std::string SendImMsgRequest::toXml() const
     const ForwardImMsgParams& f = params.forward;
     if (forwardComplete(f)) {
         content += "<forward";
-        appendAttribute(content, "text", f.text);
-        appendAttribute(content, "msgId", f.msgId);
-        appendAttribute(content, "senderId", f.senderId);
-        appendAttribute(content, "senderType", msgType2Str(f.senderType));
-        appendAttribute(content, "senderName", f.senderName);
-        appendAttribute(content, "sendTime", std::to_string(f.sendTime));
-        appendAttribute(content, "recipId", f.recipId);
-        appendAttribute(content, "recipType", msgType2Str(f.recipType));
-        appendAttribute(content, "recipName", f.recipName);
+        AddAttributeIfSet(content, "text", f.text);
+        AddAttributeIfSet(content, "msgId", f.msgId);
+        AddAttributeIfSet(content, "senderId", f.senderId);
+        AddAttributeIfSet(content, "senderType", msgType2Str(f.senderType));
+        AddAttributeIfSet(content, "senderName", f.senderName);
+        AddAttributeIfSet(content, "sendTime", std::to_string(f.sendTime));
+        AddAttributeIfSet(content, "recipId", f.recipId);
+        AddAttributeIfSet(content, "recipType", msgType2Str(f.recipType));
+        AddAttributeIfSet(content, "recipName", f.recipName);
         content += "/>";
     }
     std::string attributes;
-    appendAttribute(attributes, "to", params.to);
-    appendAttribute(attributes, "recipType", msgType2Str(params.recipType));
-    appendAttribute(attributes, "msgId", std::to_string(params.msgId));
-    appendAttribute(attributes, "from", params.from);
-    appendAttribute(attributes, "callGroupId", params.callGroupId);
-    appendAttribute(attributes, "roomName", params.roomName);
-    appendAttribute(attributes, "errCode", params.errCode);
+    AddAttributeIfSet(attributes, "to", params.to);
+    AddAttributeIfSet(attributes, "recipType", msgType2Str(params.recipType));
+    AddAttributeIfSet(attributes, "msgId", std::to_string(params.msgId));
+    AddAttributeIfSet(attributes, "from", params.from);
+    AddAttributeIfSet(attributes, "callGroupId", params.callGroupId);
+    AddAttributeIfSet(attributes, "roomName", params.roomName);
+    AddAttributeIfSet(attributes, "errCode", params.errCode);
     if (withQuote)
-        appendAttribute(attributes, "quoteMsgId", params.quote.msgId);
+        AddAttributeIfSet(attributes, "quoteMsgId", params.quote.msgId);
     return requestXml("message", content, attributes, true);
 }

@@ -2,6 +2,7 @@
 
 #include "csta/xml/xmlcharbuffer.h"
 #include "csta/xml/xmldocument.h"
+#include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
 
 #include <libxml/tree.h>
@@ -10,39 +11,9 @@
 
 namespace {
 
-std::string contentOf(xmlNode* node)
-{
-    xmlChar* text = xmlNodeGetContent(node);
-    if (!text)
-        return std::string();
-    std::string out(reinterpret_cast<const char*>(text));
-    xmlFree(text);
-    return out;
-}
-
-std::string attributeOf(xmlNode* node, const char* name)
-{
-    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-    if (!value)
-        return std::string();
-    std::string out(reinterpret_cast<const char*>(value));
-    xmlFree(value);
-    return out;
-}
-
 std::string nameOf(const xmlNode* node)
 {
     return reinterpret_cast<const char*>(node->name);
-}
-
-// ' name="value"', the value escaped.
-void addAttribute(std::string& out, const char* name, const std::string& value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    WriteValue(out, value.c_str());
-    out += '"';
 }
 
 }  // namespace
@@ -68,8 +39,8 @@ GetExtWebSessionsRequest::GetExtWebSessionsRequest(std::uint32_t fromIndex, std:
 std::string GetExtWebSessionsRequest::attributesXml() const
 {
     std::string out;
-    addAttribute(out, "fromIndex", std::to_string(fromIndex));
-    addAttribute(out, "chunkSize", std::to_string(chunkSize));
+    AddAttribute(out, "fromIndex", std::to_string(fromIndex));
+    AddAttribute(out, "chunkSize", std::to_string(chunkSize));
     return out;
 }
 
@@ -83,7 +54,7 @@ ExtWeb* GetExtWebSessionsRequest::parseSession(_xmlNode* element) const
     ExtWeb* session = newSession();
     for (xmlNode* child = element ? element->children : nullptr; child; child = child->next) {
         const std::string name = nameOf(child);
-        const std::string value = contentOf(child);
+        const std::string value = getNodeContent(child);
         if (parseSessionParam(session, name, value))
             continue;
         if (child->type != XML_ELEMENT_NODE)
@@ -139,7 +110,7 @@ std::string GetWcGroupSessionsRequest::attributesXml() const
 {
     std::string out = GetExtWebSessionsRequest::attributesXml();
     if (!groupId.empty())
-        addAttribute(out, "groupId", groupId);
+        AddAttribute(out, "groupId", groupId);
     return out;
 }
 
@@ -180,7 +151,7 @@ std::string GetRoomInfoRequestBase::attributesXml() const
 {
     std::string out;
     if (!roomId.empty())
-        addAttribute(out, "roomId", roomId);
+        AddAttribute(out, "roomId", roomId);
     return out;
 }
 
@@ -207,15 +178,15 @@ bool GetExtWebRoomInfoRequest::parse(const std::string& answer)
                 continue;
             const std::string name = nameOf(child);
             if (name == "roomId")
-                s.id = contentOf(child);
+                s.id = getNodeContent(child);
             else if (name == "sessionId")
-                s.sessionId = contentOf(child);
+                s.sessionId = getNodeContent(child);
             else if (name == "presenterId")
-                s.presenterId = contentOf(child);
+                s.presenterId = getNodeContent(child);
             else if (name == "presenterNode")
-                s.webParams.presenterNode = CstaNumbers::toInt(contentOf(child));
+                s.webParams.presenterNode = CstaNumbers::toInt(getNodeContent(child));
             else if (name == "presenterNodeDomain")
-                s.webParams.presenterNodeDomain = contentOf(child);
+                s.webParams.presenterNodeDomain = getNodeContent(child);
         }
         const XmlNodeSelection web = doc.select("//screenSharing/webParams");
         for (xmlNode* child = web.empty() ? nullptr : web.at(0)->children; child; child = child->next) {
@@ -223,19 +194,19 @@ bool GetExtWebRoomInfoRequest::parse(const std::string& answer)
                 continue;
             const std::string name = nameOf(child);
             if (name == "endpointId")
-                s.webParams.endpointId = contentOf(child);
+                s.webParams.endpointId = getNodeContent(child);
             else if (name == "pipelineId")
-                s.webParams.pipelineId = contentOf(child);
+                s.webParams.pipelineId = getNodeContent(child);
             else if (name == "janusIp")
-                s.webParams.janusIp = contentOf(child);
+                s.webParams.janusIp = getNodeContent(child);
             else if (name == "janusToken")
-                s.webParams.janusToken = contentOf(child);
+                s.webParams.janusToken = getNodeContent(child);
         }
     }
     const XmlNodeSelection joined = doc.select("/getExtRoomInfoResponse/joinedUserId");
     if (joined.count() == 1) {
-        r->joinedUserExtension = attributeOf(joined.at(0), "extension");
-        r->joinedUserId = contentOf(joined.at(0));
+        r->joinedUserExtension = getNodeProp(joined.at(0), "extension");
+        r->joinedUserId = getNodeContent(joined.at(0));
     }
     return true;
 }
@@ -261,7 +232,7 @@ bool GetWcUsersRequest::parse(const std::string& answer)
     const XmlNodeSelection users = doc.select("/getImRoomUsersResponse/user");
     const int n = std::min(wanted, users.count());
     for (int i = 0; i < n; ++i)
-        r->users.push_back(WcUser{attributeOf(users.at(i), "id"), attributeOf(users.at(i), "name")});
+        r->users.push_back(WcUser{getNodeProp(users.at(i), "id"), getNodeProp(users.at(i), "name")});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "csta/rules/chrreader.h"
 
+#include "csta/xml/xmltools.h"
+
 #include <libxml/tree.h>
 
 #include <cctype>
@@ -25,18 +27,6 @@ xmlNode* childNamed(xmlNode* node, const char* name)
             return child;
     }
     return nullptr;
-}
-
-std::string textOf(xmlNode* node)
-{
-    if (!node)
-        return std::string();
-    xmlChar* content = xmlNodeGetContent(node);
-    if (!content)
-        return std::string();
-    std::string out(reinterpret_cast<const char*>(content));
-    xmlFree(content);
-    return out;
 }
 
 // The leading decimal integer of a text (blanks and a sign allowed in front);
@@ -72,7 +62,7 @@ std::vector<std::string> childTexts(xmlNode* node)
 {
     std::vector<std::string> out;
     for (xmlNode* child = firstChild(node); child; child = child->next)
-        out.push_back(textOf(child));
+        out.push_back(getNodeContent(child));
     return out;
 }
 
@@ -121,32 +111,32 @@ RuleNodeList readEach(xmlNode* part, Reader read)
 
 std::string parseSingleValue(_xmlNode* node)
 {
-    return textOf(node);
+    return getNodeContent(node);
 }
 
 std::string parseChrRuleId(_xmlNode* rule)
 {
-    return textOf(childNamed(rule, "ruleId"));
+    return getNodeContent(childNamed(rule, "ruleId"));
 }
 
 std::string parseChrName(_xmlNode* rule)
 {
-    return textOf(childNamed(rule, "name"));
+    return getNodeContent(childNamed(rule, "name"));
 }
 
 bool parseChrEnabled(_xmlNode* rule)
 {
-    return textOf(childNamed(rule, "enabled")) == "true";
+    return getNodeContent(childNamed(rule, "enabled")) == "true";
 }
 
 bool parseChrDisplayCid(_xmlNode* rule)
 {
-    return textOf(childNamed(rule, "displayCid")) == "true";
+    return getNodeContent(childNamed(rule, "displayCid")) == "true";
 }
 
 short parseChrNumber(_xmlNode* rule)
 {
-    return static_cast<short>(static_cast<std::uint16_t>(leadingInteger(textOf(childNamed(rule, "number")))));
+    return static_cast<short>(static_cast<std::uint16_t>(leadingInteger(getNodeContent(childNamed(rule, "number")))));
 }
 
 RuleNodePtr createChr(_xmlNode* rule)
@@ -205,7 +195,7 @@ RuleNodePtr createTrBusyData(_xmlNode*)
 
 RuleNodePtr createTrNoAnswerData(_xmlNode* node)
 {
-    return createTrNoAnswerData(leadingUnsigned(textOf(firstChild(node))));
+    return createTrNoAnswerData(leadingUnsigned(getNodeContent(firstChild(node))));
 }
 
 RuleNodePtr createTrAnyCallData(_xmlNode*)
@@ -234,7 +224,7 @@ std::vector<CallFromType> parseCndCallFromData(_xmlNode* node)
     std::vector<CallFromType> out;
     for (xmlNode* child = firstChild(node); child; child = child->next) {
         CallFromType source;
-        source.text = textOf(firstChild(child));
+        source.text = getNodeContent(firstChild(child));
         if (source.text == "Internal")
             source.type = eChrCallType::Internal;
         else if (source.text == "External")
@@ -246,8 +236,8 @@ std::vector<CallFromType> parseCndCallFromData(_xmlNode* node)
 
 void parseCndDateRangeData(_xmlNode* first, std::string* from, std::string* to)
 {
-    *from = textOf(first);
-    *to = textOf(first ? first->next : nullptr);
+    *from = getNodeContent(first);
+    *to = getNodeContent(first ? first->next : nullptr);
 }
 
 std::vector<std::pair<std::string, std::string>> parseCndTimeDayData(_xmlNode* node)
@@ -255,7 +245,7 @@ std::vector<std::pair<std::string, std::string>> parseCndTimeDayData(_xmlNode* n
     std::vector<std::pair<std::string, std::string>> out;
     for (xmlNode* child = firstChild(node); child; child = child->next) {
         xmlNode* end = child->next;
-        out.emplace_back(textOf(child), textOf(end));
+        out.emplace_back(getNodeContent(child), getNodeContent(end));
         if (!end)
             break;
         child = end;
@@ -298,17 +288,17 @@ RuleNodePtr createCndHolidaysData(_xmlNode*)
 
 RuleNodePtr createCndLocationData(_xmlNode* node)
 {
-    return createCndLocationData(leadingUnsigned(textOf(firstChild(node))));
+    return createCndLocationData(leadingUnsigned(getNodeContent(firstChild(node))));
 }
 
 RuleNodePtr createActFwdToData(_xmlNode* node)
 {
-    return createActFwdToData(textOf(firstChild(node)));
+    return createActFwdToData(getNodeContent(firstChild(node)));
 }
 
 void parseActFwdVmData(_xmlNode* elem, eFwdGreeting* greeting, bool* disconnect)
 {
-    std::string code = textOf(firstChild(elem));
+    std::string code = getNodeContent(firstChild(elem));
     const std::size_t dot = code.find('.');
     *disconnect = dot != std::string::npos;
     if (*disconnect)
@@ -375,7 +365,7 @@ RuleNodePtr createActFindTo(_xmlNode* wrapper)
         else if (named(child, "elemAssigned"))
             phones = parseFindToAssigned(childNamed(child, "Assigned"));
         else if (named(child, "elemAll"))
-            all = textOf(childNamed(child, "All")) == "true";
+            all = getNodeContent(childNamed(child, "All")) == "true";
     }
     RuleNodeList destinations;
     for (const std::string& number : numbers) {
@@ -395,13 +385,13 @@ RuleNodePtr createActFindTo(_xmlNode* wrapper)
 
 RuleNodePtr createActFindFor(_xmlNode* forElement)
 {
-    return createActFindFor(leadingUnsigned(textOf(firstChild(forElement))));
+    return createActFindFor(leadingUnsigned(getNodeContent(firstChild(forElement))));
 }
 
 RuleNodePtr createActFindAsk(_xmlNode* askElement)
 {
     return createActFindAsk(
-        static_cast<eChrConnectType>(static_cast<std::int32_t>(leadingInteger(textOf(firstChild(askElement))))));
+        static_cast<eChrConnectType>(static_cast<std::int32_t>(leadingInteger(getNodeContent(firstChild(askElement))))));
 }
 
 RuleNodePtr createActFindTryCnt(_xmlNode* tryElement)
@@ -450,6 +440,6 @@ RuleNodePtr createActFindMeData(_xmlNode* findMe)
             holder = child;
     }
     const RuleNodePtr bad = createActFindMeBadData(childNamed(holder, "Bad"));
-    const bool updates = holder && holder->next && textOf(holder->next) == "Updates";
+    const bool updates = holder && holder->next && getNodeContent(holder->next) == "Updates";
     return createActFindMeData(parseActFindTryCnt(findMe), bad, updates);
 }

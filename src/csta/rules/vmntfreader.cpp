@@ -1,5 +1,7 @@
 #include "csta/rules/vmntfreader.h"
 
+#include "csta/xml/xmltools.h"
+
 #include <libxml/tree.h>
 
 #include <cstring>
@@ -26,24 +28,12 @@ xmlNode* nameNode(xmlNode* node, const char* name)
     return nullptr;
 }
 
-std::string content(xmlNode* node)
-{
-    if (!node)
-        return std::string();
-    xmlChar* text = xmlNodeGetContent(node);
-    if (!text)
-        return std::string();
-    std::string out(reinterpret_cast<const char*>(text));
-    xmlFree(text);
-    return out;
-}
-
 // The value of the element's first child node (the "elem", or a bare text).
 template <typename T>
 T singleValue(xmlNode* element)
 {
     T value{};
-    strConverters::fromStr(content(firstChild(element)), &value);
+    strConverters::fromStr(getNodeContent(firstChild(element)), &value);
     return value;
 }
 
@@ -54,7 +44,7 @@ std::vector<T> collectionValue(xmlNode* element)
     std::vector<T> out;
     for (xmlNode* child = firstChild(element); child; child = child->next) {
         T value{};
-        strConverters::fromStr(content(child), &value);
+        strConverters::fromStr(getNodeContent(child), &value);
         out.push_back(value);
     }
     return out;
@@ -90,15 +80,15 @@ RuleNodePtr readPart(xmlNode* child)
 void parseNtfRule(_xmlNode* first, std::string* ruleId, std::uint16_t* number, bool* enabled, std::string* name,
                   RuleNodeList* parts)
 {
-    *ruleId = content(nameNode(first, "ruleId"));
+    *ruleId = getNodeContent(nameNode(first, "ruleId"));
     unsigned short n = 0;
-    strConverters::fromStr(content(nameNode(first, "number")), &n);
+    strConverters::fromStr(getNodeContent(nameNode(first, "number")), &n);
     *number = n;
-    *name = content(nameNode(first, "name"));
+    *name = getNodeContent(nameNode(first, "name"));
     *enabled = false;
     for (xmlNode* child = firstChild(nameNode(first, "VmNtf")); child; child = child->next) {
         if (named(child, "Enabled")) {
-            strConverters::fromStr(content(firstChild(child)), enabled);
+            strConverters::fromStr(getNodeContent(firstChild(child)), enabled);
         } else if (RuleNodePtr part = readPart(child)) {
             parts->push_back(part);
         }
@@ -139,7 +129,7 @@ RuleNodePtr createMsgOlderThan(_xmlNode* element)
 RuleNodePtr createTimeOfDay(_xmlNode* element)
 {
     xmlNode* from = firstChild(element);
-    return createTimeOfDay(content(from), content(from ? from->next : nullptr));
+    return createTimeOfDay(getNodeContent(from), getNodeContent(from ? from->next : nullptr));
 }
 
 RuleNodePtr createDaysOfWeek(_xmlNode* element)
@@ -157,8 +147,8 @@ RuleNodePtr createNtfInterval(_xmlNode* element)
     xmlNode* period = firstChild(element);
     xmlNode* start = period ? period->next : nullptr;
     unsigned short hours = 0;
-    strConverters::fromStr(content(firstChild(period)), &hours);
-    return createNtfInterval(hours, content(firstChild(start)));
+    strConverters::fromStr(getNodeContent(firstChild(period)), &hours);
+    return createNtfInterval(hours, getNodeContent(firstChild(start)));
 }
 
 RuleNodePtr createNtfTransport(_xmlNode* element)

@@ -73,6 +73,22 @@ void WriteValue(std::string& out, const char* value)
     }
 }
 
+void AddAttribute(std::string& out, const char* name, const std::string& value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    WriteValue(out, value.c_str());
+    out += '"';
+}
+
+void AddAttributeIfSet(std::string& out, const char* name, const std::string& value)
+{
+    if (value.empty())
+        return;
+    AddAttribute(out, name, value);
+}
+
 void AddTag(std::string& out, const char* name, const char* const& value)
 {
     if (!value || !*value)

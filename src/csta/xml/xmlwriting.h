@@ -24,6 +24,10 @@ std::string escapeSymbols(const std::wstring& text);
 
 // Appends a zero-terminated value with the five entity escapes only.
 void WriteValue(std::string& out, const char* value);
+// Appends ' name="value"' with the value escaped as by WriteValue.
+void AddAttribute(std::string& out, const char* name, const std::string& value);
+// The same, but nothing for an empty value.
+void AddAttributeIfSet(std::string& out, const char* name, const std::string& value);
 // Appends <name>value</name> with the value escaped; nothing for a null or
 // empty value.
 void AddTag(std::string& out, const char* name, const char* const& value);

@@ -63,26 +63,39 @@ void installEventRoutes(ConnectorT& connector, const _CSTACallbacks& callbacks)
 // worker thread.
 void logHandlerFailure(const char* procedure, const std::exception* error);
 
+// The steps every parse procedure below shares: makes the parser, parses the
+// message (a failure is logged under procedure) and, unless the callback is
+// empty or the link is stopping, hands the parser to deliver. An exception from
+// any step is logged under procedure and goes no further.
+template <typename Make, typename Callback, typename Deliver>
+void parseAndDeliver(const char* procedure, const std::string& message, const Callback& callback,
+                     const boost::function<bool()>& stopping, const Make& make, const Deliver& deliver)
+{
+    try {
+        auto parser = make();
+        if (!parser.parse(documentText(message))) {
+            MsgBuilder(LOG_INFO) << "Can't parse " << procedure;
+            return;
+        }
+        if (!callback || (stopping && stopping()))
+            return;
+        deliver(parser);
+    } catch (const std::exception& e) {
+        logHandlerFailure(procedure, &e);
+    } catch (...) {
+        logHandlerFailure(procedure, nullptr);
+    }
+}
+
 // Parses one event message with a new Parser and calls callback with its
 // params, unless parsing fails (logged), the callback is empty or the link
 // is stopping.
 template <typename Parser, typename Callback>
 void parseEvent(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping)
 {
-    try {
-        Parser parser;
-        if (!parser.parse(documentText(message))) {
-            MsgBuilder(LOG_INFO) << "Can't parse " << "parseEvent";
-            return;
-        }
-        if (!callback || (stopping && stopping()))
-            return;
-        callback(parser.params);
-    } catch (const std::exception& e) {
-        logHandlerFailure("parseEvent", &e);
-    } catch (...) {
-        logHandlerFailure("parseEvent", nullptr);
-    }
+    parseAndDeliver(
+        "parseEvent", message, callback, stopping, [] { return Parser(); },
+        [&callback](const Parser& parser) { callback(parser.params); });
 }
 
 // As parseEvent, for parsers that own a polymorphic parameter object and
@@ -90,20 +103,9 @@ void parseEvent(const std::string& message, const Callback& callback, const boos
 template <typename Parser, typename Callback>
 void parseEventPointer(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping)
 {
-    try {
-        Parser parser;
-        if (!parser.parse(documentText(message))) {
-            MsgBuilder(LOG_INFO) << "Can't parse " << "parseEvent";
-            return;
-        }
-        if (!callback || (stopping && stopping()))
-            return;
-        callback(parser.paramsPointer());
-    } catch (const std::exception& e) {
-        logHandlerFailure("parseEvent", &e);
-    } catch (...) {
-        logHandlerFailure("parseEvent", nullptr);
-    }
+    parseAndDeliver(
+        "parseEvent", message, callback, stopping, [] { return Parser(); },
+        [&callback](Parser& parser) { callback(parser.paramsPointer()); });
 }
 
 // As parseEvent, for the mailbox events: the parser owns its parameter object
@@ -111,25 +113,16 @@ void parseEventPointer(const std::string& message, const Callback& callback, con
 template <typename Parser, typename P, typename Callback>
 void parseEventWithCast(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping)
 {
-    try {
-        Parser parser;
-        if (!parser.parse(documentText(message))) {
-            MsgBuilder(LOG_INFO) << "Can't parse " << "parseEventWithCast";
-            return;
-        }
-        if (!callback || (stopping && stopping()))
-            return;
-        const P* params = dynamic_cast<const P*>(parser.mailboxParams());
-        if (!params) {
-            MsgBuilder(LOG_INFO) << "Can't cast " << "parseEventWithCast";
-            return;
-        }
-        callback(*params);
-    } catch (const std::exception& e) {
-        logHandlerFailure("parseEventWithCast", &e);
-    } catch (...) {
-        logHandlerFailure("parseEventWithCast", nullptr);
-    }
+    parseAndDeliver(
+        "parseEventWithCast", message, callback, stopping, [] { return Parser(); },
+        [&callback](Parser& parser) {
+            const P* params = dynamic_cast<const P*>(parser.mailboxParams());
+            if (!params) {
+                MsgBuilder(LOG_INFO) << "Can't cast " << "parseEventWithCast";
+                return;
+            }
+            callback(*params);
+        });
 }
 
 // As parseEvent, for parsers constructed with the name of the element they read.
@@ -137,20 +130,9 @@ template <typename Parser, typename Callback>
 void parseEventWithName(const std::string& message, const Callback& callback, const boost::function<bool()>& stopping,
                         const std::string& name)
 {
-    try {
-        Parser parser(name);
-        if (!parser.parse(documentText(message))) {
-            MsgBuilder(LOG_INFO) << "Can't parse " << "parseEventWithName";
-            return;
-        }
-        if (!callback || (stopping && stopping()))
-            return;
-        callback(parser.params);
-    } catch (const std::exception& e) {
-        logHandlerFailure("parseEventWithName", &e);
-    } catch (...) {
-        logHandlerFailure("parseEventWithName", nullptr);
-    }
+    parseAndDeliver(
+        "parseEventWithName", message, callback, stopping, [&name] { return Parser(name); },
+        [&callback](const Parser& parser) { callback(parser.params); });
 }
 
 // Events that carry nothing the receiver needs: nothing is parsed.

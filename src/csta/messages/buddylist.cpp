@@ -1,5 +1,6 @@
 #include "csta/messages/buddylist.h"
 
+#include "csta/messages/protocolvalues.h"
 #include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
 
@@ -26,38 +27,22 @@ bool named(const xmlNode* node, const char* name)
 
 BuddyEntry::BuddyType strToBuddyType(const std::string& text)
 {
-    for (const auto& row : kTypes) {
-        if (text == row.second)
-            return static_cast<BuddyEntry::BuddyType>(row.first);
-    }
-    return BuddyEntry::NoType;
+    return fromWord(text, kTypes, BuddyEntry::NoType);
 }
 
 std::string buddyTypeToStr(BuddyEntry::BuddyType type)
 {
-    for (const auto& row : kTypes) {
-        if (row.first == type)
-            return row.second;
-    }
-    return "unknown";
+    return toWord(type, kTypes, "unknown");
 }
 
 BuddyEntry::BuddySource strToBuddySource(const std::string& text)
 {
-    for (const auto& row : kSources) {
-        if (text == row.second)
-            return static_cast<BuddyEntry::BuddySource>(row.first);
-    }
-    return BuddyEntry::NoSource;
+    return fromWord(text, kSources, BuddyEntry::NoSource);
 }
 
 std::string buddySourceToStr(BuddyEntry::BuddySource source)
 {
-    for (const auto& row : kSources) {
-        if (row.first == source)
-            return row.second;
-    }
-    return "unknown";
+    return toWord(source, kSources, "unknown");
 }
 
 BuddyEntry::BuddySource buddyTypeToSource(BuddyEntry::BuddyType type)

@@ -1,5 +1,7 @@
 #include "csta/messages/callenums.h"
 
+#include "csta/messages/protocolvalues.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -26,26 +28,6 @@ const Row kChangeTypes[] = {{1, "added"}, {2, "deleted"}, {3, "changed"}};
 const Row kDeviceTypes[] = {{0, "device"}, {1, "address"}};
 const Row kControlModes[] = {{0, "client"}, {1, "phone"}};
 
-template <std::size_t N>
-std::string toStr(int value, const Row (&table)[N])
-{
-    for (const Row& row : table) {
-        if (row.first == value)
-            return row.second;
-    }
-    return std::string();
-}
-
-template <std::size_t N>
-int fromStr(const std::string& text, const Row (&table)[N])
-{
-    for (const Row& row : table) {
-        if (text == row.second)
-            return row.first;
-    }
-    return 0;
-}
-
 bool equalsIgnoreCase(const std::string& a, const char* b)
 {
     std::size_t i = 0;
@@ -64,15 +46,15 @@ bool equalsIgnoreCase(const std::string& a, const char* b)
 
 } // namespace
 
-std::string cstaCallState2Str(const CstaCallState& value) { return toStr(value, kStates); }
-std::string cstaCallDirection2Str(const CstaCallDirection& value) { return toStr(value, kDirections); }
-std::string cstaCallAddressSpace2Str(const CstaCallAddressSpace& value) { return toStr(value, kAddressSpaces); }
-std::string cstaCallServiceClass2Str(const CstaCallServiceClass& value) { return toStr(value, kServiceClasses); }
-std::string ntfChangeType2Str(NtfChangeType value) { return toStr(value, kChangeTypes); }
-std::string cstaDeviceType2Str(CstaDeviceType value) { return toStr(value, kDeviceTypes); }
-std::string cstaDeviceCallControlMode2Str(CstaDeviceCallControlMode value) { return toStr(value, kControlModes); }
+std::string cstaCallState2Str(const CstaCallState& value) { return toWord(value, kStates); }
+std::string cstaCallDirection2Str(const CstaCallDirection& value) { return toWord(value, kDirections); }
+std::string cstaCallAddressSpace2Str(const CstaCallAddressSpace& value) { return toWord(value, kAddressSpaces); }
+std::string cstaCallServiceClass2Str(const CstaCallServiceClass& value) { return toWord(value, kServiceClasses); }
+std::string ntfChangeType2Str(NtfChangeType value) { return toWord(value, kChangeTypes); }
+std::string cstaDeviceType2Str(CstaDeviceType value) { return toWord(value, kDeviceTypes); }
+std::string cstaDeviceCallControlMode2Str(CstaDeviceCallControlMode value) { return toWord(value, kControlModes); }
 
-CstaCallState str2CstaCallState(const std::string& text) { return CstaCallState(fromStr(text, kStates)); }
+CstaCallState str2CstaCallState(const std::string& text) { return fromWord<CstaCallState>(text, kStates); }
 
 CstaCallDirection str2CstaCallDirection(const std::string& text)
 {
@@ -85,19 +67,19 @@ CstaCallDirection str2CstaCallDirection(const std::string& text)
 
 CstaCallAddressSpace str2CstaCallAddressSpace(const std::string& text)
 {
-    return CstaCallAddressSpace(fromStr(text, kAddressSpaces));
+    return fromWord<CstaCallAddressSpace>(text, kAddressSpaces);
 }
 
 CstaCallServiceClass str2CstaCallServiceClass(const std::string& text)
 {
     if (text.empty())
         return SERVICE_UNDEFINED;
-    return CstaCallServiceClass(fromStr(text, kServiceClasses));
+    return fromWord<CstaCallServiceClass>(text, kServiceClasses);
 }
 
-CstaCallCmd str2CstaCallCmd(const std::string& text) { return CstaCallCmd(fromStr(text, kCommands)); }
-CstaCallCmdVia str2CstaCallCmdVia(const std::string& text) { return CstaCallCmdVia(fromStr(text, kVia)); }
-NtfChangeType str2NtfChangeType(const std::string& text) { return NtfChangeType(fromStr(text, kChangeTypes)); }
+CstaCallCmd str2CstaCallCmd(const std::string& text) { return fromWord<CstaCallCmd>(text, kCommands); }
+CstaCallCmdVia str2CstaCallCmdVia(const std::string& text) { return fromWord<CstaCallCmdVia>(text, kVia); }
+NtfChangeType str2NtfChangeType(const std::string& text) { return fromWord<NtfChangeType>(text, kChangeTypes); }
 CstaDeviceType str2CstaDeviceType(const std::string& text)
 {
     return text == "address" ? CstaDeviceTypeAddress : CstaDeviceTypeDevice;

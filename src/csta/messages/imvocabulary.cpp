@@ -1,5 +1,6 @@
 #include "csta/messages/imvocabulary.h"
 
+#include "csta/messages/protocolvalues.h"
 #include "csta/xml/xmlnodeselection.h"
 #include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
@@ -43,26 +44,6 @@ const Row kRecipTypes[] = {{0, "User"}, {1, "Group"}, {2, "Sms"}, {3, "WebChat"}
 const Row kPacketTypes[] = {{0, "PTC_TEXT"}, {1, "PTC_BINARY"}, {2, "PTC_FILE"}, {3, "PTC_CONF"},
                             {4, "PTC_WC"},   {5, "PTC_SYS"},    {6, "PTC_SMS"}};
 
-template <std::size_t N>
-std::string toStr(int value, const Row (&table)[N])
-{
-    for (const Row& row : table) {
-        if (row.first == value)
-            return row.second;
-    }
-    return std::string();
-}
-
-template <std::size_t N>
-int fromStr(const std::string& text, const Row (&table)[N])
-{
-    for (const Row& row : table) {
-        if (text == row.second)
-            return row.first;
-    }
-    return 0;
-}
-
 // The first child element of that name, or null.
 xmlNodePtr child(_xmlNode* node, const char* name)
 {
@@ -77,12 +58,12 @@ void readChild(_xmlNode* node, const char* name, std::string& field)
 
 } // namespace
 
-std::string ackType2Str(AckType value) { return toStr(value, kAckTypes); }
-AckType str2AckType(const std::string& text) { return AckType(fromStr(text, kAckTypes)); }
-std::string msgType2Str(ImMsgRecipType value) { return toStr(value, kRecipTypes); }
-ImMsgRecipType str2MsgType(const std::string& text) { return ImMsgRecipType(fromStr(text, kRecipTypes)); }
-std::string packetType2Str(ImMsgPacketType value) { return toStr(value, kPacketTypes); }
-ImMsgPacketType str2PacketType(const std::string& text) { return ImMsgPacketType(fromStr(text, kPacketTypes)); }
+std::string ackType2Str(AckType value) { return toWord(value, kAckTypes); }
+AckType str2AckType(const std::string& text) { return fromWord<AckType>(text, kAckTypes); }
+std::string msgType2Str(ImMsgRecipType value) { return toWord(value, kRecipTypes); }
+ImMsgRecipType str2MsgType(const std::string& text) { return fromWord<ImMsgRecipType>(text, kRecipTypes); }
+std::string packetType2Str(ImMsgPacketType value) { return toWord(value, kPacketTypes); }
+ImMsgPacketType str2PacketType(const std::string& text) { return fromWord<ImMsgPacketType>(text, kPacketTypes); }
 
 bool msgPacketType(ImMsgPacketType type)
 {

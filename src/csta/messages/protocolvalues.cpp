@@ -6,28 +6,6 @@
 
 namespace {
 
-template <typename E, std::size_t N>
-std::string toWord(E value, const std::pair<int, const char*> (&table)[N], const char* fallback)
-{
-    SelectResult<std::string, int> select;
-    select.set(static_cast<int>(value), fallback);
-    for (const auto& row : table) {
-        if (select.match(row.first, row.second, static_cast<int>(value)))
-            break;
-    }
-    return select.result();
-}
-
-template <typename E, std::size_t N>
-E fromWord(const std::string& text, const std::pair<int, const char*> (&table)[N], E fallback)
-{
-    for (const auto& row : table) {
-        if (text == row.second)
-            return static_cast<E>(row.first);
-    }
-    return fallback;
-}
-
 const std::pair<int, const char*> kMailBox[] = {{0, "Inbox"}, {1, "Outbox"}, {2, "Sentbox"}};
 const std::pair<int, const char*> kCallLogType[] = {{0, "OrdCall"}, {1, "ConfCall"}};
 const std::pair<int, const char*> kForcedLogout[] = {{1, "auto"}, {2, "supervisor"}};

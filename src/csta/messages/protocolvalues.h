@@ -4,8 +4,10 @@
 // values and are written exactly as the PBX spells them. Each converter has
 // a fixed answer for values and words it does not know.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // Selection helper of the value-to-word converters: set() stores a default,
 // match() stores the result and reports true when key equals probe.
@@ -33,6 +35,32 @@ private:
     bool m_chosen = false;
     R m_result{};
 };
+
+// Word of a value in a table of (value, word) rows: the first row with that
+// value gives it; fallback when none has.
+template <typename E, std::size_t N>
+std::string toWord(E value, const std::pair<int, const char*> (&table)[N], const char* fallback = "")
+{
+    SelectResult<std::string, int> select;
+    select.set(static_cast<int>(value), fallback);
+    for (const auto& row : table) {
+        if (select.match(row.first, row.second, static_cast<int>(value)))
+            break;
+    }
+    return select.result();
+}
+
+// Value of a word in such a table: the first row with that word gives it;
+// fallback when none has.
+template <typename E, std::size_t N>
+E fromWord(const std::string& text, const std::pair<int, const char*> (&table)[N], E fallback = E())
+{
+    for (const auto& row : table) {
+        if (text == row.second)
+            return static_cast<E>(row.first);
+    }
+    return fallback;
+}
 
 enum eMailBox { MailBoxInbox = 0, MailBoxOutbox = 1, MailBoxSentbox = 2 };
 enum eCallLogType { CallLogOrdCall = 0, CallLogConfCall = 1 };

@@ -85,11 +85,7 @@ void ElementScan::visit(_xmlNode* node)
                         continue;
                     if (!q.parent.empty() && !sameName(node->parent, q.parent, q.parentKey, true))
                         continue;
-                    if (!q.first)
-                        q.first = node;
-                    ++q.count;
-                    if (q.collectAll)
-                        q.all.push_back(node);
+                    q.record(node);
                 }
             }
             if (node->children)
@@ -105,11 +101,7 @@ void ElementScan::visit(_xmlNode* node)
                 if (!sameName(node->parent, q.parent, q.parentKey, m_useDict))
                     continue;
             }
-            if (!q.first)
-                q.first = node;
-            ++q.count;
-            if (q.collectAll)
-                q.all.push_back(node);
+            q.record(node);
         }
         if (node->children)
             visit(node->children);

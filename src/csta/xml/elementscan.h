@@ -38,6 +38,16 @@ private:
         _xmlNode* first = nullptr;
         int count = 0;
         std::vector<_xmlNode*> all;
+
+        // Counts a matching node, keeping the first (and every one when collectAll).
+        void record(_xmlNode* node)
+        {
+            if (!first)
+                first = node;
+            ++count;
+            if (collectAll)
+                all.push_back(node);
+        }
     };
     void visit(_xmlNode* node);
     static int bucket(const unsigned char* key);

@@ -137,7 +137,7 @@ const std::vector<_xmlNode*>& XmlDocument::elements() const
     return m_elements;
 }
 
-bool XmlDocument::findAll(const std::string& path, std::vector<_xmlNode*>& nodes) const
+bool XmlDocument::findAll(const std::string& path, std::vector<_xmlNode*>& nodes, bool firstOnly) const
 {
     PathSteps p;
     bool absent = false;
@@ -147,15 +147,18 @@ bool XmlDocument::findAll(const std::string& path, std::vector<_xmlNode*>& nodes
         return true;
     if (p.descendant) {
         for (_xmlNode* node : elements()) {
-            if (matchesUpwards(node, p))
+            if (matchesUpwards(node, p)) {
                 nodes.push_back(node);
+                if (firstOnly)
+                    break;
+            }
         }
     } else if (_xmlNode* r = root()) {
         if (stepMatches(r, p, 0)) {
             if (p.count == 1)
                 nodes.push_back(r);
             else
-                collectChildren(r, p, 1, nodes, false);
+                collectChildren(r, p, 1, nodes, firstOnly);
         }
     }
     return true;
@@ -163,33 +166,10 @@ bool XmlDocument::findAll(const std::string& path, std::vector<_xmlNode*>& nodes
 
 bool XmlDocument::findFirst(const std::string& path, _xmlNode*& node) const
 {
-    node = nullptr;
-    PathSteps p;
-    bool absent = false;
-    if (!m_doc || !splitPath(m_doc.get(), path, p, absent))
-        return false;
-    if (absent)
-        return true;
-    if (p.descendant) {
-        for (_xmlNode* candidate : elements()) {
-            if (matchesUpwards(candidate, p)) {
-                node = candidate;
-                return true;
-            }
-        }
-        return true;
-    }
-    _xmlNode* r = root();
-    if (!r || !stepMatches(r, p, 0))
-        return true;
-    if (p.count == 1) {
-        node = r;
-        return true;
-    }
     std::vector<_xmlNode*> found;
-    collectChildren(r, p, 1, found, true);
+    const bool simple = findAll(path, found, true);
     node = found.empty() ? nullptr : found.front();
-    return true;
+    return simple;
 }
 
 bool XmlDocument::load(const std::string& xml)

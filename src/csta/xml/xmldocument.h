@@ -42,8 +42,10 @@ public:
 private:
     // Simple element paths ("/a/b", "//a/b") are answered from the tree
     // without the XPath engine; false when the path is not of that form.
+    // findAll appends what the path selects (only the first node when
+    // firstOnly); findFirst gives that first node or null.
     bool findFirst(const std::string& path, _xmlNode*& node) const;
-    bool findAll(const std::string& path, std::vector<_xmlNode*>& nodes) const;
+    bool findAll(const std::string& path, std::vector<_xmlNode*>& nodes, bool firstOnly = false) const;
     const std::vector<_xmlNode*>& elements() const;
 
     XmlDocPtr m_doc;

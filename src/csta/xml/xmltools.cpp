@@ -328,19 +328,30 @@ _xmlNode* getNameNode(_xmlNode* node, const std::string& name)
     return nullptr;
 }
 
+namespace {
+
+// The first node the expression selects when it is an element; null when it
+// selects nothing or a node of another kind (logged as complaint + expression
+// unless complaint is null).
+xmlNodePtr firstElement(const unsigned char* expr, _xmlXPathContext* context, const char* complaint)
+{
+    XmlXPathObjectPtr result = XmlXPathEvalExpression(std::string(reinterpret_cast<const char*>(expr)), context);
+    xmlNodePtr node = firstNode(result);
+    if (!node || node->type == XML_ELEMENT_NODE)
+        return node;
+    if (complaint)
+        MsgBuilder(LOG_INFO) << complaint << reinterpret_cast<const char*>(expr);
+    return nullptr;
+}
+
+} // namespace
+
 std::string getValue(unsigned char* expr, _xmlXPathContext* context)
 {
     if (!expr || !context)
         return std::string();
-    XmlXPathObjectPtr result = XmlXPathEvalExpression(std::string(reinterpret_cast<const char*>(expr)), context);
-    xmlNodePtr node = firstNode(result);
-    if (!node)
-        return std::string();
-    if (node->type != XML_ELEMENT_NODE) {
-        MsgBuilder(LOG_INFO) << "Can't find value is not node=" << reinterpret_cast<const char*>(expr);
-        return std::string();
-    }
-    return getNodeContent(node);
+    xmlNodePtr node = firstElement(expr, context, "Can't find value is not node=");
+    return node ? getNodeContent(node) : std::string();
 }
 
 std::string getValue(const std::string& expr, _xmlXPathContext* context)
@@ -373,15 +384,8 @@ std::string getAttribute(unsigned char* expr, unsigned char* attribute, _xmlXPat
 {
     if (!expr || !attribute || !context)
         return std::string();
-    XmlXPathObjectPtr result = XmlXPathEvalExpression(std::string(reinterpret_cast<const char*>(expr)), context);
-    xmlNodePtr node = firstNode(result);
-    if (!node)
-        return std::string();
-    if (node->type != XML_ELEMENT_NODE) {
-        MsgBuilder(LOG_INFO) << "Can't find attribute is not node=" << reinterpret_cast<const char*>(expr);
-        return std::string();
-    }
-    return getNodeProp(node, attribute);
+    xmlNodePtr node = firstElement(expr, context, "Can't find attribute is not node=");
+    return node ? getNodeProp(node, attribute) : std::string();
 }
 
 std::string getAttribute(const std::string& expr, const std::string& attribute, _xmlXPathContext* context)
@@ -394,11 +398,8 @@ const unsigned char* getNodeName(unsigned char* expr, _xmlXPathContext* context)
 {
     if (!expr || !context)
         return nullptr;
-    XmlXPathObjectPtr result = XmlXPathEvalExpression(std::string(reinterpret_cast<const char*>(expr)), context);
-    xmlNodePtr node = firstNode(result);
-    if (!node || node->type != XML_ELEMENT_NODE)
-        return nullptr;
-    return node->name;
+    xmlNodePtr node = firstElement(expr, context, nullptr);
+    return node ? node->name : nullptr;
 }
 
 namespace {

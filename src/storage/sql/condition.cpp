@@ -8,19 +8,6 @@ namespace SQLite {
 
 namespace {
 
-QString joinNonEmpty(std::initializer_list<QString> parts, const QString &separator)
-{
-    QString result;
-    for (const QString &part : parts) {
-        if (part.isEmpty())
-            continue;
-        if (!result.isEmpty())
-            result += separator;
-        result += part;
-    }
-    return result;
-}
-
 QString typeWord(ComparisonType type)
 {
     switch (type) {
@@ -41,9 +28,22 @@ using VariantPair = QPair<QVariant, QVariant>;
 
 } // namespace
 
+QString joinNonEmpty(const QStringList &parts)
+{
+    QString result;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!result.isEmpty())
+            result += QLatin1Char(' ');
+        result += part;
+    }
+    return result;
+}
+
 QString makeQuery(std::initializer_list<QString> parts)
 {
-    return joinNonEmpty(parts, QStringLiteral(" ")) + QLatin1Char(';');
+    return joinNonEmpty(parts) + QLatin1Char(';');
 }
 
 QString wrap(const QStringList &items)
@@ -185,7 +185,7 @@ QString ComparisonConditionData::toString() const
     default:
         break;
     }
-    return joinNonEmpty({columnValue.column, op.toString(), valueText}, QStringLiteral(" "));
+    return joinNonEmpty({columnValue.column, op.toString(), valueText});
 }
 
 ConditionData *ComparisonConditionData::clone() const

@@ -11,6 +11,8 @@
 
 namespace SQLite {
 
+// The non-empty parts joined with one blank.
+QString joinNonEmpty(const QStringList &parts);
 // A whole statement: the non-empty parts joined with one blank, then ";".
 QString makeQuery(std::initializer_list<QString> parts);
 // "(a, b)"; an empty text when the joined items are empty.

@@ -6,20 +6,6 @@
 
 namespace SQLite {
 
-namespace {
-
-QString joinNonEmpty(const QStringList &parts)
-{
-    QStringList kept;
-    for (const QString &part : parts) {
-        if (!part.isEmpty())
-            kept.append(part);
-    }
-    return kept.join(QLatin1Char(' '));
-}
-
-} // namespace
-
 QString toString(DataType type)
 {
     switch (type) {

@@ -2,23 +2,6 @@
 
 namespace SQLite {
 
-namespace {
-
-QString joinNonEmpty(const QStringList &parts)
-{
-    QString result;
-    for (const QString &part : parts) {
-        if (part.isEmpty())
-            continue;
-        if (!result.isEmpty())
-            result += QLatin1Char(' ');
-        result += part;
-    }
-    return result;
-}
-
-} // namespace
-
 QString toString(JoinType type)
 {
     switch (type) {

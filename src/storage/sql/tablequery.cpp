@@ -9,16 +9,6 @@ const QList<Constraint> defaultConstraints{{ConstraintType::NotNull, QVariant()}
 
 namespace {
 
-QString joinNonEmpty(const QStringList &parts)
-{
-    QStringList kept;
-    for (const QString &part : parts) {
-        if (!part.isEmpty())
-            kept.append(part);
-    }
-    return kept.join(QLatin1Char(' '));
-}
-
 QString tableConstraint(const Constraint &constraint)
 {
     switch (constraint.type) {

@@ -59,12 +59,7 @@ QString TriggerFire::toString() const
         parts.append(QStringLiteral("FOR EACH ROW"));
         parts.append(QStringLiteral("WHEN ") + condition.toString());
     }
-    QStringList kept;
-    for (const QString &part : qAsConst(parts)) {
-        if (!part.isEmpty())
-            kept.append(part);
-    }
-    return kept.join(QLatin1Char(' '));
+    return joinNonEmpty(parts);
 }
 
 QString TriggerQuery::create(const TriggerFire &fire, const QString &body, bool temporary,

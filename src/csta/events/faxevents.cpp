@@ -121,19 +121,42 @@ bool FaxQueuedEvent::parse(const std::string& xml)
 
 namespace {
 
+using GeneralParse = bool (EventParser::*)(const std::string&, const std::string&, const EventParser::PropertyMap&);
+
+// The status reports: the link and session ids, the status and the cause,
+// read together with the event's own fields.
 template <typename P>
 bool parseStatusEvent(EventParser& parser, const std::string& xml, const char* prefix, P& params,
-                      bool (EventParser::*general)(const std::string&, const std::string&,
-                                                   const EventParser::PropertyMap&))
+                      GeneralParse general, EventParser::PropertyMap fields = {})
 {
     std::string status, cause;
-    const bool ok = (parser.*general)(xml, prefix,
-                                      {{"monitorCrossRefID", &params.monitorCrossRefID},
-                                       {"faxSessionID", &params.faxSessionID},
-                                       {"status", &status},
-                                       {"cause", &cause}});
+    fields.insert({{"monitorCrossRefID", &params.monitorCrossRefID},
+                   {"faxSessionID", &params.faxSessionID},
+                   {"status", &status},
+                   {"cause", &cause}});
+    const bool ok = (parser.*general)(xml, prefix, fields);
     params.status = strToFaxStatus(status);
     params.cause = strToFaxCause(cause);
+    return ok;
+}
+
+// The scheduled and the completed transmission: a status report that also
+// names the document and its addressee, the start time and the page count.
+template <typename P>
+bool parseTransmissionEvent(EventParser& parser, const std::string& xml, const char* prefix, P& params,
+                            GeneralParse general, EventParser::PropertyMap fields)
+{
+    std::string startTime, pages;
+    fields.insert({{"docName", &params.docName},
+                   {"toNumber", &params.toNumber},
+                   {"toName", &params.toName},
+                   {"startTime", &startTime},
+                   {"numberOfPages", &pages}});
+    const bool ok = parseStatusEvent(parser, xml, prefix, params, general, std::move(fields));
+    if (!startTime.empty())
+        params.startTime = CstaNumbers::toInt(startTime);
+    if (!pages.empty())
+        params.numberOfPages = CstaNumbers::toInt(pages);
     return ok;
 }
 
@@ -163,27 +186,12 @@ bool FaxTransmissionProgressEvent::parse(const std::string& xml)
 
 bool FaxTransmissionScheduledEvent::parse(const std::string& xml)
 {
-    std::string startTime, status, cause, when2Send, pages, current;
-    const bool ok = generalParse(xml, "/FaxTransmissionScheduledEvent/",
-                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
-                                  {"faxSessionID", &params.faxSessionID},
-                                  {"docName", &params.docName},
-                                  {"toNumber", &params.toNumber},
-                                  {"toName", &params.toName},
-                                  {"startTime", &startTime},
-                                  {"status", &status},
-                                  {"cause", &cause},
-                                  {"when2Send", &when2Send},
-                                  {"numberOfPages", &pages},
-                                  {"currentPage", &current}});
-    params.status = strToFaxStatus(status);
-    params.cause = strToFaxCause(cause);
-    if (!startTime.empty())
-        params.startTime = CstaNumbers::toInt(startTime);
+    std::string when2Send, current;
+    const bool ok = parseTransmissionEvent(*this, xml, "/FaxTransmissionScheduledEvent/", params,
+                                           &EventParser::generalParse,
+                                           {{"when2Send", &when2Send}, {"currentPage", &current}});
     if (!when2Send.empty())
         params.when2Send = CstaNumbers::toInt(when2Send);
-    if (!pages.empty())
-        params.numberOfPages = CstaNumbers::toInt(pages);
     if (!current.empty())
         params.currentPage = CstaNumbers::toInt(current);
     return ok;
@@ -191,27 +199,12 @@ bool FaxTransmissionScheduledEvent::parse(const std::string& xml)
 
 bool FaxTransmissionCompletedEvent::parse(const std::string& xml)
 {
-    std::string startTime, status, cause, cancelTime, pages, trash;
-    const bool ok = generalParse(xml, "/FaxTransmissionCompletedEvent/",
-                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
-                                  {"faxSessionID", &params.faxSessionID},
-                                  {"docName", &params.docName},
-                                  {"toNumber", &params.toNumber},
-                                  {"toName", &params.toName},
-                                  {"startTime", &startTime},
-                                  {"status", &status},
-                                  {"cause", &cause},
-                                  {"cancelTime", &cancelTime},
-                                  {"numberOfPages", &pages},
-                                  {"trash", &trash}});
-    params.status = strToFaxStatus(status);
-    params.cause = strToFaxCause(cause);
-    if (!startTime.empty())
-        params.startTime = CstaNumbers::toInt(startTime);
+    std::string cancelTime, trash;
+    const bool ok = parseTransmissionEvent(*this, xml, "/FaxTransmissionCompletedEvent/", params,
+                                           &EventParser::generalParse,
+                                           {{"cancelTime", &cancelTime}, {"trash", &trash}});
     if (params.status == FaxStatusAborted && params.cause == FaxCauseCancelled && !cancelTime.empty())
         params.cancelTime = CstaNumbers::toLongLong(cancelTime);
-    if (!pages.empty())
-        params.numberOfPages = CstaNumbers::toInt(pages);
     params.trash = trash == "true";
     return ok;
 }

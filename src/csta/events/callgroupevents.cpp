@@ -1,6 +1,7 @@
 #include "csta/events/callgroupevents.h"
 
 #include "csta/xml/xmldocument.h"
+#include "csta/xml/xmltools.h"
 
 #include <libxml/tree.h>
 
@@ -19,22 +20,15 @@ bool AbstractCallGroupMembersEvent::parse(const std::string& xml)
     return !groupId.empty();
 }
 
-namespace {
-bool named(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
-} // namespace
-
 void CallGroupMembersEvent::parseMemberNode(_xmlNode* agent)
 {
     CallGroupMember member;
     for (xmlNodePtr c = agent ? agent->children : nullptr; c; c = c->next) {
-        if (named(c, "userId")) member.userId = getNodeContent(c);
-        else if (named(c, "isSupervisor")) member.isSupervisor = getNodeContentBool(c);
-        else if (named(c, "priority")) member.priority = getNodeContentInt(c);
-        else if (named(c, "canCall")) member.canCall = getNodeContentBool(c);
-        else if (named(c, "canChat")) member.canChat = getNodeContentBool(c);
+        if (isElementNamed(c, "userId")) member.userId = getNodeContent(c);
+        else if (isElementNamed(c, "isSupervisor")) member.isSupervisor = getNodeContentBool(c);
+        else if (isElementNamed(c, "priority")) member.priority = getNodeContentInt(c);
+        else if (isElementNamed(c, "canCall")) member.canCall = getNodeContentBool(c);
+        else if (isElementNamed(c, "canChat")) member.canChat = getNodeContentBool(c);
     }
     params.members.push_back(member);
 }
@@ -42,7 +36,7 @@ void CallGroupMembersEvent::parseMemberNode(_xmlNode* agent)
 void CallGroupMembersDeletedEvent::parseMemberNode(_xmlNode* agent)
 {
     for (xmlNodePtr c = agent ? agent->children : nullptr; c; c = c->next) {
-        if (named(c, "userId"))
+        if (isElementNamed(c, "userId"))
             params.members.push_back(getNodeContent(c));
     }
 }
@@ -51,8 +45,8 @@ void CallGroupMembersStatusEvent::parseMemberNode(_xmlNode* agent)
 {
     CallGroupMemberStatus status;
     for (xmlNodePtr c = agent ? agent->children : nullptr; c; c = c->next) {
-        if (named(c, "userId")) status.userId = getNodeContent(c);
-        else if (named(c, "loggedIn")) status.loggedIn = getNodeContentBool(c);
+        if (isElementNamed(c, "userId")) status.userId = getNodeContent(c);
+        else if (isElementNamed(c, "loggedIn")) status.loggedIn = getNodeContentBool(c);
     }
     params.members.push_back(status);
 }

@@ -2,6 +2,7 @@
 
 #include "csta/messages/messagelimits.h"
 #include "csta/xml/xmldocument.h"
+#include "csta/xml/xmltools.h"
 
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
@@ -10,11 +11,6 @@
 #include <cstring>
 
 namespace {
-
-bool named(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
 
 std::string childText(xmlNodePtr node, const char* name)
 {
@@ -66,31 +62,31 @@ ImGroupInfo ImGroupsEvent::parseGroup(_xmlXPathObject* nodes, int index)
         if (c->type != XML_ELEMENT_NODE)
             continue;
         ImGroupConference& conf = g.conference;
-        if (named(c, "groupId")) g.groupId = getNodeContent(c);
-        else if (named(c, "ownerId")) g.ownerId = getNodeContent(c);
-        else if (named(c, "name")) g.name = getNodeContent(c);
-        else if (named(c, "private")) g.isPrivate = getNodeContent(c) == "true";
-        else if (named(c, "groupType")) g.isConferenceGroup = getNodeContent(c) == "ConfGroup";
-        else if (named(c, "groupNode")) g.groupNode = getNodeContentInt(c);
-        else if (named(c, "groupNodeDomain")) g.groupNodeDomain = getNodeContent(c);
-        else if (named(c, "groupAccessId")) g.groupAccessId = getNodeContent(c);
-        else if (named(c, "groupUrl")) g.groupUrl = getNodeContent(c);
-        else if (named(c, "buddy")) g.buddy = getNodeContent(c) == "true";
-        else if (named(c, "notify")) g.notify = getNodeContent(c) == "true";
-        else if (named(c, "conferenceAccessId")) conf.accessId = getNodeContent(c);
-        else if (named(c, "conferenceOwnerId")) conf.ownerId = getNodeContent(c);
-        else if (named(c, "conferenceId")) conf.confId = getNodeContent(c);
-        else if (named(c, "videoRoomId")) conf.videoRoom.videoRoomId = getNodeContent(c);
-        else if (named(c, "janusIp")) conf.videoRoom.janusIp = getNodeContent(c);
-        else if (named(c, "janusToken")) conf.videoRoom.janusToken = getNodeContent(c);
-        else if (named(c, "lowBitrate")) conf.videoRoom.lowBitrate = getNodeContentLongLong(c);
-        else if (named(c, "midBitrate")) conf.videoRoom.midBitrate = getNodeContentLongLong(c);
-        else if (named(c, "highBitrate")) conf.videoRoom.highBitrate = getNodeContentLongLong(c);
-        else if (named(c, "crRtId")) conf.crRtId = getNodeContentLongLong(c);
-        else if (named(c, "RecordAudio")) { if (getNodeContent(c) == "true") conf.mediaFlags |= ConfRecordAudio; }
-        else if (named(c, "TranscribeConference")) { if (getNodeContent(c) == "true") conf.mediaFlags |= ConfTranscribe; }
-        else if (named(c, "AllowClosedCaptions")) { if (getNodeContent(c) == "true") conf.mediaFlags |= ConfClosedCaptions; }
-        else if (named(c, "screenSharing")) g.screenSharing = parseScreenSharing(c);
+        if (isElementNamed(c, "groupId")) g.groupId = getNodeContent(c);
+        else if (isElementNamed(c, "ownerId")) g.ownerId = getNodeContent(c);
+        else if (isElementNamed(c, "name")) g.name = getNodeContent(c);
+        else if (isElementNamed(c, "private")) g.isPrivate = getNodeContent(c) == "true";
+        else if (isElementNamed(c, "groupType")) g.isConferenceGroup = getNodeContent(c) == "ConfGroup";
+        else if (isElementNamed(c, "groupNode")) g.groupNode = getNodeContentInt(c);
+        else if (isElementNamed(c, "groupNodeDomain")) g.groupNodeDomain = getNodeContent(c);
+        else if (isElementNamed(c, "groupAccessId")) g.groupAccessId = getNodeContent(c);
+        else if (isElementNamed(c, "groupUrl")) g.groupUrl = getNodeContent(c);
+        else if (isElementNamed(c, "buddy")) g.buddy = getNodeContent(c) == "true";
+        else if (isElementNamed(c, "notify")) g.notify = getNodeContent(c) == "true";
+        else if (isElementNamed(c, "conferenceAccessId")) conf.accessId = getNodeContent(c);
+        else if (isElementNamed(c, "conferenceOwnerId")) conf.ownerId = getNodeContent(c);
+        else if (isElementNamed(c, "conferenceId")) conf.confId = getNodeContent(c);
+        else if (isElementNamed(c, "videoRoomId")) conf.videoRoom.videoRoomId = getNodeContent(c);
+        else if (isElementNamed(c, "janusIp")) conf.videoRoom.janusIp = getNodeContent(c);
+        else if (isElementNamed(c, "janusToken")) conf.videoRoom.janusToken = getNodeContent(c);
+        else if (isElementNamed(c, "lowBitrate")) conf.videoRoom.lowBitrate = getNodeContentLongLong(c);
+        else if (isElementNamed(c, "midBitrate")) conf.videoRoom.midBitrate = getNodeContentLongLong(c);
+        else if (isElementNamed(c, "highBitrate")) conf.videoRoom.highBitrate = getNodeContentLongLong(c);
+        else if (isElementNamed(c, "crRtId")) conf.crRtId = getNodeContentLongLong(c);
+        else if (isElementNamed(c, "RecordAudio")) { if (getNodeContent(c) == "true") conf.mediaFlags |= ConfRecordAudio; }
+        else if (isElementNamed(c, "TranscribeConference")) { if (getNodeContent(c) == "true") conf.mediaFlags |= ConfTranscribe; }
+        else if (isElementNamed(c, "AllowClosedCaptions")) { if (getNodeContent(c) == "true") conf.mediaFlags |= ConfClosedCaptions; }
+        else if (isElementNamed(c, "screenSharing")) g.screenSharing = parseScreenSharing(c);
     }
     return g;
 }
@@ -130,7 +126,7 @@ bool ImGroupUsersEvent::parse(const std::string& xml)
     if (roots.empty())
         return true;
     for (xmlNodePtr c = roots[0]->children; c; c = c->next) {
-        if (!named(c, "userId"))
+        if (!isElementNamed(c, "userId"))
             continue;
         ImGroupUserInfo user;
         user.userId = getNodeContent(c);

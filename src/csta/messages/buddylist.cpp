@@ -17,12 +17,6 @@ const std::pair<int, const char*> kTypes[] = {{1, "user"},          {2, "local"}
 const std::pair<int, const char*> kSources[] = {{1, "kiv"},    {2, "dovra"},   {3, "vesto"},
                                                 {4, "iphone"}, {5, "android"}, {6, "web"}};
 
-bool named(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && node->name
-           && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
-
 } // namespace
 
 BuddyEntry::BuddyType strToBuddyType(const std::string& text)
@@ -102,7 +96,7 @@ BuddyEntry parseBuddyEntry(_xmlNode* node)
         {"fax", &BuddyEntry::fax},               {"sip", &BuddyEntry::sip}};
     for (xmlNodePtr child = node->children; child; child = child->next) {
         for (const auto& field : fields) {
-            if (named(child, field.first)) {
+            if (isElementNamed(child, field.first)) {
                 entry.*(field.second) = getNodeContent(child);
                 break;
             }
@@ -121,7 +115,7 @@ BuddyGroup parseBuddyGroup(_xmlNode* node, std::size_t index)
         group.id = std::to_string(index);
     group.title = getNodeProp(node, "title");
     for (xmlNodePtr child = node->children; child; child = child->next) {
-        if (!named(child, "buddy"))
+        if (!isElementNamed(child, "buddy"))
             continue;
         BuddyEntry entry = parseBuddyEntry(child);
         if (entry.isValid())

@@ -12,11 +12,6 @@
 
 namespace {
 
-bool isNamed(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
-
 // The list answers: a root with a non-empty "rowCount" and at least one item.
 template <typename Reader>
 bool parseList(const std::string& answer, const std::string& root, const char* item,
@@ -59,13 +54,13 @@ MailIncoming FaxGetListIncomingRequest::parseFaxIncoming(_xmlNode* node)
     fax.ownerId = getNodeProp(node, "ownerId");
     fax.ownerType = strToOwnerType(getNodeProp(node, "ownerType"));
     for (xmlNode* child = node->children; child; child = child->next) {
-        if (isNamed(child, "faxSessionID"))
+        if (isElementNamed(child, "faxSessionID"))
             fax.mailId = getNodeContent(child);
-        else if (isNamed(child, "receiveTime"))
+        else if (isElementNamed(child, "receiveTime"))
             fax.received = CstaNumbers::toInt(getNodeContent(child));
-        else if (isNamed(child, "fromNumber"))
+        else if (isElementNamed(child, "fromNumber"))
             fax.from = getNodeContent(child);
-        else if (isNamed(child, "fromName"))
+        else if (isElementNamed(child, "fromName"))
             fax.fromName = getNodeContent(child);
     }
     return fax;
@@ -90,21 +85,21 @@ MailIncoming MailIncomingparse::parseMailIncoming(_xmlNode* node)
     mail.ownerId = getNodeProp(node, "ownerId");
     mail.ownerType = strToOwnerType(getNodeProp(node, "ownerType"));
     for (xmlNode* child = node->children; child; child = child->next) {
-        if (isNamed(child, "mailId"))
+        if (isElementNamed(child, "mailId"))
             mail.mailId = getNodeContent(child);
-        else if (isNamed(child, "duration"))
+        else if (isElementNamed(child, "duration"))
             mail.duration = getNodeContent(child);
-        else if (isNamed(child, "read"))
+        else if (isElementNamed(child, "read"))
             mail.read = getNodeContent(child);
-        else if (isNamed(child, "note"))
+        else if (isElementNamed(child, "note"))
             mail.note = getNodeContent(child);
-        else if (isNamed(child, "noteMadeBy"))
+        else if (isElementNamed(child, "noteMadeBy"))
             mail.noteMadeBy = getNodeContent(child);
-        else if (isNamed(child, "received"))
+        else if (isElementNamed(child, "received"))
             mail.received = CstaNumbers::toInt(getNodeContent(child));
-        else if (isNamed(child, "noteTS"))
+        else if (isElementNamed(child, "noteTS"))
             mail.noteTS = CstaNumbers::toInt(getNodeContent(child));
-        else if (isNamed(child, "transcription"))
+        else if (isElementNamed(child, "transcription"))
             mail.transcription = getNodeContent(child) == "true";
     }
     return mail;

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool named(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
-
 xmlNode* firstChild(xmlNode* node)
 {
     return node ? node->children : nullptr;
@@ -22,11 +17,7 @@ xmlNode* firstChild(xmlNode* node)
 
 xmlNode* childNamed(xmlNode* node, const char* name)
 {
-    for (xmlNode* child = firstChild(node); child; child = child->next) {
-        if (named(child, name))
-            return child;
-    }
-    return nullptr;
+    return getNameNode(firstChild(node), name);
 }
 
 // The leading decimal integer of a text (blanks and a sign allowed in front);
@@ -68,30 +59,30 @@ std::vector<std::string> childTexts(xmlNode* node)
 
 RuleNodePtr readTrigger(xmlNode* child)
 {
-    if (named(child, "Busy"))
+    if (isElementNamed(child, "Busy"))
         return createTrBusyData(child);
-    if (named(child, "NoAnswer"))
+    if (isElementNamed(child, "NoAnswer"))
         return createTrNoAnswerData(child);
-    if (named(child, "AnyCall"))
+    if (isElementNamed(child, "AnyCall"))
         return createTrAnyCallData(child);
     return RuleNodePtr();
 }
 
 RuleNodePtr readCondition(xmlNode* child)
 {
-    if (named(child, "Presence"))
+    if (isElementNamed(child, "Presence"))
         return createCndPresenceData(child);
-    if (named(child, "CallFrom"))
+    if (isElementNamed(child, "CallFrom"))
         return createCndCallFromData(child);
-    if (named(child, "DateRange"))
+    if (isElementNamed(child, "DateRange"))
         return createCndDateRangeData(child);
-    if (named(child, "TimeFrame"))
+    if (isElementNamed(child, "TimeFrame"))
         return createCndTimeDayData(child);
-    if (named(child, "WeekDays"))
+    if (isElementNamed(child, "WeekDays"))
         return createCndDaysWeekData(child);
-    if (named(child, "Holidays"))
+    if (isElementNamed(child, "Holidays"))
         return createCndHolidaysData(child);
-    if (named(child, "Location"))
+    if (isElementNamed(child, "Location"))
         return createCndLocationData(child);
     return RuleNodePtr();
 }
@@ -358,13 +349,13 @@ RuleNodePtr createActFindTo(_xmlNode* wrapper)
     std::vector<eChrPredefPhone> phones;
     bool all = false;
     for (xmlNode* child = firstChild(firstChild(wrapper)); child; child = child->next) {
-        if (named(child, "elemExt"))
+        if (isElementNamed(child, "elemExt"))
             numbers = parseFindToExt(childNamed(child, "Ext"));
-        else if (named(child, "elemId"))
+        else if (isElementNamed(child, "elemId"))
             ids = parseFindToId(childNamed(child, "Id"));
-        else if (named(child, "elemAssigned"))
+        else if (isElementNamed(child, "elemAssigned"))
             phones = parseFindToAssigned(childNamed(child, "Assigned"));
-        else if (named(child, "elemAll"))
+        else if (isElementNamed(child, "elemAll"))
             all = getNodeContent(childNamed(child, "All")) == "true";
     }
     RuleNodeList destinations;
@@ -418,11 +409,11 @@ RuleNodeList parseActFindTryCnt(_xmlNode* findMe)
 RuleNodePtr parseFindMeBad(_xmlNode* bad)
 {
     xmlNode* wrapper = firstChild(bad);
-    if (named(wrapper, "elemForwardTo"))
+    if (isElementNamed(wrapper, "elemForwardTo"))
         return createActFwdToData(wrapper);
-    if (named(wrapper, "elemForwardToVM"))
+    if (isElementNamed(wrapper, "elemForwardToVM"))
         return createActFwdVmData(firstChild(wrapper));
-    if (named(wrapper, "elemReject"))
+    if (isElementNamed(wrapper, "elemReject"))
         return createActFindMeRejected();
     return RuleNodePtr();
 }

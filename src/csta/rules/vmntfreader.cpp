@@ -8,24 +8,9 @@
 
 namespace {
 
-bool named(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
-
 xmlNode* firstChild(xmlNode* node)
 {
     return node ? node->children : nullptr;
-}
-
-// The first node named `name` among `node` and its following siblings.
-xmlNode* nameNode(xmlNode* node, const char* name)
-{
-    for (; node; node = node->next) {
-        if (named(node, name))
-            return node;
-    }
-    return nullptr;
 }
 
 // The value of the element's first child node (the "elem", or a bare text).
@@ -52,25 +37,25 @@ std::vector<T> collectionValue(xmlNode* element)
 
 RuleNodePtr readPart(xmlNode* child)
 {
-    if (named(child, "MessageClass"))
+    if (isElementNamed(child, "MessageClass"))
         return createMsgClass(child);
-    if (named(child, "MessageMedia"))
+    if (isElementNamed(child, "MessageMedia"))
         return createMsgMedia(child);
-    if (named(child, "MessageFrom"))
+    if (isElementNamed(child, "MessageFrom"))
         return createMsgFrom(child);
-    if (named(child, "MessageOlderThan"))
+    if (isElementNamed(child, "MessageOlderThan"))
         return createMsgOlderThan(child);
-    if (named(child, "WhenTimeOfDay"))
+    if (isElementNamed(child, "WhenTimeOfDay"))
         return createTimeOfDay(child);
-    if (named(child, "DaysOfWeek"))
+    if (isElementNamed(child, "DaysOfWeek"))
         return createDaysOfWeek(child);
-    if (named(child, "IfUnread"))
+    if (isElementNamed(child, "IfUnread"))
         return createIfUnread(child);
-    if (named(child, "NotifInterval"))
+    if (isElementNamed(child, "NotifInterval"))
         return createNtfInterval(child);
-    if (named(child, "Notify"))
+    if (isElementNamed(child, "Notify"))
         return createNtfNotify(child);
-    if (named(child, "Transport"))
+    if (isElementNamed(child, "Transport"))
         return createNtfTransport(child);
     return RuleNodePtr();
 }
@@ -80,14 +65,14 @@ RuleNodePtr readPart(xmlNode* child)
 void parseNtfRule(_xmlNode* first, std::string* ruleId, std::uint16_t* number, bool* enabled, std::string* name,
                   RuleNodeList* parts)
 {
-    *ruleId = getNodeContent(nameNode(first, "ruleId"));
+    *ruleId = getNodeContent(getNameNode(first, "ruleId"));
     unsigned short n = 0;
-    strConverters::fromStr(getNodeContent(nameNode(first, "number")), &n);
+    strConverters::fromStr(getNodeContent(getNameNode(first, "number")), &n);
     *number = n;
-    *name = getNodeContent(nameNode(first, "name"));
+    *name = getNodeContent(getNameNode(first, "name"));
     *enabled = false;
-    for (xmlNode* child = firstChild(nameNode(first, "VmNtf")); child; child = child->next) {
-        if (named(child, "Enabled")) {
+    for (xmlNode* child = firstChild(getNameNode(first, "VmNtf")); child; child = child->next) {
+        if (isElementNamed(child, "Enabled")) {
             strConverters::fromStr(getNodeContent(firstChild(child)), enabled);
         } else if (RuleNodePtr part = readPart(child)) {
             parts->push_back(part);
@@ -163,17 +148,17 @@ RuleNodePtr createNtfTransport(_xmlNode* element)
         xmlNode* field = firstChild(child);
         if (!field)
             continue;
-        if (named(field, "By"))
+        if (isElementNamed(field, "By"))
             transport = singleValue<eNtfTransport>(field);
-        else if (named(field, "Destination"))
+        else if (isElementNamed(field, "Destination"))
             destinations = collectionValue<std::string>(field);
-        else if (named(field, "CallMethod"))
+        else if (isElementNamed(field, "CallMethod"))
             callMethod = singleValue<eNtfCallMethod>(field);
-        else if (named(field, "ToAttach"))
+        else if (isElementNamed(field, "ToAttach"))
             toAttach = singleValue<bool>(field);
-        else if (named(field, "Attempts"))
+        else if (isElementNamed(field, "Attempts"))
             attempts = singleValue<unsigned short>(field);
-        else if (named(field, "Pause"))
+        else if (isElementNamed(field, "Pause"))
             pause = singleValue<unsigned short>(field);
     }
     return createNtfTransport(transport, destinations, callMethod, toAttach, attempts, pause);
@@ -184,7 +169,7 @@ RuleNodePtr createNtfNotify(_xmlNode* element)
     RuleNodeList transports;
     for (xmlNode* child = firstChild(element); child; child = child->next) {
         xmlNode* transport = firstChild(child);
-        if (named(transport, "Transport"))
+        if (isElementNamed(transport, "Transport"))
             transports.push_back(createNtfTransport(transport));
     }
     return createNtfNotify(transports);

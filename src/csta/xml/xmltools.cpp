@@ -318,11 +318,16 @@ std::string getNodeChildContent(_xmlNode* const& node, const std::string& name)
     return child ? getNodeContent(child) : std::string();
 }
 
+bool isElementNamed(const _xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && node->name
+           && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
 _xmlNode* getNameNode(_xmlNode* node, const std::string& name)
 {
     for (xmlNodePtr n = node; n; n = n->next) {
-        if (n->type == XML_ELEMENT_NODE && n->name
-            && std::strcmp(reinterpret_cast<const char*>(n->name), name.c_str()) == 0)
+        if (isElementNamed(n, name.c_str()))
             return n;
     }
     return nullptr;

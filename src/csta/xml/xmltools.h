@@ -70,6 +70,8 @@ std::string getNodeProp(_xmlNode* const& node, const char* name);
 bool getNodePropBool(_xmlNode* const& node, const unsigned char* name);
 bool getNodePropBool(_xmlNode* const& node, const char* name);
 std::string getNodeChildContent(_xmlNode* const& node, const std::string& name);
+// True for an element node (not null) of that name.
+bool isElementNamed(const _xmlNode* node, const char* name);
 _xmlNode* getNameNode(_xmlNode* node, const std::string& name);
 
 // XPath value readers.

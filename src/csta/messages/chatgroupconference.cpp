@@ -10,11 +10,6 @@
 
 namespace {
 
-std::string document(const char* root, const std::string& content)
-{
-    return std::string(RequestTemplate::PlainDeclaration) + "<" + root + ">" + content + "</" + root + ">";
-}
-
 std::string element(const char* name, const std::string& value)
 {
     return std::string("<") + name + ">" + value + "</" + name + ">";
@@ -56,7 +51,7 @@ AllocChatGroupConfIdRequest::AllocChatGroupConfIdRequest(const std::string& grou
 
 std::string AllocChatGroupConfIdRequest::toXml() const
 {
-    return document("AllocChatGroupConfId", element("groupId", escapeSymbols(groupId)));
+    return RequestTemplate::document("AllocChatGroupConfId", element("groupId", escapeSymbols(groupId)));
 }
 
 bool AllocChatGroupConfIdRequest::parseResponse(const std::string& rootPath, _xmlXPathContext* context)
@@ -86,7 +81,7 @@ CreateChatGroupConferenceRequest::CreateChatGroupConferenceRequest(const ChatGro
 
 std::string CreateChatGroupConferenceRequest::toXml() const
 {
-    return document("CreateChatGroupConference", info.serialize());
+    return RequestTemplate::document("CreateChatGroupConference", info.serialize());
 }
 
 bool CreateChatGroupConferenceRequest::parse(const std::string& answer)
@@ -108,7 +103,7 @@ std::string JoinChatGroupConferenceRequest::toXml() const
     std::string numbers;
     for (const std::string& number : info.phoneNumbers)
         numbers += element("number", escapeSymbols(number));
-    return document("JoinChatGroupConference", identity(info) + element("playScript", info.playScript ? "true" : "false") +
+    return RequestTemplate::document("JoinChatGroupConference", identity(info) + element("playScript", info.playScript ? "true" : "false") +
                                                    element("phoneNumbers", numbers));
 }
 
@@ -128,7 +123,7 @@ GetChatGroupConfParticipRequest::GetChatGroupConfParticipRequest(const ChatGroup
 
 std::string GetChatGroupConfParticipRequest::toXml() const
 {
-    return document("GetChatGroupConfParticipants", identity(info));
+    return RequestTemplate::document("GetChatGroupConfParticipants", identity(info));
 }
 
 bool GetChatGroupConfParticipRequest::parse(const std::string& answer)

@@ -5,27 +5,6 @@
 #include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
 
-namespace {
-
-std::string element(const char* name, const std::wstring& value)
-{
-    std::string out = "<";
-    out += name;
-    out += '>';
-    out += escapeSymbols(value);
-    out += "</";
-    out += name;
-    out += '>';
-    return out;
-}
-
-std::string document(const char* root, const std::string& content)
-{
-    return std::string(RequestTemplate::PlainDeclaration) + "<" + root + ">" + content + "</" + root + ">";
-}
-
-}  // namespace
-
 JoinCallsToConfRequest::JoinCallsToConfRequest(const std::wstring& accessId, const std::vector<std::wstring>& callIds)
     : Request(new CSTAGeneralResponse)
     , accessId(accessId)
@@ -35,10 +14,10 @@ JoinCallsToConfRequest::JoinCallsToConfRequest(const std::wstring& accessId, con
 
 std::string JoinCallsToConfRequest::toXml() const
 {
-    std::string content = element("accessId", accessId);
+    std::string content = escapedElement("accessId", accessId);
     for (const std::wstring& callId : callIds)
-        content += element("callId", callId);
-    return document("JoinConf", content);
+        content += escapedElement("callId", callId);
+    return RequestTemplate::document("JoinConf", content);
 }
 
 bool JoinCallsToConfRequest::parse(const std::string& answer)
@@ -54,7 +33,7 @@ MuttingConfRequest::MuttingConfRequest(const MuttingInfo& info)
 
 std::string MuttingConfRequest::toXml() const
 {
-    return document("MuttingConf", info.serialize());
+    return RequestTemplate::document("MuttingConf", info.serialize());
 }
 
 bool MuttingConfRequest::parse(const std::string& answer)
@@ -71,7 +50,7 @@ CancelConfParticipRequest::CancelConfParticipRequest(const ParticipantInfo& info
 
 std::string CancelConfParticipRequest::toXml() const
 {
-    return document("CancelConfParticip", element("participId", participId) + element("groupId", groupId));
+    return RequestTemplate::document("CancelConfParticip", escapedElement("participId", participId) + escapedElement("groupId", groupId));
 }
 
 bool CancelConfParticipRequest::parse(const std::string& answer)

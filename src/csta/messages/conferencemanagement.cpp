@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string document(const char* root, const std::string& content)
-{
-    return std::string(RequestTemplate::PlainDeclaration) + "<" + root + ">" + content + "</" + root + ">";
-}
-
 std::string confIdElement(const std::wstring& confId)
 {
     return "<confId>" + escapeSymbols(confId) + "</confId>";
@@ -30,7 +25,7 @@ AllocConfIdRequest::AllocConfIdRequest()
 
 std::string AllocConfIdRequest::toXml() const
 {
-    return document("AllocConfId", std::string());
+    return RequestTemplate::document("AllocConfId", std::string());
 }
 
 bool AllocConfIdRequest::parse(const std::string& answer)
@@ -51,7 +46,7 @@ RegisterConfIdRequest::RegisterConfIdRequest(const std::wstring& confId)
 
 std::string RegisterConfIdRequest::toXml() const
 {
-    return document("RegisterConfId", confIdElement(confId));
+    return RequestTemplate::document("RegisterConfId", confIdElement(confId));
 }
 
 bool RegisterConfIdRequest::parse(const std::string& answer)
@@ -71,7 +66,7 @@ ReleaseConfIdRequest::ReleaseConfIdRequest(const std::wstring& confId)
 
 std::string ReleaseConfIdRequest::toXml() const
 {
-    return document("ReleaseConfId", confIdElement(confId));
+    return RequestTemplate::document("ReleaseConfId", confIdElement(confId));
 }
 
 bool ReleaseConfIdRequest::parse(const std::string& answer)
@@ -93,7 +88,7 @@ ConfAddRequest::ConfAddRequest(const ConferenceInfo& info, const char* root)
 
 std::string ConfAddRequest::toXml() const
 {
-    return document(m_root, info.serialize());
+    return RequestTemplate::document(m_root, info.serialize());
 }
 
 bool ConfAddRequest::parse(const std::string& answer)
@@ -118,7 +113,7 @@ std::string ConfGetListRequest::toXml() const
 
 std::string ConfGetListRequest::toXml(int iter) const
 {
-    return document("GetConfList",
+    return RequestTemplate::document("GetConfList",
                     "<ownerId>" + escapeSymbols(ownerId) + "</ownerId><iter>" + std::to_string(iter) + "</iter>");
 }
 

@@ -13,20 +13,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-std::string document(const char* root, const std::string& content)
-{
-    return std::string(RequestTemplate::PlainDeclaration) + "<" + root + ">" + content + "</" + root + ">";
-}
-
-std::string element(const char* name, const std::wstring& value)
-{
-    return std::string("<") + name + ">" + escapeSymbols(value) + "</" + name + ">";
-}
-
-}  // namespace
-
 std::string recipientXml(const MailFaxRecipient& recipient)
 {
     std::string out = "<recipient";
@@ -46,7 +32,7 @@ FaxSentDeleteRequest::FaxSentDeleteRequest(const std::wstring& faxId)
 
 std::string FaxSentDeleteRequest::toXml() const
 {
-    return document("FaxSentDelete", element("faxId", faxId));
+    return RequestTemplate::document("FaxSentDelete", escapedElement("faxId", faxId));
 }
 
 bool FaxSentDeleteRequest::parse(const std::string& answer)
@@ -62,7 +48,7 @@ FaxCancelRequest::FaxCancelRequest(const std::wstring& faxId)
 
 std::string FaxCancelRequest::toXml() const
 {
-    return document("FaxCancel", element("faxId", faxId));
+    return RequestTemplate::document("FaxCancel", escapedElement("faxId", faxId));
 }
 
 bool FaxCancelRequest::parse(const std::string& answer)
@@ -78,7 +64,7 @@ FaxGetStatusRequest::FaxGetStatusRequest(const std::wstring& faxSessionId)
 
 std::string FaxGetStatusRequest::toXml() const
 {
-    return document("FaxGetStatus", element("faxSessionID", faxSessionId));
+    return RequestTemplate::document("FaxGetStatus", escapedElement("faxSessionID", faxSessionId));
 }
 
 bool FaxGetStatusRequest::parse(const std::string& answer)
@@ -98,7 +84,7 @@ FaxGetQueueStatusRequest::FaxGetQueueStatusRequest(const std::wstring& userId)
 
 std::string FaxGetQueueStatusRequest::toXml() const
 {
-    return document("FaxGetQueueStatus", element("userID", userId));
+    return RequestTemplate::document("FaxGetQueueStatus", escapedElement("userID", userId));
 }
 
 QueueStatus FaxGetQueueStatusRequest::parseQueueStatus(_xmlXPathObject* result, int index)

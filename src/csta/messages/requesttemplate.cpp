@@ -36,4 +36,17 @@ std::string fill(const std::string& pattern, std::initializer_list<std::string> 
     return out;
 }
 
+std::string document(const char* root, const std::string& content)
+{
+    std::string out(PlainDeclaration);
+    out += '<';
+    out += root;
+    out += '>';
+    out += content;
+    out += "</";
+    out += root;
+    out += '>';
+    return out;
+}
+
 } // namespace RequestTemplate

@@ -21,4 +21,8 @@ extern const char* const CstaNamespace;
 // A placeholder without a text is left out.
 std::string fill(const std::string& pattern, std::initializer_list<std::string> texts);
 
+// A whole request document: PlainDeclaration, then <root>content</root> with
+// the content taken as it is.
+std::string document(const char* root, const std::string& content);
+
 } // namespace RequestTemplate

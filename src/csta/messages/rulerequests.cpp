@@ -15,19 +15,6 @@
 
 namespace {
 
-std::string document(const char* root, const std::string& content)
-{
-    std::string out(RequestTemplate::PlainDeclaration);
-    out += '<';
-    out += root;
-    out += '>';
-    out += content;
-    out += "</";
-    out += root;
-    out += '>';
-    return out;
-}
-
 std::string ruleIdElement(const std::wstring& ruleId)
 {
     return "<ruleId>" + escapeSymbols(ruleId) + "</ruleId>";
@@ -60,7 +47,7 @@ ChrAddRequest::ChrAddRequest(const boost::shared_ptr<RuleDataInfo>& rule)
 
 std::string ChrAddRequest::toXml() const
 {
-    return document("ChrAdd", ruleText(rule));
+    return RequestTemplate::document("ChrAdd", ruleText(rule));
 }
 
 bool ChrAddRequest::parse(const std::string& answer)
@@ -81,7 +68,7 @@ ChrUpdateRequest::ChrUpdateRequest(const std::wstring& ruleId, const boost::shar
 
 std::string ChrUpdateRequest::toXml() const
 {
-    return document("ChrUpdate", ruleIdElement(ruleId) + ruleText(rule));
+    return RequestTemplate::document("ChrUpdate", ruleIdElement(ruleId) + ruleText(rule));
 }
 
 bool ChrUpdateRequest::parse(const std::string& answer)
@@ -97,7 +84,7 @@ ChrDeleteRequest::ChrDeleteRequest(const std::wstring& ruleId)
 
 std::string ChrDeleteRequest::toXml() const
 {
-    return document("ChrDelete", ruleIdElement(ruleId));
+    return RequestTemplate::document("ChrDelete", ruleIdElement(ruleId));
 }
 
 bool ChrDeleteRequest::parse(const std::string& answer)
@@ -112,7 +99,7 @@ ChrGetListRequest::ChrGetListRequest()
 
 std::string ChrGetListRequest::toXml() const
 {
-    return document("ChrGetList", std::string());
+    return RequestTemplate::document("ChrGetList", std::string());
 }
 
 boost::shared_ptr<RuleDataInfo> ChrGetListRequest::parseChr(const XmlNodeSelection& selection, int index)
@@ -147,7 +134,7 @@ VmNtfAddRequest::VmNtfAddRequest(const boost::shared_ptr<RuleDataInfo>& rule)
 
 std::string VmNtfAddRequest::toXml() const
 {
-    return document("VmNtfAdd", ntfRuleText(rule));
+    return RequestTemplate::document("VmNtfAdd", ntfRuleText(rule));
 }
 
 bool VmNtfAddRequest::parse(const std::string& answer)
@@ -168,7 +155,7 @@ VmNtfUpdateRequest::VmNtfUpdateRequest(const std::wstring& ruleId, const boost::
 
 std::string VmNtfUpdateRequest::toXml() const
 {
-    return document("VmNtfUpdate", ruleIdElement(ruleId) + ntfRuleText(rule));
+    return RequestTemplate::document("VmNtfUpdate", ruleIdElement(ruleId) + ntfRuleText(rule));
 }
 
 bool VmNtfUpdateRequest::parse(const std::string& answer)
@@ -183,7 +170,7 @@ VmNtfGetListRequest::VmNtfGetListRequest()
 
 std::string VmNtfGetListRequest::toXml() const
 {
-    return document("VmNtfGetList", std::string());
+    return RequestTemplate::document("VmNtfGetList", std::string());
 }
 
 boost::shared_ptr<RuleDataInfo> VmNtfGetListRequest::parseVmNtf(const XmlNodeSelection& selection, int index)
@@ -213,7 +200,7 @@ VmNtfDeleteRequest::VmNtfDeleteRequest(const std::wstring& ruleId)
 
 std::string VmNtfDeleteRequest::toXml() const
 {
-    return document("VmNtfDelete", ruleIdElement(ruleId));
+    return RequestTemplate::document("VmNtfDelete", ruleIdElement(ruleId));
 }
 
 bool VmNtfDeleteRequest::parse(const std::string& answer)

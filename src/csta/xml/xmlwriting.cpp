@@ -109,6 +109,18 @@ void AddTag(std::string& out, const char* name, const std::string& value)
     AddTag(out, name, value.c_str());
 }
 
+std::string escapedElement(const char* name, const std::wstring& value)
+{
+    std::string out = "<";
+    out += name;
+    out += '>';
+    out += escapeSymbols(value);
+    out += "</";
+    out += name;
+    out += '>';
+    return out;
+}
+
 void AddTagEscapedStr(std::string& out, const char* name, const std::string& value)
 {
     if (value.empty())

@@ -32,6 +32,9 @@ void AddAttributeIfSet(std::string& out, const char* name, const std::string& va
 // empty value.
 void AddTag(std::string& out, const char* name, const char* const& value);
 void AddTag(std::string& out, const char* name, const std::string& value);
+// <name>value</name> with the wide value converted and escaped, also for an
+// empty value.
+std::string escapedElement(const char* name, const std::wstring& value);
 // Appends <name>value</name> with the value unchanged (it is XML already);
 // nothing for an empty value.
 void AddTagEscapedStr(std::string& out, const char* name, const std::string& value);

@@ -2,6 +2,7 @@
 
 #include "csta/messages/requesttemplate.h"
 #include "csta/xml/xmldocument.h"
+#include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
 
 #include <libxml/tree.h>
@@ -11,12 +12,6 @@
 #include <cstring>
 
 namespace {
-
-bool isElement(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && node->name
-           && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
 
 std::string cstaRoot(const char* root, const std::string& content)
 {
@@ -33,17 +28,17 @@ Role parseRole(_xmlXPathObject* result, int index)
         return role;
     xmlNodePtr entry = result->nodesetval->nodeTab[index];
     for (xmlNodePtr child = entry ? entry->children : nullptr; child; child = child->next) {
-        if (isElement(child, "roleId"))
+        if (isElementNamed(child, "roleId"))
             role.roleId = getNodeContent(child);
-        else if (isElement(child, "roleExt"))
+        else if (isElementNamed(child, "roleExt"))
             role.roleExt = getNodeContent(child);
-        else if (isElement(child, "roleName"))
+        else if (isElementNamed(child, "roleName"))
             role.roleName = getNodeContent(child);
-        else if (isElement(child, "loggedOnState"))
+        else if (isElementNamed(child, "loggedOnState"))
             role.loggedOnState = getNodeContent(child) == "true";
-        else if (isElement(child, "loginAvailable"))
+        else if (isElementNamed(child, "loginAvailable"))
             role.loginAvailable = getNodeContent(child) == "true";
-        else if (isElement(child, "roleType"))
+        else if (isElementNamed(child, "roleType"))
             role.roleType = strToCallGroupType(getNodeContent(child));
     }
     return role;
@@ -129,7 +124,7 @@ std::map<std::string, bool> SetAgentStateRequest::parseRoles(_xmlNode* responseE
     if (!responseElement)
         return result;
     for (xmlNodePtr child = responseElement->children; child; child = child->next) {
-        if (!isElement(child, "group"))
+        if (!isElementNamed(child, "group"))
             continue;
         // The text directly inside the element, entity references resolved.
         std::string id;
@@ -151,7 +146,7 @@ bool SetAgentStateRequest::parse(const std::string& answer)
         return false;
     bool found = false;
     for (xmlNodePtr node = doc.root(); node; node = node->next) {
-        if (isElement(node, "SetAgentStateResponse")) {
+        if (isElementNamed(node, "SetAgentStateResponse")) {
             agentStateResponse()->groups = parseRoles(node, doc.document());
             found = true;
         }

@@ -11,12 +11,6 @@
 
 namespace {
 
-bool isElement(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && node->name
-           && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
-
 void readPartyRef(xmlNodePtr ref, KivPartyRef& out)
 {
     out.id = getNodeChildContent(ref, "id");
@@ -41,9 +35,9 @@ xmlNodePtr single(const XmlNodeSelection& selection)
 void readCadHandle(xmlNodePtr handle, CallParams& call)
 {
     for (xmlNodePtr child = handle->children; child; child = child->next) {
-        if (isElement(child, "Handle"))
+        if (isElementNamed(child, "Handle"))
             call.cadHandle = getNodeContentInt(child);
-        else if (isElement(child, "KivNode"))
+        else if (isElementNamed(child, "KivNode"))
             call.cadKivNode = getNodeContentInt(child);
     }
 }
@@ -84,21 +78,21 @@ void parseDeviceParty(_xmlNode* party, CallDeviceParams& device)
     for (xmlNodePtr child = party->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
-        if (isElement(child, "addr")) {
+        if (isElementNamed(child, "addr")) {
             device.deviceIdentifier = getNodeContent(child);
-        } else if (isElement(child, "disp")) {
+        } else if (isElementNamed(child, "disp")) {
             device.displayName = getNodeContent(child);
-        } else if (isElement(child, "space")) {
+        } else if (isElementNamed(child, "space")) {
             device.addressSpace = str2CstaCallAddressSpace(getNodeContent(child));
-        } else if (isElement(child, "phy")) {
+        } else if (isElementNamed(child, "phy")) {
             device.physical = getNodeContent(child);
-        } else if (isElement(child, "on")) {
+        } else if (isElementNamed(child, "on")) {
             device.bound = getNodeContent(child) == "bound";
-        } else if (isElement(child, "kiv")) {
+        } else if (isElementNamed(child, "kiv")) {
             for (xmlNodePtr ref = child->children; ref; ref = ref->next) {
-                if (isElement(ref, "actor"))
+                if (isElementNamed(ref, "actor"))
                     readPartyRef(ref, device.actor);
-                else if (isElement(ref, "owner"))
+                else if (isElementNamed(ref, "owner"))
                     readPartyRef(ref, device.owner);
             }
             if (device.owner.id.empty() && device.owner.serviceClass == SERVICE_UNDEFINED)
@@ -150,47 +144,47 @@ CallParams parseSnapshotCall(_xmlNode* session, _xmlXPathContext* context)
     for (xmlNodePtr child = session->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
-        if (isElement(child, "Connection")) {
+        if (isElementNamed(child, "Connection")) {
             call.callID = getNodeChildContent(child, "callID");
             call.globalCallID = getNodeChildContent(child, "globalCallID");
             call.globalOrigCallID = getNodeChildContent(child, "globalOrigCallID");
-        } else if (isElement(child, "callingDevice")) {
+        } else if (isElementNamed(child, "callingDevice")) {
             parseSnapshotDevice(child, context, call.fromDevice);
-        } else if (isElement(child, "answeringDevice")) {
+        } else if (isElementNamed(child, "answeringDevice")) {
             parseSnapshotDevice(child, context, call.toDevice);
-        } else if (isElement(child, "callingDisplayName")) {
+        } else if (isElementNamed(child, "callingDisplayName")) {
             if (call.fromDevice.displayName.empty())
                 call.fromDevice.displayName = getNodeContent(child);
-        } else if (isElement(child, "answeringDisplayName")) {
+        } else if (isElementNamed(child, "answeringDisplayName")) {
             if (call.toDevice.displayName.empty())
                 call.toDevice.displayName = getNodeContent(child);
-        } else if (isElement(child, "calledDevice")) {
+        } else if (isElementNamed(child, "calledDevice")) {
             call.calledDevice = getNodeChildContent(child, "deviceIdentifier");
-        } else if (isElement(child, "serviceExtension")) {
+        } else if (isElementNamed(child, "serviceExtension")) {
             call.serviceExtension = getNodeContent(child);
-        } else if (isElement(child, "connectTimestamp")) {
+        } else if (isElementNamed(child, "connectTimestamp")) {
             call.connectTimestamp = getNodeContentLongLong(child);
-        } else if (isElement(child, "state")) {
+        } else if (isElementNamed(child, "state")) {
             const std::string text = getNodeContent(child);
             call.state = text.empty() ? CallStateConnected : str2CstaCallState(text);
-        } else if (isElement(child, "direction")) {
+        } else if (isElementNamed(child, "direction")) {
             call.direction = str2CstaCallDirection(getNodeContent(child));
-        } else if (isElement(child, "cmdsAllowed")) {
+        } else if (isElementNamed(child, "cmdsAllowed")) {
             call.cmdsAllowed = parseCallCmdsFromXPath(XmlXPathEvalExpression(child, "cmd", context).release(),
                                                       call.cmdVia);
-        } else if (isElement(child, "callTypeFlags")) {
+        } else if (isElementNamed(child, "callTypeFlags")) {
             const std::string text = getNodeContent(child);
             if (!text.empty())
                 call.callTypeFlags = CstaNumbers::toLongLong(text);
-        } else if (isElement(child, "CallOptFlag")) {
+        } else if (isElementNamed(child, "CallOptFlag")) {
             if (getNodeContent(child) == "MONITORING")
                 call.monitoring = true;
-        } else if (isElement(child, "CADTemplateID")) {
+        } else if (isElementNamed(child, "CADTemplateID")) {
             call.cadTemplateID = getNodeContent(child);
-        } else if (isElement(child, "CADHandle")) {
+        } else if (isElementNamed(child, "CADHandle")) {
             call.cadHandle = CstaNumbers::toInt(getNodeChildContent(child, "Handle"));
             call.cadKivNode = CstaNumbers::toInt(getNodeChildContent(child, "KivNode"));
-        } else if (isElement(child, "cad")) {
+        } else if (isElementNamed(child, "cad")) {
             call.cadValues.push_back(readCad(child));
         }
     }

@@ -1,6 +1,7 @@
 #include "csta/xml/xmldocument.h"
 
 #include "csta/messages/responseparser.h"
+#include "csta/xml/xmltools.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -26,46 +27,21 @@ struct PathSteps
     bool useDict = false;
 };
 
-bool isNameStart(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool isNameChar(char c)
-{
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
 // False when the path is not simple. absent is set when a step names an
 // element the document does not hold.
 bool splitPath(xmlDocPtr doc, const std::string& expr, PathSteps& p, bool& absent)
 {
     absent = false;
-    std::size_t i;
-    if (expr.compare(0, 2, "//") == 0) {
-        p.descendant = true;
-        i = 2;
-    } else if (!expr.empty() && expr[0] == '/') {
-        i = 1;
-    } else {
-        return false;
-    }
-    while (i < expr.size()) {
-        if (p.count == PathSteps::MaxSteps || !isNameStart(expr[i]))
+    bool absolute = false;
+    const bool simple = splitSimplePath(expr, absolute, p.descendant, [&](std::size_t start, std::size_t length) {
+        if (p.count == PathSteps::MaxSteps)
             return false;
-        std::size_t j = i + 1;
-        while (j < expr.size() && isNameChar(expr[j]))
-            ++j;
-        p.text[p.count] = expr.data() + i;
-        p.length[p.count] = int(j - i);
+        p.text[p.count] = expr.data() + start;
+        p.length[p.count] = int(length);
         ++p.count;
-        if (j == expr.size())
-            break;
-        if (expr[j] != '/' || j + 1 == expr.size() || expr[j + 1] == '/')
-            return false;
-        i = j + 1;
-    }
-    if (p.count == 0)
+        return true;
+    });
+    if (!simple || !absolute)
         return false;
     if (doc->dict) {
         p.useDict = true;

@@ -70,41 +70,12 @@ struct SimplePath
     std::vector<std::string> steps;
 };
 
-bool isNameStart(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool isNameChar(char c)
-{
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
 bool parseSimplePath(const std::string& expr, SimplePath& path)
 {
-    std::size_t i = 0;
-    if (expr.compare(0, 2, "//") == 0) {
-        path.absolute = true;
-        path.descendant = true;
-        i = 2;
-    } else if (!expr.empty() && expr[0] == '/') {
-        path.absolute = true;
-        i = 1;
-    }
-    while (i < expr.size()) {
-        if (!isNameStart(expr[i]))
-            return false;
-        std::size_t j = i + 1;
-        while (j < expr.size() && isNameChar(expr[j]))
-            ++j;
-        path.steps.emplace_back(expr, i, j - i);
-        if (j == expr.size())
-            break;
-        if (expr[j] != '/' || j + 1 == expr.size() || expr[j + 1] == '/')
-            return false;
-        i = j + 1;
-    }
-    return !path.steps.empty();
+    return splitSimplePath(expr, path.absolute, path.descendant, [&](std::size_t start, std::size_t length) {
+        path.steps.emplace_back(expr, start, length);
+        return true;
+    });
 }
 
 // One step's name; with the document's dictionary, the interned name, so

@@ -8,6 +8,7 @@
 
 #include "csta/xml/xmlcharbuffer.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,48 @@ XmlXPathObjectPtr XmlXPathEvalExpression(_xmlNode* node, const std::string& expr
                                          const XmlXPathContextPtr& context);
 XmlXPathObjectPtr XmlXPathEvalExpression(_xmlNode* node, const std::string& expr,
                                          _xmlXPathContext* context);
+
+// Splits a simple element path: "/a/b" (absolute), "//a/b" (descendant and
+// absolute) or "a/b" (relative); names start with a letter or "_" and go on
+// with letters, digits, "_", "-" and ".". Calls step(start, length) for each
+// name in order. False when the text is not of that form, has no name, or a
+// step call answers false.
+template <typename Step>
+bool splitSimplePath(const std::string& expr, bool& absolute, bool& descendant, const Step& step)
+{
+    const auto isNameStart = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto isNameChar = [&isNameStart](char c) {
+        return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    };
+    absolute = false;
+    descendant = false;
+    std::size_t i = 0;
+    if (expr.compare(0, 2, "//") == 0) {
+        absolute = true;
+        descendant = true;
+        i = 2;
+    } else if (!expr.empty() && expr[0] == '/') {
+        absolute = true;
+        i = 1;
+    }
+    bool any = false;
+    while (i < expr.size()) {
+        if (!isNameStart(expr[i]))
+            return false;
+        std::size_t j = i + 1;
+        while (j < expr.size() && isNameChar(expr[j]))
+            ++j;
+        if (!step(i, j - i))
+            return false;
+        any = true;
+        if (j == expr.size())
+            break;
+        if (expr[j] != '/' || j + 1 == expr.size() || expr[j + 1] == '/')
+            return false;
+        i = j + 1;
+    }
+    return any;
+}
 
 // The node set of a simple element path ("/a/b", "//a/b" or, relative to
 // contextNode, "a/b") evaluated without the XPath engine; null when the path

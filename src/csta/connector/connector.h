@@ -514,6 +514,9 @@ private:
     bool readErrorAnswer(const std::string &document, CSTAGeneralResponse *response, bool logBadErrorMessage);
     // An answer that is not an error answer is the PBX's agreement.
     void readUnparsedAnswer(const std::string &document, CSTAGeneralResponse *response);
+    // sendAndWait, then readUnparsedAnswer: 1 with `response` filled, or what
+    // sendAndWait answered.
+    int sendAndReadUnparsed(const std::string &document, CSTAGeneralResponse *response, const char *invokeIdMessage);
     // Queues the document as a synchronous frame nobody waits for: 1, or -1
     // (nothing sent) when it cannot go out in a frame.
     int sendWithoutAnswer(const std::string &document);

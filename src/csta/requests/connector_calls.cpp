@@ -87,12 +87,7 @@ int Connector::DeflectCall(const wchar_t *callID, const wchar_t *deviceID, const
     if (!response)
         return -1;
     const DeflectCallRequest request(ConnectionInfo(callID, deviceID), newDestination);
-    std::string answer;
-    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait deflect call)");
-    if (sent != 1)
-        return sent;
-    readUnparsedAnswer(answer, response);
-    return 1;
+    return sendAndReadUnparsed(request.toXml(), response, "Error invoke id (wait deflect call)");
 }
 
 int Connector::AsyncHoldCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback)
@@ -108,12 +103,7 @@ int Connector::HoldCall(const wchar_t *callID, const wchar_t *deviceID, CSTAGene
     if (!response)
         return -1;
     const HoldCallRequest request(ConnectionInfo(callID, deviceID));
-    std::string answer;
-    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait hold call)");
-    if (sent != 1)
-        return sent;
-    readUnparsedAnswer(answer, response);
-    return 1;
+    return sendAndReadUnparsed(request.toXml(), response, "Error invoke id (wait hold call)");
 }
 
 int Connector::AsyncRetrieveCall(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback)
@@ -129,12 +119,7 @@ int Connector::RetrieveCall(const wchar_t *callID, const wchar_t *deviceID, CSTA
     if (!response)
         return -1;
     const RetrieveCallRequest request(ConnectionInfo(callID, deviceID));
-    std::string answer;
-    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait retrieve call)");
-    if (sent != 1)
-        return sent;
-    readUnparsedAnswer(answer, response);
-    return 1;
+    return sendAndReadUnparsed(request.toXml(), response, "Error invoke id (wait retrieve call)");
 }
 
 int Connector::AsyncSingleStepTransferCall(const wchar_t *callID, const wchar_t *deviceID,
@@ -152,12 +137,7 @@ int Connector::SingleStepTransferCall(const wchar_t *callID, const wchar_t *devi
     if (!response)
         return -1;
     const SingleStepTransferCallRequest request(ConnectionInfo(callID, deviceID), transferredTo);
-    std::string answer;
-    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait ss transfer call)");
-    if (sent != 1)
-        return sent;
-    readUnparsedAnswer(answer, response);
-    return 1;
+    return sendAndReadUnparsed(request.toXml(), response, "Error invoke id (wait ss transfer call)");
 }
 
 // The first pair is the active call, the second the held call; the document
@@ -181,12 +161,7 @@ int Connector::TwoStepTransferCall(const wchar_t *activeCallID, const wchar_t *a
         return -1;
     const TwoStepTransferCallRequest request(ConnectionInfo(activeCallID, activeDeviceID),
                                              ConnectionInfo(heldCallID, heldDeviceID));
-    std::string answer;
-    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait ts transfer call)");
-    if (sent != 1)
-        return sent;
-    readUnparsedAnswer(answer, response);
-    return 1;
+    return sendAndReadUnparsed(request.toXml(), response, "Error invoke id (wait ts transfer call)");
 }
 
 int Connector::AsyncClearConnection(const wchar_t *callID, const wchar_t *deviceID, AsyncResponseCallback &callback)
@@ -222,12 +197,7 @@ int Connector::ParkCall(const std::string &callID, const std::string &deviceID, 
     if (!response)
         return -1;
     const ParkCallRequest request(callID, deviceID);
-    std::string answer;
-    const int sent = sendAndWait(request.toXml(), &answer, "Error invoke id (wait park call)");
-    if (sent != 1)
-        return sent;
-    readUnparsedAnswer(answer, response);
-    return 1;
+    return sendAndReadUnparsed(request.toXml(), response, "Error invoke id (wait park call)");
 }
 
 // ---- List of calls and device snapshot ----

@@ -68,6 +68,18 @@ void Connector::readUnparsedAnswer(const std::string &document, CSTAGeneralRespo
     }
 }
 
+// Any thread but the connector thread.
+int Connector::sendAndReadUnparsed(const std::string &document, CSTAGeneralResponse *response,
+                                   const char *invokeIdMessage)
+{
+    std::string answer;
+    const int sent = sendAndWait(document, &answer, invokeIdMessage);
+    if (sent != 1)
+        return sent;
+    readUnparsedAnswer(answer, response);
+    return 1;
+}
+
 int Connector::sendWithoutAnswer(const std::string &document)
 {
     if (!sendableDocument(document))

@@ -104,21 +104,6 @@ void FaxUpToDateEvent::parseAttributes(_xmlXPathContext* const& context)
     params.box = str2MailBox(getAttribute("/FaxBoxUpToDate", "box", context));
 }
 
-bool FaxQueuedEvent::parse(const std::string& xml)
-{
-    std::string status, cause;
-    const bool ok = generalParse(xml, "/FaxQueuedEvent/",
-                                 {{"monitorCrossRefID", &params.monitorCrossRefID},
-                                  {"eventMsgID", &params.eventMsgID},
-                                  {"faxSessionID", &params.faxSessionID},
-                                  {"queuePosition", &params.queuePosition},
-                                  {"status", &status},
-                                  {"cause", &cause}});
-    params.status = strToFaxStatus(status);
-    params.cause = strToFaxCause(cause);
-    return ok;
-}
-
 namespace {
 
 using GeneralParse = bool (EventParser::*)(const std::string&, const std::string&, const EventParser::PropertyMap&);
@@ -161,6 +146,12 @@ bool parseTransmissionEvent(EventParser& parser, const std::string& xml, const c
 }
 
 } // namespace
+
+bool FaxQueuedEvent::parse(const std::string& xml)
+{
+    return parseStatusEvent(*this, xml, "/FaxQueuedEvent/", params, &EventParser::generalParse,
+                            {{"eventMsgID", &params.eventMsgID}, {"queuePosition", &params.queuePosition}});
+}
 
 bool FaxSentDeleteEvent::parse(const std::string& xml)
 {

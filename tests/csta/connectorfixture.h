@@ -5,13 +5,16 @@
 
 #include "csta/connector/callbacktable.h"
 #include "csta/connector/connector.h"
+#include "csta/messages/cstageneralresponse.h"
 #include "csta/support/logger.h"
 #include "support/testpbxpeer.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace CstaTest {
@@ -112,6 +115,45 @@ struct Link
             ++rec->connectCalls;
         };
         connector->AsyncConnect(callback);
+    }
+};
+
+// What one asynchronous callback saw, copied while it ran (the response is
+// only valid then). `inspect` reads the fields of a derived response; it runs
+// under the record's lock.
+struct ResponseRecord
+{
+    std::mutex mutex;
+    int calls = 0;
+    int result = -1;
+    bool hadResponse = false;
+    bool isError = false;
+    int invokeId = -2;
+    std::string errorText;
+    std::thread::id thread;
+    std::function<void(CSTAGeneralResponse *)> inspect;
+
+    AsyncResponseCallback callback()
+    {
+        return [this](_AsyncResponseParams &params) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++calls;
+            result = params.result;
+            thread = std::this_thread::get_id();
+            hadResponse = params.response != nullptr;
+            if (!params.response)
+                return;
+            isError = params.response->isError;
+            errorText = params.response->errorText;
+            invokeId = params.response->invokeId;
+            if (inspect)
+                inspect(params.response);
+        };
+    }
+    int callCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls;
     }
 };
 

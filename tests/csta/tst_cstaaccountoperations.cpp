@@ -30,36 +30,7 @@ namespace {
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 const char kError[] = "<CSTAErrorCode><privateErrorCode>Not allowed</privateErrorCode></CSTAErrorCode>";
 
-// What an asynchronous callback saw, copied while it ran.
-struct CallbackRecord
-{
-    std::mutex mutex;
-    int calls = 0;
-    int result = -1;
-    bool isError = false;
-    std::string errorText;
-    std::function<void(CSTAGeneralResponse *)> inspect;
-
-    AsyncResponseCallback callback()
-    {
-        return [this](_AsyncResponseParams &params) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++calls;
-            result = params.result;
-            if (params.response) {
-                isError = params.response->isError;
-                errorText = params.response->errorText;
-                if (inspect)
-                    inspect(params.response);
-            }
-        };
-    }
-    int callCount()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return calls;
-    }
-};
+using CallbackRecord = CstaTest::ResponseRecord;
 
 bool logMentions(const RecordingLogger &log, const std::string &text)
 {

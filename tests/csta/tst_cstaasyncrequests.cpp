@@ -63,43 +63,21 @@ public:
     std::string payload;
 };
 
-// What one callback saw, copied while it ran (the response is only valid then).
-struct Outcome
+// What one callback saw, with the probe answer's fields.
+struct Outcome : CstaTest::ResponseRecord
 {
-    std::mutex mutex;
-    int calls = 0;
-    int result = -1;
-    bool hadResponse = false;
     bool isProbe = false;
-    bool isError = false;
-    int invokeId = -2;
-    std::string errorText, asked, answer;
-    std::thread::id thread;
+    std::string asked, answer;
 
-    AsyncResponseCallback callback()
+    Outcome()
     {
-        return [this](_AsyncResponseParams &params) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++calls;
-            result = params.result;
-            thread = std::this_thread::get_id();
-            hadResponse = params.response != nullptr;
-            if (!params.response)
-                return;
-            isError = params.response->isError;
-            errorText = params.response->errorText;
-            invokeId = params.response->invokeId;
-            if (auto *probe = dynamic_cast<ProbeResponse *>(params.response)) {
+        inspect = [this](CSTAGeneralResponse *response) {
+            if (auto *probe = dynamic_cast<ProbeResponse *>(response)) {
                 isProbe = true;
                 asked = probe->asked;
                 answer = probe->result;
             }
         };
-    }
-    int callCount()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return calls;
     }
 };
 

@@ -31,41 +31,20 @@ const char kMakeCallAnswer[] = "<MakeCallResponse><callingDevice><callID>c7</cal
                                "</callingDevice><calledDevice>pbx-says-300</calledDevice></MakeCallResponse>";
 const char kBusyError[] = "<CSTAErrorCode><privateErrorCode>Device busy</privateErrorCode></CSTAErrorCode>";
 
-// What an asynchronous callback saw, copied while it ran.
-struct CallbackRecord
+// What an asynchronous callback saw, with the make-call answer's fields.
+struct CallbackRecord : CstaTest::ResponseRecord
 {
-    std::mutex mutex;
-    int calls = 0;
-    int result = -1;
-    bool hadResponse = false;
-    bool isError = false;
-    std::string errorText;
     std::string callID, deviceID, calledDevice;
-    std::thread::id thread;
 
-    AsyncResponseCallback callback()
+    CallbackRecord()
     {
-        return [this](_AsyncResponseParams &params) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++calls;
-            result = params.result;
-            thread = std::this_thread::get_id();
-            hadResponse = params.response != nullptr;
-            if (params.response) {
-                isError = params.response->isError;
-                errorText = params.response->errorText;
-            }
-            if (auto *makeCall = dynamic_cast<MakeCallResponse *>(params.response)) {
+        inspect = [this](CSTAGeneralResponse *response) {
+            if (auto *makeCall = dynamic_cast<MakeCallResponse *>(response)) {
                 callID = makeCall->callID;
                 deviceID = makeCall->deviceID;
                 calledDevice = makeCall->calledDevice;
             }
         };
-    }
-    int callCount()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return calls;
     }
 };
 

@@ -26,52 +26,31 @@ namespace {
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-// What one callback saw, copied while it ran.
-struct Outcome
+// What one callback saw, with the chat-group answers' fields.
+struct Outcome : CstaTest::ResponseRecord
 {
-    std::mutex mutex;
-    int calls = 0;
-    int result = -1;
-    bool hadResponse = false;
-    bool isError = false;
-    int invokeId = -2;
-    std::string errorText;
     std::string type; // which response class arrived
     std::wstring groupId;
     std::string narrowGroupId;
     bool flag = false;
 
-    AsyncResponseCallback callback()
+    Outcome()
     {
-        return [this](_AsyncResponseParams &params) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++calls;
-            result = params.result;
-            hadResponse = params.response != nullptr;
-            if (!params.response)
-                return;
-            isError = params.response->isError;
-            errorText = params.response->errorText;
-            invokeId = params.response->invokeId;
+        inspect = [this](CSTAGeneralResponse *response) {
             type = "general";
-            if (auto *add = dynamic_cast<AddImGroupResponse *>(params.response)) {
+            if (auto *add = dynamic_cast<AddImGroupResponse *>(response)) {
                 type = "add";
                 groupId = add->groupId;
-            } else if (auto *ntf = dynamic_cast<ChangeImGroupNtfResponse *>(params.response)) {
+            } else if (auto *ntf = dynamic_cast<ChangeImGroupNtfResponse *>(response)) {
                 type = "notify";
                 groupId = ntf->groupId;
                 flag = ntf->notify;
-            } else if (auto *buddy = dynamic_cast<SetImGroupBuddyResponse *>(params.response)) {
+            } else if (auto *buddy = dynamic_cast<SetImGroupBuddyResponse *>(response)) {
                 type = "buddy";
                 narrowGroupId = buddy->groupId;
                 flag = buddy->buddy;
             }
         };
-    }
-    int callCount()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return calls;
     }
 };
 

@@ -28,56 +28,35 @@ namespace {
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-// What one callback saw, copied while it ran.
-struct Outcome
+// What one callback saw, with the service and screen-sharing answers' fields.
+struct Outcome : CstaTest::ResponseRecord
 {
-    std::mutex mutex;
-    int calls = 0;
-    int result = -1;
-    bool hadResponse = false;
-    bool isError = false;
-    int invokeId = -2;
-    std::string errorText;
     std::string type = "none";
     std::vector<ServiceInfo> services;
     std::string number, fullNumber;
     ScreenSharingParams sharing;
     ScreenSharingWebParams webParams;
 
-    AsyncResponseCallback callback()
+    Outcome()
     {
-        return [this](_AsyncResponseParams &params) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++calls;
-            result = params.result;
-            hadResponse = params.response != nullptr;
-            if (!params.response)
-                return;
-            isError = params.response->isError;
-            errorText = params.response->errorText;
-            invokeId = params.response->invokeId;
+        inspect = [this](CSTAGeneralResponse *response) {
             type = "general";
-            if (auto *list = dynamic_cast<GetServiceListResponse *>(params.response)) {
+            if (auto *list = dynamic_cast<GetServiceListResponse *>(response)) {
                 type = "services";
                 services = list->services;
-            } else if (auto *sms = dynamic_cast<FullSmsNumberResponse *>(params.response)) {
+            } else if (auto *sms = dynamic_cast<FullSmsNumberResponse *>(response)) {
                 type = "sms";
                 number = sms->number;
                 fullNumber = sms->fullNumber;
-            } else if (auto *start = dynamic_cast<StartScreenSharingResponse *>(params.response)) {
+            } else if (auto *start = dynamic_cast<StartScreenSharingResponse *>(response)) {
                 type = "start";
                 sharing = start->params;
                 webParams = start->webParams;
-            } else if (auto *stop = dynamic_cast<StopScreenSharingResponse *>(params.response)) {
+            } else if (auto *stop = dynamic_cast<StopScreenSharingResponse *>(response)) {
                 type = "stop";
                 sharing = stop->params;
             }
         };
-    }
-    int callCount()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return calls;
     }
 };
 

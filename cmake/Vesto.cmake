@@ -50,13 +50,18 @@ function(_vesto_use_pch target)
 endfunction()
 
 function(vesto_add_library name)
-  cmake_parse_arguments(ARG "NO_QT" "DIR" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_QT" "DIR" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE_DIRS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${name})
   endif()
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
        ${ARG_DIR}/*.cpp ${ARG_DIR}/*.c ${ARG_DIR}/*.h ${ARG_DIR}/*.hpp)
   list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
+  # Sub-folders that form libraries of their own (a lower layer kept in the
+  # same area folder).
+  foreach(_sub ${ARG_EXCLUDE_DIRS})
+    list(FILTER _sources EXCLUDE REGEX "^${ARG_DIR}/${_sub}/")
+  endforeach()
   set(_compiled ${_sources})
   list(FILTER _compiled INCLUDE REGEX "\\.(cpp|c)$")
   if(NOT _compiled)

@@ -334,6 +334,9 @@ private slots:
         QTest::newRow("server closes") << 0 << true << closed;
         QTest::newRow("server closes, plain") << 0 << false << closed;
         QTest::newRow("length below header") << 1 << true << "Invalid frame length";
+        // A header announcing the largest frame, a later frame swallowed into
+        // it, then silence: the frame is given up after the time-out.
+        QTest::newRow("frame never completes") << 2 << true << "Frame not complete within 1 s";
     }
 
     void linkFailures()
@@ -350,6 +353,10 @@ private slots:
         peer.withhold("Wait");
         Link link;
         link.create(peer, tls);
+        if (how == 2)
+            link.connector->SetTimeout(1);
+        EventSink sink;
+        link.connector->RegisterEventProcessor("TestEvent", sink.processor());
         link.connectAsync();
         QTRY_COMPARE(link.record->connectResult.load(), 0);
         QVERIFY(peer.waitForConnection(1, 5000));
@@ -365,8 +372,11 @@ private slots:
         QVERIFY(peer.waitForReceived(1, 5000));
         if (how == 0)
             peer.dropLink();
-        else
+        else if (how == 1)
             peer.sendWrites({std::string("\0\0\0\x04" "0001", 8)});
+        else
+            peer.sendWrites({std::string("\0\xff\xff\xff" "9999<TestEvent>", 19),
+                             TestPbxPeer::frame(9999, testEvent(1))});
         QTRY_COMPARE(link.record->errorCount(), 1);
         waiter.join();
         QCOMPARE(waitResult.load(), 0);
@@ -377,6 +387,7 @@ private slots:
         QCOMPARE(link.record->errorCount(), 1); // exactly once
         QVERIFY(logger.contains(logLine.toStdString()));
         QVERIFY(!logger.contains("Socket error during read data"));
+        QCOMPARE(sink.count(), 0);
     }
 
     void stopReportsNoNetworkError()

@@ -265,6 +265,33 @@ private slots:
         QCOMPARE(link.record->connectCalls.load(), 0); // no callback once stopped
     }
 
+    void secondAsyncConnectHearsTheResult()
+    {
+        // A plain server holds the TLS handshake until it drops the link.
+        TestPbxPeer::Options options;
+        options.tls = false;
+        TestPbxPeer peer(options);
+        QVERIFY(peer.start());
+        Link link;
+        link.create(peer, true);
+        link.connectAsync();
+        QVERIFY(peer.waitForConnection(1, 5000));
+        std::atomic<int> secondResult {-1};
+        std::atomic<int> secondCalls {0};
+        AsyncResponseCallback second = [&](_AsyncResponseParams &params) {
+            secondResult = params.result;
+            ++secondCalls;
+        };
+        QCOMPARE(link.connector->AsyncConnect(second), 0);
+        peer.dropLink();
+        QTRY_COMPARE(secondCalls.load(), 1);
+        QCOMPARE(secondResult.load(), int(CSTA_SERVER_ERROR));
+        QCOMPARE(link.record->connectCalls.load(), 0);
+        link.connector.reset();
+        QCOMPARE(secondCalls.load(), 1);
+        QVERIFY(!peer.waitForConnection(2, 200)); // no second link
+    }
+
     void reassemblesFrames()
     {
         TestPbxPeer peer;

@@ -79,7 +79,9 @@ public:
     // Start the connector thread unless one runs. Return 0.
     int Connect();
     // As Connect; the callback is called once, on the connector thread, with
-    // result 0 (connected) or 2 (failed). Returns 1 when no thread could be made.
+    // result 0 (connected) or 2 (failed). A call while the thread connects
+    // replaces the callback: the newest caller hears the result. Returns 1
+    // when no thread could be made.
     int AsyncConnect(AsyncResponseCallback &callback);
     int Disconnect();
     // Sets the stop signal, wakes synchronous waiters and joins the connector

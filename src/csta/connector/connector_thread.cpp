@@ -38,11 +38,16 @@ void Connector::runConnectorThread()
 {
     MsgBuilder(LOG_INFO) << "CSTAConnectorThread started, _this=" << static_cast<const void *>(this);
     const int connected = InternalConnect();
-    if (m_connectCallback && m_stopSignal == 0) {
+    AsyncResponseCallback connectCallback;
+    {
+        std::lock_guard<std::mutex> lock(m_threadMutex);
+        connectCallback = m_connectCallback;
+    }
+    if (connectCallback && m_stopSignal == 0) {
         _AsyncResponseParams params;
         params.result = connected == 0 ? CSTA_NO_ERROR : CSTA_SERVER_ERROR;
         params.response = nullptr;
-        m_connectCallback(params);
+        connectCallback(params);
         if (connected != 0) {
             endConnectorThread();
             return;

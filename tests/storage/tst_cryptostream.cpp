@@ -519,7 +519,12 @@ void TestCryptoStream::writerRefusals()
         QTest::ignoreMessage(QtWarningMsg, "[crypto] StreamWriter::write: cannot open device for writing");
         QVERIFY(!writer.write("abc"));
     }
+    // Nothing to write does not make an unusable device a success.
+    QTest::ignoreMessage(QtWarningMsg, "[crypto] StreamWriter::write: cannot open device for writing");
+    QVERIFY(!writer.write(QByteArray()));
     QVERIFY(!writer.flush());
+    QTest::ignoreMessage(QtWarningMsg, "[crypto] StreamWriter::write: cannot open device for writing");
+    QVERIFY(!StreamWriter::write(QByteArray(), StreamConfiguration(WithHeader | Authenticated, TestKeys), &missing));
 
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -79,7 +79,9 @@ public:
     // Start the connector thread unless one runs. Return 0.
     int Connect();
     // As Connect; the callback is called once, on the connector thread, with
-    // result 0 (connected) or 2 (failed). Returns 1 when no thread could be made.
+    // result 0 (connected) or 2 (failed). A call while the thread connects
+    // replaces the callback: the newest caller hears the result. Returns 1
+    // when no thread could be made.
     int AsyncConnect(AsyncResponseCallback &callback);
     int Disconnect();
     // Sets the stop signal, wakes synchronous waiters and joins the connector
@@ -562,6 +564,7 @@ private:
     WaitOutcome waitForSocket(int timeoutMs);
     ReadOutcome readAvailable();
     bool appendReceived(const char *data, std::size_t size);
+    bool frameOverdue() const;
     void routeFrame(const std::string &frame, std::vector<std::pair<AsyncPacketInfo, std::string>> &toWorker);
     void linkFailure(const std::string &text);
     void endConnectorThread();
@@ -598,10 +601,12 @@ private:
     std::atomic<int> m_error {CSTA_NO_ERROR};
     std::string m_host;
     int m_port = 0;
-    // Reassembly of incoming frames (connector thread only).
+    // Reassembly of incoming frames (connector thread only). A frame must be
+    // whole within the synchronous time-out of its first byte, or the link fails.
     std::string m_recvBuffer;
     int m_expectedLength = -1;
     int m_receivedLength = 0;
+    std::chrono::steady_clock::time_point m_frameStarted;
     int m_socket = -1;
     SSL_CTX *m_sslContext = nullptr;
     SSL *m_ssl = nullptr;

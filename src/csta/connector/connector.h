@@ -609,6 +609,123 @@ public:
     // Uploads registered, of every kind.
     std::size_t pendingUploadCount() const;
 
+    // ---- Mailbox, fax jobs, greetings, picture, playback on the telephone ----
+    // Synchronous forms block until the answer or the time-out (1 with the
+    // answer, or the PBX's error answer in the structure's error flag and
+    // text; 0 without one; -1 for a null structure). The typed list and
+    // status forms replace the caller's payload with the answer's, empty
+    // after a time-out or an error answer. mediaType: a MediaType value.
+    int FaxGetListIncoming(const std::string &userId, struct MailGetListIncomingResponse *response);
+    int AsyncFaxGetListIncoming(const std::string &userId, AsyncResponseCallback &callback);
+    int MailGetListIncoming(const std::string &userId, struct MailGetListIncomingResponse *response);
+    int FaxDeleteIncoming(const std::string &userId, const std::string &mailId, CSTAGeneralResponse *response);
+    int AsyncFaxDeleteIncoming(const std::string &userId, const std::string &mailId, AsyncResponseCallback &callback);
+    int MailDeleteIncoming(const std::string &userId, const std::string &mailId, int mediaType,
+                           CSTAGeneralResponse *response);
+    int FaxSetStatus(const std::string &userId, const std::string &faxId, bool read, CSTAGeneralResponse *response);
+    int MailSetStatus(const std::string &userId, const std::string &mailId, int mediaType, bool read,
+                      CSTAGeneralResponse *response);
+    int AsyncFaxSentDelete(int faxId, AsyncResponseCallback &callback);
+    int AsyncFaxForward(const std::string &faxId, const std::string &fileFormat,
+                        const std::vector<struct MailFaxRecipient> &recipients, AsyncResponseCallback &callback);
+    int AsyncUpdateMailFaxNote(const std::string &mailId, int mediaType, const std::string &note,
+                               AsyncResponseCallback &callback);
+    // The response carries the message id and kind asked for.
+    int AsyncGetVmTranscription(const std::string &mailId, int mediaType, AsyncResponseCallback &callback);
+    // Also forgets a download of the file (after the answer or time-out).
+    int MsgFileDelete(const std::string &fileId, CSTAGeneralResponse *response);
+    int FaxCancelSend(int faxId, CSTAGeneralResponse *response);
+    // Also marks a fax upload running under that id as cancelled.
+    int AsyncFaxCancel(int faxId, AsyncResponseCallback &callback);
+    int FaxGetStatus(const wchar_t *faxSessionId, struct FaxGetStatusResponse *response);
+    int AsyncFaxGetStatus(const wchar_t *faxSessionId, AsyncResponseCallback &callback);
+    int FaxGetQueueStatus(const wchar_t *userId, struct FaxGetQueueStatusResponse *response);
+    int AsyncFaxGetQueueStatus(const wchar_t *userId, AsyncResponseCallback &callback);
+    // Sends the fax mode message and waits up to 3 s for any synchronous
+    // answer or the stop; returns 0 and leaves the structure untouched.
+    int SetMode(const wchar_t *id, const wchar_t *address, CSTAGeneralResponse *response);
+    // ownerType: an eOwnerType value; type: an eGreetType value.
+    int AsyncUpdateGreeting(int index, const std::string &name, const std::string &ownerId, int ownerType,
+                            AsyncResponseCallback &callback);
+    int AsyncSetActiveGreeting(int index, const std::string &ownerId, int ownerType, AsyncResponseCallback &callback);
+    int AsyncDeleteGreeting(int type, int index, const std::string &ownerId, int ownerType,
+                            AsyncResponseCallback &callback);
+    int AsyncUserImageDelete(AsyncResponseCallback &callback);
+    int AsyncPlayVmOnDevice(const std::string &mailId, int mediaType, int offset, AsyncResponseCallback &callback);
+    int AsyncStopVmOnDevice(const std::string &mailId, int mediaType, AsyncResponseCallback &callback);
+    int AsyncPauseVmOnDevice(const std::string &mailId, int mediaType, AsyncResponseCallback &callback);
+
+    // ---- Rules (an empty rule pointer is refused with -1) ----
+    int AsyncAddChr(const boost::shared_ptr<class RuleDataInfo> &rule, AsyncResponseCallback &callback);
+    int AsyncUpdateChr(const std::wstring &ruleId, const boost::shared_ptr<class RuleDataInfo> &rule,
+                       AsyncResponseCallback &callback);
+    int AsyncDeleteChr(const std::wstring &ruleId, AsyncResponseCallback &callback);
+    int AsyncGetChrList(AsyncResponseCallback &callback);
+    int AsyncAddVmNtf(const boost::shared_ptr<class RuleDataInfo> &rule, AsyncResponseCallback &callback);
+    int AsyncUpdateVmNtf(const std::wstring &ruleId, const boost::shared_ptr<class RuleDataInfo> &rule,
+                         AsyncResponseCallback &callback);
+    int AsyncDeleteVmNtf(const std::wstring &ruleId, AsyncResponseCallback &callback);
+    int AsyncGetVmNtfList(AsyncResponseCallback &callback);
+
+    // ---- Conferences, video rooms and chat-group conferences ----
+    int AsyncAllocConfId(AsyncResponseCallback &callback);
+    int AsyncRegisterConfId(const std::wstring &confId, AsyncResponseCallback &callback);
+    int AsyncReleaseConfId(const std::wstring &confId, AsyncResponseCallback &callback);
+    int AsyncAddConference(const struct ConferenceInfo &info, AsyncResponseCallback &callback);
+    int AsyncUpdateConference(const struct ConferenceInfo &info, AsyncResponseCallback &callback);
+    int AsyncDeleteConference(const std::string &confId, const std::string &accessId, const std::string &groupId,
+                              AsyncResponseCallback &callback);
+    int AsyncEndConference(const std::string &confId, const std::string &accessId, const std::string &groupId,
+                           AsyncResponseCallback &callback);
+    int AsyncJoinConference(const std::string &accessId, AsyncResponseCallback &callback);
+    int AsyncGetConfServerInfo(AsyncResponseCallback &callback);
+    int AsyncJoinCallsToConf(const std::wstring &accessId, const std::vector<std::wstring> &callIds,
+                             AsyncResponseCallback &callback);
+    int AsyncMuttingConf(const struct MuttingInfo &info, AsyncResponseCallback &callback);
+    int AsyncCancelConfParticip(const struct ParticipantInfo &participant, AsyncResponseCallback &callback);
+    int AsyncCreateConfFromCalls(const std::string &ownerCallId, const std::string &ownerId,
+                                 const std::vector<std::string> &callIds, bool group, AsyncResponseCallback &callback);
+    // The whole conference list of an owner, fetched chunk by chunk: the
+    // callback runs once with the last (or failed) chunk's response, its
+    // conferences followed by those of the earlier chunks. A chunk whose
+    // next iteration does not advance, or a list beyond the caps, ends the
+    // listing with the error flag set. One listing at a time.
+    int AsyncGetConfList(const std::wstring &ownerId, AsyncResponseCallback &callback);
+    int AsyncGetConfList(const std::wstring &ownerId, AsyncResponseCallback &callback, int iteration);
+    // Worker thread.
+    void AsyncGetConfListResponseCb(_AsyncResponseParams &params, std::wstring &ownerId,
+                                    AsyncResponseCallback &callback, int iteration);
+    int processAsyncIterRequest(const class ConfGetListRequest &request, AsyncResponseCallback &callback,
+                                int iteration);
+    // type: an ImMsgRecipType value.
+    int AsyncGetVideoRoom(const std::string &id, int type, AsyncResponseCallback &callback);
+    int AsyncDeleteVideoRoom(const std::string &roomId, AsyncResponseCallback &callback);
+    int AsyncAllocChatGroupConfId(const std::string &groupId, AsyncResponseCallback &callback);
+    int AsyncCreateChatGroupConference(const struct ChatGroupCreateConferenceInfo &info,
+                                       AsyncResponseCallback &callback);
+    int AsyncJoinChatGroupConference(const struct ChatGroupJoinConferenceInfo &info, AsyncResponseCallback &callback);
+    int AsyncGetChatGroupConfParticipants(const struct ChatGroupConferenceInfo &info, AsyncResponseCallback &callback);
+
+    // ---- Web chats, external web chats, systems and roaming data ----
+    int AsyncGetWcReplies(const std::string &groupId, AsyncResponseCallback &callback);
+    int AsyncGetWcGroupSessions(const std::string &groupId, unsigned int first, unsigned int count,
+                                AsyncResponseCallback &callback);
+    int AsyncGetWcHistory(const std::string &roomId, unsigned int first, unsigned int count,
+                          AsyncResponseCallback &callback);
+    int AsyncGetWcUsers(const std::string &roomId, AsyncResponseCallback &callback);
+    int AsyncAddWcUser(const std::string &roomId, const std::string &userId, AsyncResponseCallback &callback);
+    int AsyncRemoveWcUser(const std::string &roomId, const std::string &userId, AsyncResponseCallback &callback);
+    // type: an eOwnerType value.
+    int AsyncTransferWc(const std::string &roomId, const std::string &id, int type, AsyncResponseCallback &callback);
+    int AsyncJoinWc(const std::string &roomId, bool silent, AsyncResponseCallback &callback);
+    int AsyncLeaveWc(const std::string &roomId, bool silent, AsyncResponseCallback &callback);
+    int AsyncGetExtWebUrl(const std::string &groupId, AsyncResponseCallback &callback);
+    int AsyncGetExtWebSessions(unsigned int first, unsigned int count, AsyncResponseCallback &callback);
+    int AsyncGetExtWebInfo(const std::string &roomId, AsyncResponseCallback &callback);
+    int AsyncGetKivGroupList(AsyncResponseCallback &callback);
+    int AsyncGetRoamingData(AsyncResponseCallback &callback);
+    int AsyncSetRoamingData(const struct BuddyGroups &groups, long timestamp, AsyncResponseCallback &callback);
+
 private:
     // Shared steps of the request operations.
     // Waits for this id's own answer; false after the stop (logging
@@ -668,6 +785,10 @@ private:
                                 int *chunkSize, bool *readable);
     void queueNextUploadChunk(int transferId, const AsyncPacketInfo &info, const std::string &xml, bool front);
     bool takeAsyncPacket(int invokeId, AsyncPacketInfo *info);
+    // The conference listing: the conferences of the chunks before the last
+    // and the number of chunks asked for (worker thread once a listing runs).
+    std::shared_ptr<std::vector<struct ConferenceInfo>> m_conferences; // created by the first listing
+    int m_conferenceChunks = 0;
     // The steps of the synchronous downloads.
     int receiveSynchronously(class DataReceiveRequestBase &request, bool nameWithFormat,
                              DataReceiveResponseBase *out);

@@ -1,5 +1,12 @@
 #include "models/modeltypesregistration.h"
 
+#include "core/gridrect.h"
+#include "core/indexrange.h"
+#include "core/indexranges.h"
+#include "models/events/itemmodeleventtype.h"
+
+#include <QModelIndexList>
+
 ModelTypesRegistration::ModelTypesRegistration()
 {
     // An alias of QVector<int>, which registers itself (with its sequential
@@ -7,4 +14,10 @@ ModelTypesRegistration::ModelTypesRegistration()
     qRegisterMetaType<QVector<int>>();
     qRegisterMetaType<QVector<int>>("ModelDataRoles");
     qRegisterMetaType<ModelSharedEvent>("ModelSharedEvent");
+    // What constraints and item listeners carry in variants and signals.
+    qRegisterMetaType<IndexRange>("IndexRange");
+    qRegisterMetaType<IndexRanges>("IndexRanges");
+    qRegisterMetaType<GridRect>("GridRect");
+    qRegisterMetaType<ItemModelEventType>("ItemModelEventType");
+    qRegisterMetaType<QModelIndexList>("QModelIndexList");
 }

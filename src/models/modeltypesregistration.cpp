@@ -4,6 +4,7 @@
 #include "core/indexrange.h"
 #include "core/indexranges.h"
 #include "models/events/itemmodeleventtype.h"
+#include "models/party/partyid.h"
 
 #include <QModelIndexList>
 
@@ -20,4 +21,8 @@ ModelTypesRegistration::ModelTypesRegistration()
     qRegisterMetaType<GridRect>("GridRect");
     qRegisterMetaType<ItemModelEventType>("ItemModelEventType");
     qRegisterMetaType<QModelIndexList>("QModelIndexList");
+    // The party identity that tree items carry in their columns.
+    qRegisterMetaType<PartyType>("PartyType");
+    qRegisterMetaType<PartyId>("PartyId");
+    qRegisterMetaType<QList<PartyId>>("PartyIds");
 }

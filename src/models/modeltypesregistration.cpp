@@ -5,6 +5,8 @@
 #include "core/indexranges.h"
 #include "models/events/itemmodeleventtype.h"
 #include "models/party/partyid.h"
+#include "models/search/searchid.h"
+#include "models/search/searchtextproxymodel.h"
 
 #include <QModelIndexList>
 
@@ -25,4 +27,8 @@ ModelTypesRegistration::ModelTypesRegistration()
     qRegisterMetaType<PartyType>("PartyType");
     qRegisterMetaType<PartyId>("PartyId");
     qRegisterMetaType<QList<PartyId>>("PartyIds");
+    // Search hits and their colouring.
+    qRegisterMetaType<SearchId>("SearchId");
+    qRegisterMetaType<SearchIds>("SearchIds");
+    qRegisterMetaType<QVector<QTextLayout::FormatRange>>();
 }

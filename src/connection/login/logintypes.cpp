@@ -2,56 +2,47 @@
 
 #include "connection/login/loginresult.h"
 
+#include "connection/enumtext.h"
+
 #include <QObject>
 
-namespace {
-
-template<typename E, std::size_t N>
-QString textOf(E value, const char *const (&texts)[N])
-{
-    const int index = int(value);
-    if (index < 0 || index >= int(N))
-        return QString();
-    return QString::fromLatin1(texts[index]);
-}
-
-} // namespace
+using ConnectionTools::enumText;
 
 QString toString(LoginType type)
 {
     static const char *const texts[] = {"Regular", "Paired"};
-    return textOf(type, texts);
+    return enumText(type, texts);
 }
 
 QString toString(LoginStatus status)
 {
     static const char *const texts[] = {"Unconnected", "Connecting", "Connected", "LoggingIn",
                                         "LoggedIn",    "LoggingOut", "Disconnecting"};
-    return textOf(status, texts);
+    return enumText(status, texts);
 }
 
 QString toString(LoginAuthentication authentication)
 {
     static const char *const texts[] = {"PasswordBased", "MFA"};
-    return textOf(authentication, texts);
+    return enumText(authentication, texts);
 }
 
 QString toString(LoginResidency residency)
 {
     static const char *const texts[] = {"Home", "Foreign", "Failover"};
-    return textOf(residency, texts);
+    return enumText(residency, texts);
 }
 
 QString toString(LogoutReason reason)
 {
     static const char *const texts[] = {"Normal", "Disconnect", "Forced", "ConnectionLost", "Failover", "Other"};
-    return textOf(reason, texts);
+    return enumText(reason, texts);
 }
 
 QString StringConverter<LoginMode>::toString(LoginMode mode)
 {
     static const char *const texts[] = {"Password", "LDAP", "SSOSAML"};
-    return textOf(mode, texts);
+    return enumText(mode, texts);
 }
 
 LoginMode StringConverter<LoginMode>::fromString(const QString &text)

@@ -72,6 +72,12 @@ enum class LoginOption : quint32 {
     SavePassword = 0x10, // kept by the login window; not read by the login layer
 };
 
+// Found by argument-dependent lookup, for sets of login modes.
+inline uint qHash(LoginMode mode, uint seed = 0)
+{
+    return ::qHash(int(mode), seed);
+}
+
 } // namespace LoginEnums
 
 using LoginEnums::LoginAuthentication;
@@ -87,10 +93,6 @@ using LoginEnums::LogoutReason;
 Q_DECLARE_FLAGS(LoginOptions, LoginOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(LoginOptions)
 
-inline uint qHash(LoginMode mode, uint seed = 0)
-{
-    return ::qHash(int(mode), seed);
-}
 
 // Printed strings for log lines; empty for a value outside the range.
 QString toString(LoginType type);

@@ -284,7 +284,9 @@ void WebRequestGlobalProcess::redirected(const QUrl &url)
         return;
     const WebRequest &request = reply()->request();
     const WebRequestRedirectPolicy policy = request.redirect().policy;
-    const QUrl from = m_networkReply->url();
+    // The network reply already reports the target: the reply still holds
+    // the URL it was redirected from.
+    const QUrl from = reply()->url();
     const int status = m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool guarded = carriesSecretHeader(request);
 

@@ -166,13 +166,18 @@ QString toPrintString(const WebRequestContent &content)
         .arg(reinterpret_cast<quintptr>(content.device), 0, 16);
 }
 
-QString toPrintString(const WebRequest &request)
+QString toPrintString(const WebRequestQuery &query)
 {
-    QStringList query;
-    for (const WebRequestQueryItem &item : request.query().items()) {
-        query.append(item.key() + QLatin1Char('=')
+    QStringList items;
+    for (const WebRequestQueryItem &item : query.items()) {
+        items.append(item.key() + QLatin1Char('=')
                      + (WebSecretMask::isSecretName(item.key()) ? WebSecretMask::Mask : item.value));
     }
+    return items.join(QLatin1Char('&'));
+}
+
+QString toPrintString(const WebRequest &request)
+{
     QStringList headers;
     for (const WebRequestHeader &header : request.headers()) {
         headers.append(latin1UpToNul(header.name()) + QLatin1String(": ")
@@ -181,7 +186,7 @@ QString toPrintString(const WebRequest &request)
     return QStringLiteral("method(%1), protection mode(%2), url(%3), query(%4), headers(%5), redirect policy(%6), "
                           "content(%7), transfer timeout(%8ms)")
         .arg(toString(request.method()), toString(request.protectionMode()),
-             WebSecretMask::maskedUrl(request.url()), query.join(QLatin1Char('&')),
+             WebSecretMask::maskedUrl(request.url()), toPrintString(request.query()),
              headers.join(QLatin1String(", ")), toString(request.redirect().policy),
              toPrintString(request.content()))
         .arg(request.transferTimeout().count());

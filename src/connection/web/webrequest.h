@@ -60,5 +60,7 @@ private:
 // redirect policy, content and transfer timeout. Token values and other
 // secrets are written as a mask; their names stay.
 QString toPrintString(const WebRequest &request);
+// The query as key=value items joined by "&", secret values masked.
+QString toPrintString(const WebRequestQuery &query);
 
 Q_DECLARE_METATYPE(WebRequest)

@@ -67,6 +67,11 @@ QString HttpsTestServer::Request::token() const
         return QString::fromLatin1(headers.value("wwwsession"));
     if (query.hasQueryItem(QStringLiteral("session")))
         return query.queryItemValue(QStringLiteral("session"), QUrl::FullyDecoded);
+    if (headers.value("content-type").startsWith("application/x-www-form-urlencoded")) {
+        const QUrlQuery form(QString::fromUtf8(body));
+        if (form.hasQueryItem(QStringLiteral("session")))
+            return form.queryItemValue(QStringLiteral("session"), QUrl::FullyDecoded);
+    }
     return QString();
 }
 

@@ -57,7 +57,7 @@ public:
 
         QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
         // The web token the request carried: header "wwwsession", else the
-        // query item "session"; null when neither.
+        // item "session" of the query or of a form body; null when none.
         QString token() const;
     };
 

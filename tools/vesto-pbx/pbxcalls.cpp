@@ -285,10 +285,12 @@ void PbxCore::hold(Call &call, Party &holding)
         if (&party != &holding && party.state == PartyState::Connected)
             party.state = PartyState::OnHold;
     const std::string device = holding.device;
+    // The holder hears "HeldEvent", the other parties "HoldEvent".
     sendCallEvent(call, [&](const std::string &crossRef, const std::string &monitored) {
-        return "<HeldEvent><monitorCrossRefID>" + crossRef + "</monitorCrossRefID>"
+        const std::string root = monitored == device ? "HeldEvent" : "HoldEvent";
+        return "<" + root + "><monitorCrossRefID>" + crossRef + "</monitorCrossRefID>"
                + connectionXml("heldConnection", call, device) + deviceXml("holdingDevice", device)
-               + "<cause>normal</cause>" + stateXml(call, monitored) + "</HeldEvent>";
+               + "<cause>normal</cause>" + stateXml(call, monitored) + "</" + root + ">";
     });
 }
 
@@ -299,10 +301,12 @@ void PbxCore::retrieve(Call &call, Party &retrieving)
         if (party.state == PartyState::OnHold)
             party.state = PartyState::Connected;
     const std::string device = retrieving.device;
+    // The retriever hears "RetrievedEvent", the other parties "RetrieveEvent".
     sendCallEvent(call, [&](const std::string &crossRef, const std::string &monitored) {
-        return "<RetrievedEvent><monitorCrossRefID>" + crossRef + "</monitorCrossRefID>"
+        const std::string root = monitored == device ? "RetrievedEvent" : "RetrieveEvent";
+        return "<" + root + "><monitorCrossRefID>" + crossRef + "</monitorCrossRefID>"
                + connectionXml("retrievedConnection", call, device) + deviceXml("retrievingDevice", device)
-               + "<cause>normal</cause>" + stateXml(call, monitored) + "</RetrievedEvent>";
+               + "<cause>normal</cause>" + stateXml(call, monitored) + "</" + root + ">";
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/core/images/icontools.h"
 
 #include "ui/core/images/icondata.h"
+#include "ui/core/uiresources.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -30,6 +31,7 @@ bool loadIcon(QIcon *icon, const QString &path)
 {
     if (path.isEmpty() || !icon)
         return false;
+    initToolkitResources();
     QIcon cached;
     if (IconCache::find(path, &cached)) {
         *icon = cached;

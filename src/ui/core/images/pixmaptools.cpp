@@ -2,6 +2,7 @@
 
 #include "ui/core/images/imagerenderer.h"
 #include "ui/core/images/imagetools.h"
+#include "ui/core/uiresources.h"
 
 #include "core/threadtools.h"
 
@@ -69,6 +70,7 @@ bool loadPermanentPixmap(QPixmap *pixmap, const QString &path, const RenderSizeS
 {
     if (path.isEmpty())
         return false;
+    initToolkitResources();
     const QString key = QStringLiteral("xo_permanent_pixmap") + path
                         + (scaling.hasSize() ? QString::number(scaling.hash()) : QString());
     return loadPixmap(key, pixmap, path, scaling, format, flags);

@@ -5,20 +5,16 @@
 #include "ui/core/style/appproxystyle.h"
 #include "ui/core/style/contentloader.h"
 #include "ui/core/style/stylemanager.h"
+#include "ui/core/uiresources.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
 
-static void initialiseToolkitResources()
-{
-    Q_INIT_RESOURCE(ui);
-}
-
 AppStyleConfigurator::AppStyleConfigurator()
     : contentLoader(QSharedPointer<ContentLoader>::create())
 {
-    initialiseToolkitResources();
+    initToolkitResources();
     contentLoader->setLoadMode(ContentLoader::Append);
 }
 

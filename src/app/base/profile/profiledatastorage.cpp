@@ -1,40 +1,37 @@
 #include "app/base/profile/profiledatastorage.h"
 
 #include "app/base/profile/shareddircleaner.h"
+#include "core/enumtexttable.h"
 #include "storage/keyvalue/storage.h"
+
+namespace {
+
+const EnumTextTable<ProfileDataType> &dataTypeNames()
+{
+    static const EnumTextTable<ProfileDataType> table{
+        {ProfileDataType::Unknown, QStringLiteral("unknown")},
+        {ProfileDataType::UserImage, QStringLiteral("userimage")},
+        {ProfileDataType::ChatGroupImage, QStringLiteral("chatgroupimage")},
+        {ProfileDataType::VoiceMail, QStringLiteral("voicemail")},
+        {ProfileDataType::Fax, QStringLiteral("fax")},
+        {ProfileDataType::FaxCover, QStringLiteral("faxcover")},
+        {ProfileDataType::Greeting, QStringLiteral("greeting")},
+        {ProfileDataType::ChatFile, QStringLiteral("chatfile")},
+        {ProfileDataType::Recording, QStringLiteral("recording")},
+    };
+    return table;
+}
+
+} // namespace
 
 QString StringConverter<ProfileDataType>::toString(ProfileDataType type)
 {
-    switch (type) {
-    case ProfileDataType::Unknown:
-        return QStringLiteral("unknown");
-    case ProfileDataType::UserImage:
-        return QStringLiteral("userimage");
-    case ProfileDataType::ChatGroupImage:
-        return QStringLiteral("chatgroupimage");
-    case ProfileDataType::VoiceMail:
-        return QStringLiteral("voicemail");
-    case ProfileDataType::Fax:
-        return QStringLiteral("fax");
-    case ProfileDataType::FaxCover:
-        return QStringLiteral("faxcover");
-    case ProfileDataType::Greeting:
-        return QStringLiteral("greeting");
-    case ProfileDataType::ChatFile:
-        return QStringLiteral("chatfile");
-    case ProfileDataType::Recording:
-        return QStringLiteral("recording");
-    }
-    return QString();
+    return dataTypeNames().toString(type);
 }
 
 ProfileDataType StringConverter<ProfileDataType>::fromString(const QString &text)
 {
-    for (qint32 value = qint32(ProfileDataType::UserImage); value <= qint32(ProfileDataType::Recording); ++value) {
-        if (toString(ProfileDataType(value)) == text)
-            return ProfileDataType(value);
-    }
-    return ProfileDataType::Unknown;
+    return dataTypeNames().fromString(text, ProfileDataType::Unknown);
 }
 
 QString ProfileDataKey::toString() const

@@ -2,6 +2,7 @@
 
 #include "app/base/settings/settings.h"
 #include "app/base/settings/settingskeys.h"
+#include "core/enumtexttable.h"
 
 const QString newFeature = cSectionUI + QStringLiteral("NewFeature/");
 const QString newFeatures = newFeature + QStringLiteral("features");
@@ -13,34 +14,31 @@ const QString videoButtonTranscriptString = QStringLiteral("videotranscript");
 const QString menuTranscriptString = QStringLiteral("menutranscript");
 const QString menuCallCaptionString = QStringLiteral("menucallcaption");
 
+namespace {
+
+const EnumTextTable<UINewFeature> &featureNames()
+{
+    static const EnumTextTable<UINewFeature> table{
+        {UINewFeature::ButtonTranscript, buttonTranscriptString},
+        {UINewFeature::ButtonCallCaption, buttonCallCaptionString},
+        {UINewFeature::TooltipCallCaption, tooltipCallCaptionString},
+        {UINewFeature::VideoButtonTranscript, videoButtonTranscriptString},
+        {UINewFeature::MenuTranscript, menuTranscriptString},
+        {UINewFeature::MenuCallCaption, menuCallCaptionString},
+    };
+    return table;
+}
+
+} // namespace
+
 QString StringConverter<UINewFeature>::toString(UINewFeature feature)
 {
-    switch (feature) {
-    case UINewFeature::ButtonTranscript:
-        return buttonTranscriptString;
-    case UINewFeature::ButtonCallCaption:
-        return buttonCallCaptionString;
-    case UINewFeature::TooltipCallCaption:
-        return tooltipCallCaptionString;
-    case UINewFeature::VideoButtonTranscript:
-        return videoButtonTranscriptString;
-    case UINewFeature::MenuTranscript:
-        return menuTranscriptString;
-    case UINewFeature::MenuCallCaption:
-        return menuCallCaptionString;
-    case UINewFeature::None:
-        break;
-    }
-    return QString();
+    return featureNames().toString(feature);
 }
 
 UINewFeature StringConverter<UINewFeature>::fromString(const QString &text)
 {
-    for (qint32 value = qint32(UINewFeature::ButtonTranscript); value <= qint32(UINewFeature::MenuCallCaption); ++value) {
-        if (toString(UINewFeature(value)) == text)
-            return UINewFeature(value);
-    }
-    return UINewFeature::None;
+    return featureNames().fromString(text, UINewFeature::None);
 }
 
 namespace {

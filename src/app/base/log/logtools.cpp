@@ -1,6 +1,7 @@
 #include "app/base/log/logtools.h"
 
 #include "app/base/log/loghandler.h"
+#include "core/filenametools.h"
 #include "core/filewrapper.h"
 #include "storage/localdatapaths.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 const QString BaseName = QStringLiteral("vesto");
 
-// One file name made from outside names: separators are escaped so the
-// file stays in the "Logs" folder.
-QString safePart(const QString &name)
-{
-    QString part = name;
-    part.replace(QLatin1Char('/'), QLatin1String("%2F"));
-    part.replace(QLatin1Char('\\'), QLatin1String("%5C"));
-    return part;
-}
-
 } // namespace
 
 namespace LogTools {
@@ -29,8 +20,8 @@ namespace LogTools {
 QString getFileName(const std::optional<LogProfileKey> &key)
 {
     if (key && key->isValid())
-        return QStringLiteral("%1.xolog").arg(BaseName + QLatin1Char('_') + safePart(key->loginName) + QLatin1Char('_')
-                                              + safePart(key->host));
+        return QStringLiteral("%1.xolog").arg(BaseName + QLatin1Char('_') + FileNameTools::getEscapedName(key->loginName)
+                                              + QLatin1Char('_') + FileNameTools::getEscapedName(key->host));
     return QStringLiteral("%1.xolog").arg(BaseName);
 }
 

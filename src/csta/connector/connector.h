@@ -750,9 +750,6 @@ private:
     // Queues the document as a synchronous frame nobody waits for: 1, or -1
     // (nothing sent) when it cannot go out in a frame.
     int sendWithoutAnswer(const std::string &document);
-    // Queues a document nobody waits for: 1, or -1 (nothing sent) when it
-    // cannot go out in a frame (sendableDocument).
-    int sendOnly(const std::string &document);
     // Sends `document` and reads the answer into `answering` (a request of
     // the same kind with a response of its own): the steps of the
     // asynchronous request procedure above (1, or -1 with nothing filed).

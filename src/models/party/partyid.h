@@ -68,5 +68,7 @@ struct hash<PartyId>
 };
 } // namespace std
 
+Q_DECLARE_TYPEINFO(PartyType, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(PartyId, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(PartyType)
 Q_DECLARE_METATYPE(PartyId)

@@ -23,6 +23,8 @@ ModelSearchFilter::ModelSearchFilter()
     number->setFilterFlag(StrictMatch, false);
     compound->addModelObject(name);
     compound->addModelObject(number);
+    m_nameFilter = name;
+    m_phoneNumberFilter = number;
 }
 
 void ModelSearchFilter::search(const QString &text)
@@ -41,14 +43,22 @@ void ModelSearchFilter::search(const QString &text)
 ModelNameFilter *ModelSearchFilter::nameFilter() const
 {
     const auto &members = sourceFilter()->members();
-    return members.size() > 0 ? dynamic_cast<ModelNameFilter *>(members.at(0)) : nullptr;
+    if (members.isEmpty())
+        return nullptr;
+    // Asked for every row while filtering: the usual member is known.
+    if (members.at(0) == m_nameFilter)
+        return static_cast<ModelNameFilter *>(m_nameFilter);
+    return dynamic_cast<ModelNameFilter *>(members.at(0));
 }
 
 ModelExtendedPhoneNumberFilter *ModelSearchFilter::phoneNumberFilter() const
 {
     const auto &members = sourceFilter()->members();
-    return members.size() > 1 ? dynamic_cast<ModelExtendedPhoneNumberFilter *>(members.at(1))
-                              : nullptr;
+    if (members.size() < 2)
+        return nullptr;
+    if (members.at(1) == m_phoneNumberFilter)
+        return static_cast<ModelExtendedPhoneNumberFilter *>(m_phoneNumberFilter);
+    return dynamic_cast<ModelExtendedPhoneNumberFilter *>(members.at(1));
 }
 
 void ModelSearchFilter::setNameObjectData(const QList<ModelCommonObjectData> &list)

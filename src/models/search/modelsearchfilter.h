@@ -85,4 +85,8 @@ public:
 
 private:
     QString m_searchText;
+    // The members the constructor made (owned by the compound); compared
+    // with the compound's members before use.
+    ModelObject<ModelFilterBase> *m_nameFilter = nullptr;
+    ModelObject<ModelFilterBase> *m_phoneNumberFilter = nullptr;
 };

@@ -275,9 +275,15 @@ int TreeModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : d->rows.size();
 }
 
+bool TreeModel::hasRow(const QModelIndex &index) const
+{
+    return index.model() == this && index.row() >= 0 && index.row() < d->rows.size()
+        && index.column() >= 0 && index.column() < columnCount();
+}
+
 QVariant TreeModel::data(const QModelIndex &index, int role) const
 {
-    if (!isValidIndex(index))
+    if (!hasRow(index))
         return {};
     const TreeModelItem *item = d->rows.at(index.row());
     const int column = index.column();
@@ -295,7 +301,7 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
 
 QModelIndex TreeModel::superIndex(const QModelIndex &index) const
 {
-    if (!isValidIndex(index))
+    if (!hasRow(index))
         return {};
     const TreeModelItem *super = d->rows.at(index.row())->superitem();
     if (!super || super == d->root.get())
@@ -308,7 +314,7 @@ QModelIndex TreeModel::superIndex(const QModelIndex &index) const
 
 TreeModelIndex TreeModel::treeIndex(const QModelIndex &index) const
 {
-    if (!isValidIndex(index))
+    if (!hasRow(index))
         return {};
     return TreeModelIndex(d->rows.at(index.row()));
 }

@@ -73,6 +73,9 @@ protected:
     TreeModelPrivate *d_ptr() const { return d.get(); }
 
 private:
+    // The index is a cell of this model (a cheaper form of isValidIndex).
+    bool hasRow(const QModelIndex &index) const;
+
     friend class TreeModelPrivate;
     std::unique_ptr<TreeModelPrivate> d;
 };

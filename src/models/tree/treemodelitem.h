@@ -27,7 +27,15 @@ public:
     virtual void treeItemsRemoved(TreeModelItem *superitem, const QList<TreeModelItem *> &items) = 0;
 };
 
-class TreeModelItemPrivate;
+// The state of a tree item, kept inside the item: the tree is walked often
+// and its items are many.
+struct TreeModelItemPrivate
+{
+    QPersistentModelIndex sourceIndex;
+    TreeModelItem *superitem = nullptr; // Not owned.
+    QList<TreeModelItem *> subitems; // Owned.
+    TreeModelItemObserver *observer = nullptr; // Not owned.
+};
 
 // A node of a tree model: it stands for one source row and owns its
 // subitems. GUI thread.
@@ -63,7 +71,7 @@ public:
     void setObserver(TreeModelItemObserver *observer);
 
 private:
-    std::unique_ptr<TreeModelItemPrivate> d;
+    TreeModelItemPrivate d;
 };
 
 // An item whose tree columns map to columns of its source model.

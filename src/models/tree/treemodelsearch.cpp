@@ -27,6 +27,14 @@ bool TreeModelSearchFilter::accept(int row, const QAbstractItemModel *model) con
 {
     if (!model)
         return false;
+    // While no number column is searched, groups and other rows both pass
+    // exactly when their name does: the group type need not be read.
+    const ModelNameFilter *name = nameFilter();
+    const ModelExtendedPhoneNumberFilter *number = phoneNumberFilter();
+    const bool numbersSearched = number && number->isEnabled()
+        && (number->objectData().column >= 0 || !number->extraObjectData().isEmpty());
+    if (name && name->isEnabled() && !numbersSearched)
+        return name->filter(row, model);
     if (hasGroupType(model->index(row, 1, QModelIndex()))) {
         const ModelNameFilter *name = nameFilter();
         return name && name->filter(row, model);
@@ -36,7 +44,7 @@ bool TreeModelSearchFilter::accept(int row, const QAbstractItemModel *model) con
 
 bool TreeModelSearchFilter::hasGroupType(const QModelIndex &index) const
 {
-    return isGroupType(TreeModelItemData(index).data(1, Qt::UserRole).value<PartyType>());
+    return isGroupType(index.sibling(index.row(), 1).data(Qt::UserRole).value<PartyType>());
 }
 
 QString TreeModelItemData::id() const
@@ -83,8 +91,20 @@ TreeModel *TreeModelSearchHandler::model() const
 
 void TreeModelSearchHandler::setModel(QAbstractItemModel *model)
 {
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    forgetSuperId();
     m_model = qobject_cast<TreeModel *>(model);
     m_proxy->setSourceModel(m_model);
+    if (!m_model)
+        return;
+    // Any change of the tree may free or rename the remembered super item.
+    using M = QAbstractItemModel;
+    connect(m_model, &M::dataChanged, this, &TreeModelSearchHandler::forgetSuperId);
+    connect(m_model, &M::rowsAboutToBeRemoved, this, &TreeModelSearchHandler::forgetSuperId);
+    connect(m_model, &M::rowsInserted, this, &TreeModelSearchHandler::forgetSuperId);
+    connect(m_model, &M::modelAboutToBeReset, this, &TreeModelSearchHandler::forgetSuperId);
+    connect(m_model, &M::layoutAboutToBeChanged, this, &TreeModelSearchHandler::forgetSuperId);
 }
 
 void TreeModelSearchHandler::setNameFilterData(const QList<ModelCommonObjectData> &data)
@@ -117,6 +137,7 @@ void TreeModelSearchHandler::invalidate()
     m_timer.stop();
     m_foundSubitems.clear();
     m_foundGroups.clear();
+    forgetSuperId();
 }
 
 void TreeModelSearchHandler::setupSearch() const
@@ -128,10 +149,17 @@ void TreeModelSearchHandler::setupSearch() const
     m_searchReady = true;
 }
 
-PartyId TreeModelSearchHandler::superId(const TreeModelIndex &index)
+PartyId TreeModelSearchHandler::superId(const TreeModelIndex &index) const
 {
     return PartyId(index.data(0, Qt::DisplayRole).toString(),
                    index.data(1, Qt::DisplayRole).value<PartyType>());
+}
+
+void TreeModelSearchHandler::forgetSuperId() const
+{
+    m_lastSuperItem = nullptr;
+    m_lastSuperFound = nullptr;
+    m_lastSuperGroupMember = false;
 }
 
 void TreeModelSearchHandler::searchAdded(const QModelIndex &proxyIndex)
@@ -140,6 +168,7 @@ void TreeModelSearchHandler::searchAdded(const QModelIndex &proxyIndex)
         return;
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
     PartyId id = TreeModelItemData(index).uniqueID();
+    forgetSuperId();
     if (isGroup(id))
         m_foundGroups.insert(id);
     for (TreeModelIndex super = m_model->treeIndex(index).superitem(); !super.isEmpty();
@@ -162,6 +191,7 @@ void TreeModelSearchHandler::searchRemoved(const QModelIndex &proxyIndex)
         return;
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
     PartyId id = TreeModelItemData(index).uniqueID();
+    forgetSuperId();
     if (isGroup(id))
         m_foundGroups.erase(id);
     for (TreeModelIndex super = m_model->treeIndex(index).superitem(); !super.isEmpty();
@@ -204,17 +234,28 @@ bool TreeModelSearchHandler::isSearchGroupMember(const PartyId &id,
 
 bool TreeModelSearchHandler::acceptIndex(const QModelIndex &index) const
 {
-    if (!m_model || index.model() != m_model
-        || !m_model->hasIndex(index.row(), index.column(), index.parent()))
+    // The tree index is empty for an index that is not a cell of the model.
+    const TreeModelIndex item = m_model ? m_model->treeIndex(index) : TreeModelIndex();
+    if (item.isEmpty())
         return false;
     if (m_searchText.isEmpty())
         return true;
     if (!m_searchReady)
         setupSearch();
-    const TreeModelIndex super = m_model->treeIndex(index).superitem();
+    const TreeModelIndex super = item.superitem();
     if (!super.isEmpty()) {
-        const PartyId id = superId(super);
-        return hasSearchID(id, index) || isSearchGroupMember(id, super);
+        // Members of one group follow one another: what is known of their
+        // group is looked up once.
+        if (super.item() != m_lastSuperItem || !m_lastSuperItem) {
+            const PartyId id = superId(super);
+            const auto entry = m_foundSubitems.find(id);
+            m_lastSuperFound = entry == m_foundSubitems.end() ? nullptr : &entry->second;
+            m_lastSuperGroupMember = isSearchGroupMember(id, super);
+            m_lastSuperItem = super.item();
+        }
+        if (m_lastSuperFound && m_lastSuperFound->count(TreeModelItemData(index).uniqueID()))
+            return true;
+        return m_lastSuperGroupMember;
     }
     const PartyId id = TreeModelItemData(index).uniqueID();
     return m_foundSubitems.count(id) > 0 || m_foundGroups.count(id) > 0;

@@ -17,6 +17,7 @@ class ExtendedProxyModel;
 class ModelEventListener;
 class TreeModel;
 class TreeModelIndex;
+class TreeModelItem;
 struct IndexRange;
 
 // The search filter of a tree: names in column 2 under Qt::UserRole,
@@ -93,7 +94,8 @@ protected:
 private:
     void setupSearch() const;
     void proxyModelEvent(const ModelSharedEvent &event);
-    static PartyId superId(const TreeModelIndex &index);
+    PartyId superId(const TreeModelIndex &index) const;
+    void forgetSuperId() const;
 
     QString m_searchText;
     QPointer<TreeModel> m_model; // Not owned.
@@ -105,4 +107,7 @@ private:
     mutable std::unordered_map<PartyId, std::unordered_set<PartyId>> m_foundSubitems;
     mutable std::unordered_set<PartyId> m_foundGroups;
     QBasicTimer m_timer;
+    mutable const TreeModelItem *m_lastSuperItem = nullptr; // Not owned.
+    mutable const std::unordered_set<PartyId> *m_lastSuperFound = nullptr; // into m_foundSubitems
+    mutable bool m_lastSuperGroupMember = false;
 };

@@ -8,10 +8,10 @@
 class TreeModelSourceDataPrivate
 {
 public:
-    // The items attached to each row, in order of attachment; items whose
-    // key was not found share the record of the invalid index.
-    QHash<QPersistentModelIndex, QList<TreeModelItem *>> records;
-    QHash<TreeModelItem *, QPersistentModelIndex> recordOf;
+    // The items attached to each row (the newest first, as the multi-hash
+    // keeps them); items whose key was not found share the record of the
+    // invalid index. One node per item: member rows are many.
+    QMultiHash<QPersistentModelIndex, TreeModelItem *> records;
     QAbstractItemModel *model = nullptr; // Not owned.
     std::unique_ptr<ModelCachedBasicIndexFinder> finder;
 };
@@ -38,26 +38,35 @@ TreeModelSourceData::TreeModelSourceData(ModelCachedBasicIndexFinder *finder,
                 const int top = topLeft.row();
                 const int bottom = bottomRight.row();
                 // Parents are not compared: the secondary sources are flat.
-                QList<QList<TreeModelItem *>> concerned;
+                QList<TreeModelItem *> concerned;
+                const auto collect = [&concerned](auto first, auto last) {
+                    // The multi-hash holds the newest first: attachment order
+                    // is the reverse.
+                    const int start = concerned.size();
+                    for (auto it = first; it != last; ++it)
+                        concerned.insert(start, it.value());
+                };
                 if (bottom - top + 1 < d->records.size()) {
                     for (int row = top; row <= bottom; ++row) {
                         const QModelIndex index = d->model->index(row, 0);
                         if (!index.isValid())
                             continue;
-                        const auto it = d->records.constFind(QPersistentModelIndex(index));
-                        if (it != d->records.constEnd())
-                            concerned.append(*it);
+                        const auto range = d->records.equal_range(QPersistentModelIndex(index));
+                        collect(range.first, range.second);
                     }
                 } else {
-                    for (auto it = d->records.cbegin(); it != d->records.cend(); ++it) {
-                        const int row = it.key().row();
-                        if (it.key().isValid() && row >= top && row <= bottom)
-                            concerned.append(it.value());
+                    for (auto it = d->records.cbegin(); it != d->records.cend();) {
+                        const QPersistentModelIndex key = it.key();
+                        auto next = it;
+                        while (next != d->records.cend() && next.key() == key)
+                            ++next;
+                        if (key.isValid() && key.row() >= top && key.row() <= bottom)
+                            collect(it, next);
+                        it = next;
                     }
                 }
-                for (const QList<TreeModelItem *> &items : qAsConst(concerned))
-                    for (TreeModelItem *item : items)
-                        item->dataChanged(columns, roles);
+                for (TreeModelItem *item : qAsConst(concerned))
+                    item->dataChanged(columns, roles);
             });
 }
 
@@ -75,25 +84,22 @@ QPersistentModelIndex TreeModelSourceData::index(const QVariant &key) const
 
 void TreeModelSourceData::attachItem(const QPersistentModelIndex &index, TreeModelItem *item)
 {
-    d->records[index].append(item);
-    d->recordOf.insert(item, index);
+    d->records.insert(index, item);
 }
 
 void TreeModelSourceData::detachItem(TreeModelItem *item)
 {
-    const auto found = d->recordOf.find(item);
-    if (found == d->recordOf.end())
-        return;
-    const auto record = d->records.find(found.value());
-    d->recordOf.erase(found);
-    if (record == d->records.end())
-        return;
-    record->removeOne(item);
-    if (record->isEmpty())
-        d->records.erase(record);
+    // An item made here is recorded under its own source index.
+    auto it = d->records.find(item->sourceIndex(), item);
+    if (it == d->records.end()) {
+        for (it = d->records.begin(); it != d->records.end() && it.value() != item; ++it) {
+        }
+    }
+    if (it != d->records.end())
+        d->records.erase(it);
 }
 
 int TreeModelSourceData::recordCount() const
 {
-    return d->records.size();
+    return d->records.uniqueKeys().size();
 }

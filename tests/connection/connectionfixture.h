@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace ConnectionTest {
 
@@ -80,13 +81,16 @@ private:
 class SignalLog : public QObject
 {
 public:
-    template<typename Sender, typename... Args>
-    void record(Sender *sender, void (Sender::*signal)(Args...), const QString &name)
+    template<typename Sender, typename Base, typename... Args>
+    void record(Sender *sender, void (Base::*signal)(Args...), const QString &name)
     {
         connect(sender, signal, this, [this, name](Args... args) {
             QStringList texts;
-            (texts.append(argumentText(args)), ...);
-            Q_UNUSED(texts);
+            [[maybe_unused]] const auto add = [&texts](const std::optional<QString> &text) {
+                if (text)
+                    texts.append(*text);
+            };
+            (add(argumentText(args)), ...);
             entries.append(texts.isEmpty() ? name : QStringLiteral("%1(%2)").arg(name, texts.join(", ")));
             threads.append(QThread::currentThread());
         });
@@ -121,8 +125,9 @@ public:
     QList<QThread *> threads;
 
 private:
+    // Nothing for tag arguments.
     template<typename T>
-    static QString argumentText(const T &value)
+    static std::optional<QString> argumentText(const T &value)
     {
         using V = std::decay_t<T>;
         if constexpr (std::is_enum_v<V>)
@@ -136,6 +141,7 @@ private:
         else
             return textOf(value);
     }
+    static std::optional<QString> textOf(...) { return std::nullopt; }
     template<typename T>
     static auto textOf(const T &value) -> decltype(value.errorString())
     {

@@ -131,6 +131,7 @@ bool WebRequestDelayedProcess::runWithDelay(std::chrono::milliseconds delay)
     if (!m_runTimer) {
         m_runTimer = new QTimer;
         m_runTimer->setSingleShot(true);
+        m_runTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5% early
         QObject::connect(m_runTimer, &QTimer::timeout, reply(), [this] { runOnTimeout(); });
     }
     m_runTimer->setInterval(static_cast<int>(std::max<std::chrono::milliseconds::rep>(delay.count(), 0)));

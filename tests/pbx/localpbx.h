@@ -9,6 +9,7 @@
 #include "csta/events/chatmessageevents.h"
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstacallbacks.h"
+#include "csta/events/calllogevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/statusmessageevent.h"
 #include "csta/messages/callparams.h"
@@ -196,13 +197,19 @@ private:
         cb.onFailed = [this](const FailedParams &p) { record("failed " + p.deviceID + " " + p.cause); };
         cb.onPresence = [this](const StatusMsgParams &p) { record("presence " + p.from + " " + p.status); };
         cb.onImMessage = [this](const ImMsgParams &p) {
-            record(std::string(p.history ? "history " : "message ") + p.from + " " + p.persistId + " "
+            record(std::string(p.history ? "history " : "message ") + p.from + " "
+                   + (p.groupId.empty() ? "" : "group " + p.groupId + " ") + p.persistId + " "
                    + (p.seen ? "seen " : "unseen ") + p.text);
         };
         cb.onImMessageAck = [this](const ImMsgAckParams &p) {
             record("ack " + ackType2Str(p.ackType) + " " + p.from + " " + p.msgId + " " + p.persistId);
         };
         cb.onImHistoryUpToDate = [this]() { record("historyend"); };
+        cb.onCallLogInfo = [this](const std::vector<LogRecord> &records) {
+            for (const LogRecord &r : records)
+                record(std::string("calllog ") + (r.direction == CallDirectionOutgoing ? "out " : "in ")
+                       + (r.missed ? "missed " : "answered ") + r.callingPartyNo + ">" + r.originalCalledPartyNo);
+        };
         cb.onLoginMfa = [this](const LoginParams &p) {
             record("mfa " + std::to_string(p.code) + (p.mfaCompleted ? " completed" : ""));
         };

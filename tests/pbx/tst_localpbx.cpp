@@ -5,7 +5,9 @@
 
 #include "localpbx.h"
 
+#include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
 #include "csta/messages/sendimmsgrequest.h"
 
@@ -20,6 +22,9 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QtTest>
+
+#include <atomic>
+#include <mutex>
 
 using PbxTest::LocalPbx;
 using PbxTest::PbxClient;
@@ -97,6 +102,10 @@ private slots:
     void outsideNumbers_data();
     void outsideNumbers();
     void chatWithAcknowledgementsAndHistory();
+    void transferToAThirdUser();
+    void callLogOfBothSides();
+    void addressBookComesInPages();
+    void chatGroupMessages();
     void badFramesAreAnsweredWithErrors();
     void clientDroppingMidCallLeavesTheCall();
     void frameLogMasksSecrets();
@@ -105,6 +114,11 @@ private:
     // Logs in and monitors the own extension.
     bool loggedIn(PbxClient &client, const std::string &user, const std::string &password,
                   const std::string &extension);
+    // `caller` dials `number` from `extension` and `called` hears it ring;
+    // the call's id, empty when that failed. With `answer`, `called` answers
+    // at `number` and the caller hears it.
+    std::wstring placeCall(PbxClient &caller, const std::wstring &extension, PbxClient &called,
+                           const std::wstring &number, bool answer);
     QJsonObject webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
                            int *status = nullptr);
     void editDirectory(const std::function<void(QJsonObject &)> &edit);
@@ -136,6 +150,26 @@ bool TestLocalPbx::loggedIn(PbxClient &client, const std::string &user, const st
         return false;
     MonitorStartResponse monitor;
     return client.wrapper().CstaMonitorStart(extension, &monitor, false) == 0 && !monitor.monitorCrossRefID.empty();
+}
+
+std::wstring TestLocalPbx::placeCall(PbxClient &caller, const std::wstring &extension, PbxClient &called,
+                                     const std::wstring &number, bool answer)
+{
+    MakeCallResponse made;
+    if (caller.wrapper().CstaMakeCall(extension.c_str(), number.c_str(), nullptr, nullptr, nullptr, &made) != 0
+        || made.callID.empty())
+        return std::wstring();
+    const std::string device(number.begin(), number.end());
+    const std::wstring callId(made.callID.begin(), made.callID.end());
+    if (!QTest::qWaitFor([&] { return called.has("delivered " + device + " Alerting " + made.callID); }, kWait))
+        return std::wstring();
+    if (!answer)
+        return callId;
+    CSTAGeneralResponse general;
+    if (called.wrapper().CstaAnswerCall(callId.c_str(), number.c_str(), &general) != 0 || general.isError
+        || !QTest::qWaitFor([&] { return caller.has("established " + device + " Connected"); }, kWait))
+        return std::wstring();
+    return callId;
 }
 
 QJsonObject TestLocalPbx::webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
@@ -444,6 +478,120 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     QCOMPARE(alice.count("ack IMS_DELIVERED"), 0);
 }
 
+void TestLocalPbx::transferToAThirdUser()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    const std::wstring callId = placeCall(alice, L"201", bruno, L"202", true);
+    QVERIFY(!callId.empty());
+    const std::string call(callId.begin(), callId.end());
+
+    CSTAGeneralResponse general;
+    QCOMPARE(bruno.wrapper().CstaSingleStepTransferCall(callId.c_str(), L"202", L"205", &general), 0);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 transferred"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("delivered 205 Alerting " + call), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("delivered 205"), kWait);
+    QCOMPARE(erin.wrapper().CstaAnswerCall(callId.c_str(), L"205", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("established 205 Connected"), kWait);
+    // Bruno is out of the call.
+    general = CSTAGeneralResponse();
+    bruno.wrapper().CstaHoldCall(callId.c_str(), L"202", &general);
+    QVERIFY(general.isError);
+}
+
+void TestLocalPbx::callLogOfBothSides()
+{
+    PbxClient alice, bruno;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    const std::wstring callId = placeCall(alice, L"201", bruno, L"202", false);
+    QVERIFY(!callId.empty());
+    // Alice gives up before Bruno answers.
+    CSTAGeneralResponse general;
+    QCOMPARE(alice.wrapper().CstaClearConnection(callId.c_str(), L"201", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202"), kWait);
+
+    alice.wrapper().CstaGetCallLog(0, &general);
+    bruno.wrapper().CstaGetCallLog(0, &general);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("calllog"), std::string("calllog out answered 201>202"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("calllog"), std::string("calllog in missed 201>202"), kWait);
+    QCOMPARE(alice.count("calllog"), 1);
+}
+
+void TestLocalPbx::addressBookComesInPages()
+{
+    PbxClient alice;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    std::mutex mutex;
+    std::vector<AbEntry> entries;
+    int calls = 0;
+    alice.wrapper().CstaGetAddressBook(AddrBookSortLast, 2, [&](const std::vector<AbEntry> &list) {
+        std::lock_guard<std::mutex> lock(mutex);
+        entries = list;
+        ++calls;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT([&] { std::lock_guard<std::mutex> lock(mutex); return calls == 1; }(), kWait);
+    std::lock_guard<std::mutex> lock(mutex);
+    QCOMPARE(int(entries.size()), 5);
+    // By last name: Diaz, Keller, Moreau, Olsen, Walsh.
+    QCOMPARE(entries[0].lastName, std::string("Diaz"));
+    QCOMPARE(entries[2].firstName, std::string("Alice"));
+    QCOMPARE(entries[2].businessPhone, std::string("201"));
+    QCOMPARE(entries[2].department, std::string("Sales"));
+    QCOMPARE(entries[2].status, std::string("Available"));
+    QCOMPARE(entries[4].jid, std::string("1005"));
+    QCOMPARE(entries[4].status, std::string("Offline"));
+    // Three pages of at most two entries were asked for.
+    QFile log(m_pbx->dataFolder() + QStringLiteral("/pbx.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count("id=\"addressbook\""), 3);
+}
+
+void TestLocalPbx::chatGroupMessages()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+
+    std::mutex mutex;
+    std::wstring groupId;
+    int invokeId = 0;
+    AsyncResponseCallback added = [&](_AsyncResponseParams &params) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (auto *response = dynamic_cast<AddImGroupResponse *>(params.response))
+            groupId = response->groupId;
+    };
+    QCOMPARE(alice.wrapper().CstaAsyncAddImGroup(L"1001", L"Lunch", false, &invokeId, added), 0);
+    QTRY_VERIFY_WITH_TIMEOUT([&] { std::lock_guard<std::mutex> lock(mutex); return !groupId.empty(); }(), kWait);
+    std::atomic<int> done {0};
+    AsyncResponseCallback counted = [&done](_AsyncResponseParams &params) {
+        if (params.response && !params.response->isError)
+            ++done;
+    };
+    QCOMPARE(alice.wrapper().CstaAsyncAddUserImGroup(groupId, L"1002", counted), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(done.load(), 1, kWait);
+
+    SendImMsgRequestParams message;
+    message.text = "to the group";
+    message.msgId = 7;
+    message.to = std::string(groupId.begin(), groupId.end());
+    message.recipType = ImRecipGroup;
+    QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+    const std::string group = message.to;
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("message 1001 group " + group), kWait);
+
+    // Erin is not a member: her message is refused, and she hears nothing.
+    message.text = "let me in";
+    QCOMPARE(erin.wrapper().CstaSendMessage(message), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ERROR"), kWait);
+    QCOMPARE(bruno.count("message"), 1);
+    QCOMPARE(erin.count("message"), 0);
+}
+
 void TestLocalPbx::badFramesAreAnsweredWithErrors()
 {
     RawLink link;
@@ -495,13 +643,9 @@ void TestLocalPbx::clientDroppingMidCallLeavesTheCall()
     PbxClient bruno;
     QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
     QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    MakeCallResponse made;
-    QCOMPARE(alice->wrapper().CstaMakeCall(L"201", L"202", nullptr, nullptr, nullptr, &made), 0);
-    const std::wstring callId(made.callID.begin(), made.callID.end());
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("delivered 202"), kWait);
+    const std::wstring callId = placeCall(*alice, L"201", bruno, L"202", true);
+    QVERIFY(!callId.empty());
     CSTAGeneralResponse general;
-    QCOMPARE(bruno.wrapper().CstaAnswerCall(callId.c_str(), L"202", &general), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 202"), kWait);
 
     alice.reset(); // the link drops without a logout
     QTRY_VERIFY_WITH_TIMEOUT(bruno.has("presence 1001 Offline"), kWait);

@@ -9,17 +9,6 @@
 
 namespace {
 
-// Secrets the PBX itself hands out besides those the protocol library masks:
-// the web session token of a login answer and the one-time code a client
-// might send in a document.
-std::string maskOwnSecrets(std::string document)
-{
-    obfuscateXml(document, "wwwUuid", false);
-    obfuscateXml(document, "otc", true);
-    obfuscateXml(document, "otc", false);
-    return document;
-}
-
 std::string timestamp()
 {
     const auto now = std::chrono::system_clock::now();
@@ -45,12 +34,12 @@ bool FrameLog::open(const std::string &path, bool echo)
 
 std::string FrameLog::maskedRequest(const std::string &document)
 {
-    return maskOwnSecrets(obfuscateXmlRequest(document));
+    return obfuscateXmlRequest(document);
 }
 
 std::string FrameLog::maskedAnswer(const std::string &document)
 {
-    return maskOwnSecrets(obfuscateXmlResponse(document));
+    return obfuscateXmlResponse(document);
 }
 
 void FrameLog::received(int client, int invokeId, const std::string &document)

@@ -494,6 +494,9 @@ void TestPbxPeer::closeClient()
 bool TestPbxPeer::readClient()
 {
     char buffer[16384];
+    // Frames that arrived just before the client closed are still handled
+    // (a logout written right before a disconnect).
+    bool closed = false;
     for (;;) {
         int n;
         if (m_ssl) {
@@ -501,18 +504,20 @@ bool TestPbxPeer::readClient()
             if (n <= 0) {
                 const int error = SSL_get_error(m_ssl, n);
                 ERR_clear_error();
-                if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE)
-                    break;
-                return false;
+                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
+                    closed = true;
+                break;
             }
         } else {
             n = int(::recv(m_clientFd, buffer, sizeof buffer, 0));
-            if (n == 0)
-                return false;
+            if (n == 0) {
+                closed = true;
+                break;
+            }
             if (n < 0) {
-                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-                    break;
-                return false;
+                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                    closed = true;
+                break;
             }
         }
         m_inBuffer.append(buffer, std::size_t(n));
@@ -532,7 +537,7 @@ bool TestPbxPeer::readClient()
             return true; // dropped on request
     }
     m_inBuffer.erase(0, offset);
-    return true;
+    return !closed;
 }
 
 void TestPbxPeer::handleFrame(const std::string &bytes)

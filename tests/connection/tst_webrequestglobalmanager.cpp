@@ -363,12 +363,12 @@ void TestWebRequestGlobalManager::silentTransfersFail()
 
 void TestWebRequestGlobalManager::tricklingTransfersComplete()
 {
-    HttpsTestServer::Answer trickling = HttpsTestServer::envelope(QStringLiteral("cli_slow"), QJsonArray{QString(200, 'x')});
+    HttpsTestServer::Answer trickling = HttpsTestServer::envelope(QStringLiteral("cli_slow"), QJsonArray{QString(400, 'x')});
     trickling.trickleBytes = 40;
-    trickling.trickleIntervalMs = 60; // about 6 pieces over twice the timeout
+    trickling.trickleIntervalMs = 100; // about 11 pieces over twice the timeout
     m_server.answer(QStringLiteral("/trickle"), trickling);
     WebRequest request(m_server.url(QStringLiteral("/trickle")));
-    request.setTransferTimeout(200ms);
+    request.setTransferTimeout(600ms);
     const WebRequestResult result = runToEnd(request);
     QCOMPARE(result.state(), AsyncOperationState::Completed);
     QVERIFY(result.valueOr().contains("cli_slow"));

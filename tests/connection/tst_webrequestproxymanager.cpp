@@ -495,6 +495,7 @@ void TestWebRequestProxyManager::temporaryFailuresOfGetsAreRetried()
     source.script()->outcome = WebRequestResults::failed(Error(QStringLiteral("Session"), QNetworkReply::NetworkSessionFailedError));
     WebRequestReply *healing = m_proxy->run(WebRequest(QUrl(QStringLiteral("https://pbx.invalid/api"))));
     QVERIFY(healing);
+    healing->setAutoDelete(false);
     QTRY_COMPARE(healing->state(), AsyncOperationState::Waiting);
     source.script()->outcome = WebRequestResults::completed("{}");
     QTRY_COMPARE_WITH_TIMEOUT(healing->state(), AsyncOperationState::Completed, 5000);
@@ -545,7 +546,11 @@ void TestWebRequestProxyManager::losingTheSourceCancelsEverything()
     QCOMPARE(waiting->state(), AsyncOperationState::Waiting);
     QSignalSpy runningFinished(running, &WebRequestReply::finished);
     QSignalSpy waitingFinished(waiting, &WebRequestReply::finished);
+    QSignalSpy waitingStates(waiting, &WebRequestReply::resultChanged);
     m_source.reset();
+    // Nothing new is put on the source while it goes.
+    for (const auto &state : waitingStates)
+        QVERIFY(state.at(0).value<WebRequestResult>().state() != AsyncOperationState::Running);
     QCOMPARE(runningFinished.size(), 1);
     QCOMPARE(waitingFinished.size(), 1);
     QCOMPARE(runningFinished.at(0).at(0).value<WebRequestResult>().state(), AsyncOperationState::Canceled);

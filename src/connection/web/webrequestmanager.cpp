@@ -63,6 +63,8 @@ void WebRequestManagerPrivate::runNextProcess()
 
 WebRequestReply *WebRequestManagerPrivate::run(const WebRequest &request)
 {
+    if (closing)
+        return nullptr;
     const QUrl &url = request.url();
     if (!url.isValid() || url.isLocalFile()) {
         qWarning("WebRequestManagerPrivate::run: invalid url - %s", qPrintable(WebSecretMask::maskedUrl(url)));
@@ -84,7 +86,7 @@ WebRequestReply *WebRequestManagerPrivate::run(const WebRequest &request)
 
 bool WebRequestManagerPrivate::run(WebRequestReply *reply)
 {
-    if (!reply || reply->manager() != q)
+    if (closing || !reply || reply->manager() != q)
         return false;
     if (process(reply->key()))
         return true;
@@ -201,7 +203,18 @@ WebRequestManager::WebRequestManager(WebRequestManagerPrivate *d, QObject *paren
 
 WebRequestManager::~WebRequestManager()
 {
+    close();
+}
+
+void WebRequestManager::close()
+{
+    d->closing = true;
     d->cancelAll();
+}
+
+bool WebRequestManager::isClosing() const
+{
+    return d->closing;
 }
 
 WebRequestReply *WebRequestManager::run(const WebRequest &request)

@@ -109,6 +109,13 @@ bool WebRequestManagerPrivate::enqueue(WebRequestProcess *process)
         if (removeProcess(key))
             runNextProcess();
     });
+    // A reply deleted while its process is queued (its owner deleted it, or
+    // it was run again after its deferred deletion was scheduled) would
+    // hold its place for ever.
+    QObject::connect(reply, &QObject::destroyed, q, [this, key] {
+        if (removeProcess(key))
+            runNextProcess();
+    });
     return true;
 }
 
@@ -119,7 +126,7 @@ bool WebRequestManagerPrivate::removeProcess(const QString &key)
     if (it == byKey.end())
         return false;
     if (WebRequestReply *reply = it->process->reply())
-        QObject::disconnect(reply, &WebRequestReply::finished, q, nullptr);
+        QObject::disconnect(reply, nullptr, q, nullptr);
     // Keeps the process alive until the entry is gone from both indexes.
     const std::shared_ptr<WebRequestProcess> process = it->process;
     byKey.erase(it);
@@ -168,7 +175,7 @@ void WebRequestManagerPrivate::cancelAll()
         WebRequestReply *reply = process->reply();
         if (!reply)
             continue;
-        QObject::disconnect(reply, &WebRequestReply::finished, q, nullptr);
+        QObject::disconnect(reply, nullptr, q, nullptr);
         process->setResult(WebRequestResults::canceled());
         // A manager that waits for running work to stop would leave the
         // reply unfinished; the process ends here, so it ends Canceled now.

@@ -236,7 +236,7 @@ void TestWebRequestGlobalManager::untrustedServersFail()
 {
     QFETCH(bool, trusted);
     QFETCH(QStringList, names);
-    VestoTest::TestCertificateOptions options;
+    PbxLink::CertificateOptions options;
     options.dnsNames = {"localhost"};
     options.ipAddresses.clear();
     for (const QString &name : names) {

@@ -475,7 +475,8 @@ void TestWebRequestProxyManager::temporaryFailuresOfGetsAreRetried()
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QCOMPARE(result.error()->code(), int(QNetworkReply::TemporaryNetworkFailureError));
     QCOMPARE(source.script()->attempts, 4);
-    QVERIFY2(elapsed.elapsed() >= 3000, qPrintable(QString::number(elapsed.elapsed())));
+    // The retry delays are coarse timers, which may fire up to 5% early.
+    QVERIFY2(elapsed.elapsed() >= 2850, qPrintable(QString::number(elapsed.elapsed())));
 
     // A failure that heals: the second attempt completes.
     source.script()->attempts = 0;

@@ -1,6 +1,6 @@
 #include "httpstestserver.h"
 
-#include "testcertificates.h"
+#include "pbxlink/certificatechain.h"
 
 #include <openssl/bio.h>
 #include <openssl/pem.h>
@@ -80,7 +80,7 @@ HttpsTestServer::HttpsTestServer(QObject *parent)
 {
 }
 
-HttpsTestServer::HttpsTestServer(const TestCertificateOptions &options, QObject *parent)
+HttpsTestServer::HttpsTestServer(const PbxLink::CertificateOptions &options, QObject *parent)
     : QTcpServer(parent)
     , m_options(options)
 {
@@ -93,15 +93,12 @@ HttpsTestServer::~HttpsTestServer()
 
 bool HttpsTestServer::start()
 {
-    m_folder.reset(new QTemporaryDir);
-    if (!m_folder->isValid())
+    const auto chain = PbxLink::CertificateChain::make(m_options);
+    if (!chain)
         return false;
-    TestCertificates certificates(m_folder->path().toStdString(), m_options);
-    if (!certificates.isValid())
-        return false;
-    m_certificate = QSslCertificate(toPem(certificates.serverCertificate(), nullptr));
-    m_key = QSslKey(toPem(nullptr, certificates.serverKey()), QSsl::Ec);
-    m_caCertificates = QSslCertificate::fromPath(QString::fromStdString(certificates.rootFile()));
+    m_certificate = QSslCertificate(toPem(chain->serverCertificate(), nullptr));
+    m_key = QSslKey(toPem(nullptr, chain->serverKey()), QSsl::Ec);
+    m_caCertificates = QSslCertificate::fromData(toPem(chain->rootCertificate(), nullptr));
     if (m_certificate.isNull() || m_key.isNull() || m_caCertificates.isEmpty())
         return false;
     return listen(QHostAddress::LocalHost, 0);

@@ -32,7 +32,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "testcertificates.h"
+#include "pbxlink/certificatechain.h"
 
 #include <functional>
 #include <memory>
@@ -87,7 +87,7 @@ public:
     explicit HttpsTestServer(QObject *parent = nullptr);
     // A server whose certificate is made with these options (for instance
     // for host names the client will not use).
-    explicit HttpsTestServer(const TestCertificateOptions &options, QObject *parent = nullptr);
+    explicit HttpsTestServer(const PbxLink::CertificateOptions &options, QObject *parent = nullptr);
     ~HttpsTestServer() override;
 
     // Listens on 127.0.0.1 at a free port; false when it cannot.
@@ -144,7 +144,6 @@ private:
     void respond(QSslSocket *socket, const Request &request);
     void send(QSslSocket *socket, const Answer &answer);
 
-    std::unique_ptr<QTemporaryDir> m_folder;
     QSslCertificate m_certificate;
     QSslKey m_key;
     QList<QSslCertificate> m_caCertificates;
@@ -159,7 +158,7 @@ private:
         Answer answer;
     };
     QList<Held> m_held;
-    TestCertificateOptions m_options;
+    PbxLink::CertificateOptions m_options;
 };
 
 } // namespace VestoTest

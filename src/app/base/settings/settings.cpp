@@ -1,6 +1,7 @@
 #include "app/base/settings/settings.h"
 
 #include "app/base/settings/settingsprivate.h"
+#include "core/filenametools.h"
 #include "storage/security/securitymanager.h"
 
 #include <QCoreApplication>
@@ -21,19 +22,6 @@ DefaultProfileKey &defaultKey()
 {
     static DefaultProfileKey value;
     return value;
-}
-
-// One level of the store's name made from a login name or a host: it must
-// stay one folder, so separators and the names "." and ".." are escaped;
-// every other name is kept as it is, so existing profiles keep their files.
-QString safeLevel(const QString &name)
-{
-    QString level = name;
-    level.replace(QLatin1Char('/'), QLatin1String("%2F"));
-    level.replace(QLatin1Char('\\'), QLatin1String("%5C"));
-    if (level == QLatin1String(".") || level == QLatin1String(".."))
-        level.replace(QLatin1Char('.'), QLatin1String("%2E"));
-    return level;
 }
 
 } // namespace
@@ -184,12 +172,14 @@ QString Settings::storeName(Scope scope, const QString &profileKey)
     if (scope != ProfileScope)
         return name;
     // The key is "<login name>/<host>"; a host never holds a "/", so the
-    // last one separates the two. Each becomes one level of its own.
+    // last one separates the two. Each becomes one level of its own that
+    // cannot leave its folder; ordinary names keep their files.
     name += QLatin1String("/Profiles/");
     const int separator = profileKey.lastIndexOf(QLatin1Char('/'));
     if (separator < 0)
-        return name + safeLevel(profileKey);
-    return name + safeLevel(profileKey.left(separator)) + QLatin1Char('/') + safeLevel(profileKey.mid(separator + 1));
+        return name + FileNameTools::getEscapedName(profileKey);
+    return name + FileNameTools::getEscapedName(profileKey.left(separator)) + QLatin1Char('/')
+           + FileNameTools::getEscapedName(profileKey.mid(separator + 1));
 }
 
 void Settings::installSecurityStore()

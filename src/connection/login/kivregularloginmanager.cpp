@@ -1,0 +1,221 @@
+#include "connection/login/kivregularloginmanager.h"
+
+#include "connection/login/kivloginhandler.h"
+#include "connection/login/kivloginmanagerprivate.h"
+#include "connection/login/kivloginservices.h"
+
+#include <QDebug>
+
+QString localSessionKey(const QString &loginName, const QString &host)
+{
+    if (loginName.isEmpty() || host.isEmpty())
+        return QString();
+    return QStringLiteral("vesto_%1_%2").arg(loginName, host);
+}
+
+class KivRegularLoginManagerPrivate : public KivLoginManagerPrivate
+{
+public:
+    using KivLoginManagerPrivate::KivLoginManagerPrivate;
+
+    void initializeRegular();
+    void loginAboutToBeInvoked() override;
+    void loggedIn(const LoginResult &result) override;
+    void loggedOut(LogoutReason reason) override;
+
+    bool showLoginError(LoginErrorType type, const LoginResultBasicInfo &basicInfo) const;
+    void cause(KivErrorCategory category, const QString &text);
+    void causeForcedLogout();
+    void release();
+    void logoutPaired();
+
+    KivPairedLogin *pairedManager = nullptr;    // not owned
+    KivLocalSessionLock *localSession = nullptr; // not owned
+    KivErrorReporter *errors = nullptr;          // not owned
+};
+
+void KivRegularLoginManagerPrivate::initializeRegular()
+{
+    QObject::connect(loginHandler, &KivLoginHandler::connectionErrorOcurred, owner,
+                     [this](const BasicError &error) { cause(KivErrorCategory::Connection, error.text()); });
+    QObject::connect(loginHandler, &KivLoginHandler::statusChanged, owner, [this](LoginStatus status) {
+        if (!errors)
+            return;
+        if (status == LoginStatus::Connecting)
+            errors->invalidate(KivErrorCategory::Connection);
+        else if (status == LoginStatus::LoggingIn)
+            errors->invalidate(KivErrorCategory::Login);
+    });
+    QObject::connect(loginHandler, &KivLoginHandler::loggedOutDuringPartialLogin, owner,
+                     [this](LogoutReason reason) {
+                         if (reason == LogoutReason::Forced)
+                             causeForcedLogout();
+                     });
+}
+
+void KivRegularLoginManagerPrivate::loginAboutToBeInvoked()
+{
+    logoutPaired();
+    KivLoginManagerPrivate::loginAboutToBeInvoked();
+}
+
+void KivRegularLoginManagerPrivate::loggedIn(const LoginResult &result)
+{
+    if (result.hasError()) {
+        const LoginErrorType type = result.errorType();
+        const bool continues = type == LoginErrorType::SSOAuthenticationRequired
+            || type == LoginErrorType::OneTimeCodeAuthenticationRequired
+            || type == LoginErrorType::TrustedDeviceAuthenticationRequired;
+        if (!continues) {
+            release();
+            if (showLoginError(type, result.basicInfo))
+                cause(KivErrorCategory::Login, result.error().message);
+        }
+    }
+    KivLoginManagerPrivate::loggedIn(result);
+}
+
+void KivRegularLoginManagerPrivate::loggedOut(LogoutReason reason)
+{
+    if (reason == LogoutReason::ConnectionLost) {
+        KivLoginManagerPrivate::loggedOut(reason);
+        return;
+    }
+    release();
+    logoutPaired();
+    KivLoginManagerPrivate::loggedOut(reason);
+    if (reason == LogoutReason::Forced)
+        causeForcedLogout();
+}
+
+bool KivRegularLoginManagerPrivate::showLoginError(LoginErrorType type, const LoginResultBasicInfo &basicInfo) const
+{
+    const bool sso = loginHandler->loginDetails().loginMode == LoginMode::SSOSAML;
+    const bool offersSso = basicInfo.loginModes.contains(LoginMode::SSOSAML);
+    switch (type) {
+    case LoginErrorType::SSOAuthenticationRequired:
+    case LoginErrorType::SSOForbidden:
+    case LoginErrorType::OneTimeCodeAuthenticationRequired:
+    case LoginErrorType::TrustedDeviceAuthenticationRequired:
+        return false;
+    case LoginErrorType::InvalidCredentials:
+        return !sso || offersSso;
+    case LoginErrorType::Disabled:
+        return sso || !offersSso;
+    default:
+        return true;
+    }
+}
+
+void KivRegularLoginManagerPrivate::cause(KivErrorCategory category, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (errors)
+        errors->cause(category, text);
+    else
+        qWarning("KivRegularLoginManager: error(%s)", qUtf8Printable(text));
+}
+
+void KivRegularLoginManagerPrivate::causeForcedLogout()
+{
+    cause(KivErrorCategory::Login,
+          QObject::tr("You were logged out as a result of logging in from a different location"));
+}
+
+void KivRegularLoginManagerPrivate::release()
+{
+    if (localSession)
+        localSession->release();
+}
+
+void KivRegularLoginManagerPrivate::logoutPaired()
+{
+    if (pairedManager)
+        pairedManager->logout();
+}
+
+KivRegularLoginManager::KivRegularLoginManager(CstaWrapper *wrapper, QObject *parent)
+    : KivRegularLoginManager(new KivRegularLoginManagerPrivate(wrapper), parent)
+{
+}
+
+KivRegularLoginManager::KivRegularLoginManager(KivRegularLoginManagerPrivate *d, QObject *parent)
+    : KivLoginManager(d, parent)
+{
+    d->initializeRegular();
+}
+
+KivRegularLoginManager::~KivRegularLoginManager()
+{
+    if (KivPairedLogin *paired = dd()->pairedManager) {
+        dd()->pairedManager = nullptr;
+        paired->logout();
+    }
+}
+
+KivRegularLoginManagerPrivate *KivRegularLoginManager::dd() const
+{
+    return static_cast<KivRegularLoginManagerPrivate *>(d_ptr.get());
+}
+
+bool KivRegularLoginManager::login(const LoginDetails &details)
+{
+    const QString key = localSessionKey(details.loginName, details.url.host);
+    if (key.isEmpty()) {
+        qWarning("KivRegularLoginManager::login: session key is invalid");
+        return false;
+    }
+    KivLocalSessionLock *lock = dd()->localSession;
+    if (lock && !lock->canRequest(key)) {
+        dd()->cause(KivErrorCategory::Login,
+                    tr("The connection with specified login and server is already used on this computer"));
+        return false;
+    }
+    if (!dd()->login(LoginType::Regular, details)) {
+        dd()->release();
+        return false;
+    }
+    if (lock)
+        lock->request(key);
+    return true;
+}
+
+void KivRegularLoginManager::logout(std::optional<LogoutReason> reason)
+{
+    dd()->logoutPaired();
+    KivLoginManager::logout(reason);
+}
+
+void KivRegularLoginManager::abort(std::optional<LogoutReason> reason)
+{
+    if (KivPairedLogin *paired = dd()->pairedManager)
+        paired->abort();
+    KivLoginManager::abort(reason);
+}
+
+KivPairedLogin *KivRegularLoginManager::pairedManager() const
+{
+    return dd()->pairedManager;
+}
+
+void KivRegularLoginManager::setPairedManager(KivPairedLogin *manager)
+{
+    if (manager == dd()->pairedManager)
+        return;
+    if (KivPairedLogin *old = dd()->pairedManager) {
+        dd()->pairedManager = nullptr;
+        old->logout();
+    }
+    dd()->pairedManager = manager;
+}
+
+void KivRegularLoginManager::setLocalSessionLock(KivLocalSessionLock *lock)
+{
+    dd()->localSession = lock;
+}
+
+void KivRegularLoginManager::setErrorReporter(KivErrorReporter *reporter)
+{
+    dd()->errors = reporter;
+}

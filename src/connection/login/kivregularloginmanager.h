@@ -1,0 +1,50 @@
+#pragma once
+
+#include "connection/login/kivloginmanager.h"
+
+class KivErrorReporter;
+class KivLocalSessionLock;
+class KivRegularLoginManagerPrivate;
+
+// The paired login of the failover handler, as the regular login sees it:
+// logged out whenever the regular login starts or ends.
+class KivPairedLogin
+{
+public:
+    virtual ~KivPairedLogin() = default;
+    virtual void logout() = 0;
+    virtual void abort() = 0;
+};
+
+// The login the user works in (LoginType Regular). Adds to the login
+// manager: the local session lock per user and host, user-visible login,
+// connection and forced-logout errors, clearing of earlier errors when a
+// new attempt starts, and logging the paired login out whenever this login
+// starts, ends or is aborted. GUI thread.
+class KivRegularLoginManager : public KivLoginManager
+{
+    Q_OBJECT
+
+public:
+    KivRegularLoginManager(CstaWrapper *wrapper, QObject *parent = nullptr);
+    ~KivRegularLoginManager() override;
+
+    // False when the key is empty, the lock is held by another instance, or
+    // the login handler refuses.
+    bool login(const LoginDetails &details) override;
+    void logout(std::optional<LogoutReason> reason = std::nullopt) override;
+    void abort(std::optional<LogoutReason> reason = std::nullopt) override;
+
+    KivPairedLogin *pairedManager() const;
+    void setPairedManager(KivPairedLogin *manager);
+
+    // Not owned; installed by the application (may stay null).
+    void setLocalSessionLock(KivLocalSessionLock *lock);
+    void setErrorReporter(KivErrorReporter *reporter);
+
+protected:
+    KivRegularLoginManager(KivRegularLoginManagerPrivate *d, QObject *parent);
+
+private:
+    KivRegularLoginManagerPrivate *dd() const;
+};

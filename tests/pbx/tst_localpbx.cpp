@@ -7,6 +7,8 @@
 
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/greetingrequests.h"
+#include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
 #include "csta/messages/sendimmsgrequest.h"
@@ -106,6 +108,7 @@ private slots:
     void callLogOfBothSides();
     void addressBookComesInPages();
     void chatGroupMessages();
+    void chatFileInChunks();
     void badFramesAreAnsweredWithErrors();
     void clientDroppingMidCallLeavesTheCall();
     void frameLogMasksSecrets();
@@ -590,6 +593,67 @@ void TestLocalPbx::chatGroupMessages()
     QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ERROR"), kWait);
     QCOMPARE(bruno.count("message"), 1);
     QCOMPARE(erin.count("message"), 0);
+}
+
+void TestLocalPbx::chatFileInChunks()
+{
+    RawLink alice;
+    QVERIFY(alice.open(*m_pbx));
+    alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+    QVERIFY(alice.next().find("<loginResponce") != std::string::npos);
+    PbxClient bruno, erin;
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+
+    // 100000 bytes in three chunks of the client's own upload request.
+    std::vector<char> content(100000);
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = char((i * 7919) % 251);
+    std::string fileId;
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        const auto from = content.begin() + (chunk - 1) * 40000;
+        const std::vector<char> part(from, chunk == 3 ? content.end() : from + 40000);
+        MsgFileSendRequest request(part, "notes.bin", {"1002"}, fileId, chunk, 3);
+        alice.write(PbxLink::encodeFrame(10 + chunk, request.toXml()));
+        QVERIFY(request.parse(alice.next()));
+        QVERIFY(fileId.empty() || request.sendResponse()->fileId == fileId);
+        fileId = request.sendResponse()->fileId;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("message 1001"), kWait);
+    QVERIFY(bruno.last("message 1001").find("notes.bin") != std::string::npos);
+
+    // Bruno reads it back in chunks; Erin, who was not sent it, cannot.
+    struct Download
+    {
+        std::mutex mutex;
+        int calls = 0;
+        bool error = true;
+        std::string path;
+    };
+    auto download = [&](PbxClient &client, Download &result) {
+        AsyncResponseCallback callback = [&result](_AsyncResponseParams &params) {
+            std::lock_guard<std::mutex> lock(result.mutex);
+            ++result.calls;
+            if (auto *response = dynamic_cast<MsgFileReceiveResponse *>(params.response)) {
+                result.error = response->isError;
+                result.path = response->documentName;
+            }
+        };
+        client.wrapper().connector()->AsyncMsgFileReceive(fileId, int(content.size()), {}, callback);
+        return QTest::qWaitFor([&result] { std::lock_guard<std::mutex> lock(result.mutex); return result.calls > 0; },
+                               kWait);
+    };
+    Download received;
+    QVERIFY(download(bruno, received));
+    QVERIFY(!received.error);
+    QFile file(QString::fromStdString(received.path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(content.data(), int(content.size())));
+    file.remove();
+
+    Download refused;
+    QVERIFY(download(erin, refused));
+    QVERIFY(refused.error);
 }
 
 void TestLocalPbx::badFramesAreAnsweredWithErrors()

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -108,7 +109,10 @@ private slots:
     void callLogOfBothSides();
     void addressBookComesInPages();
     void chatGroupMessages();
+    void twoStepTransfer();
+    void agentState();
     void chatFileInChunks();
+    void listensOnLoopbackOnly();
     void badFramesAreAnsweredWithErrors();
     void clientDroppingMidCallLeavesTheCall();
     void frameLogMasksSecrets();
@@ -595,6 +599,64 @@ void TestLocalPbx::chatGroupMessages()
     QCOMPARE(erin.count("message"), 0);
 }
 
+void TestLocalPbx::twoStepTransfer()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    const std::wstring first = placeCall(alice, L"201", bruno, L"202", true);
+    QVERIFY(!first.empty());
+    CSTAGeneralResponse general;
+    QCOMPARE(alice.wrapper().CstaHoldCall(first.c_str(), L"201", &general), 0);
+    QVERIFY(!general.isError);
+    const std::wstring second = placeCall(alice, L"201", erin, L"205", true);
+    QVERIFY(!second.empty());
+
+    // The active call must not be the held one.
+    alice.wrapper().CstaTwoStepTransferCall(first.c_str(), L"201", first.c_str(), L"201", &general);
+    QVERIFY(general.isError);
+    general = CSTAGeneralResponse();
+    QCOMPARE(alice.wrapper().CstaTwoStepTransferCall(second.c_str(), L"201", first.c_str(), L"201", &general), 0);
+    QVERIFY(!general.isError);
+    const std::string joined(first.begin(), first.end());
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 205 Connected " + joined), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("established 205 Connected " + joined), kWait);
+    QCOMPARE(alice.count("cleared 201 transferred"), 2);
+
+    // Bruno and Erin talk on; either may end it.
+    QCOMPARE(erin.wrapper().CstaClearConnection(first.c_str(), L"205", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 normalClearing " + joined), kWait);
+}
+
+void TestLocalPbx::agentState()
+{
+    PbxClient alice, bruno;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    SetAgentStateResponse set;
+    QCOMPARE(bruno.wrapper().CstaSetAgentState(AgentRoleLoggedOn, {L"Support Line", L"Sales Line"}, &set), 0);
+    QCOMPARE(set.groups.size(), std::size_t(2));
+    QCOMPARE(set.groups["Support Line"], true);
+    QCOMPARE(set.groups["Sales Line"], false); // not one of Bruno's groups
+
+    GetAgentStateResponse state;
+    QCOMPARE(bruno.wrapper().CstaGetAgentState(L"202", nullptr, &state), 0);
+    QVERIFY(state.readyState);
+    QCOMPARE(state.presence, std::string("Available"));
+    QCOMPARE(state.roles.size(), std::size_t(1));
+    QCOMPARE(state.roles[0].roleName, std::string("Support Line"));
+    QVERIFY(state.roles[0].loggedOnState);
+
+    // Alice is no agent and sees no one else's state.
+    SetAgentStateResponse refused;
+    alice.wrapper().CstaSetAgentState(AgentRoleLoggedOn, {}, &refused);
+    QVERIFY(refused.isError);
+    GetAgentStateResponse other;
+    alice.wrapper().CstaGetAgentState(L"202", nullptr, &other);
+    QVERIFY(other.isError);
+}
+
 void TestLocalPbx::chatFileInChunks()
 {
     RawLink alice;
@@ -656,6 +718,22 @@ void TestLocalPbx::chatFileInChunks()
     QVERIFY(refused.error);
 }
 
+void TestLocalPbx::listensOnLoopbackOnly()
+{
+    QHostAddress outside;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            outside = address;
+    if (outside.isNull())
+        QSKIP("this machine has no address besides the loopback");
+    for (int port : {m_pbx->port(), m_pbx->webPort()}) {
+        QTcpSocket socket;
+        socket.connectToHost(outside, quint16(port));
+        QVERIFY(!socket.waitForConnected(kWait));
+        QCOMPARE(socket.error(), QAbstractSocket::ConnectionRefusedError);
+    }
+}
+
 void TestLocalPbx::badFramesAreAnsweredWithErrors()
 {
     RawLink link;
@@ -672,6 +750,15 @@ void TestLocalPbx::badFramesAreAnsweredWithErrors()
     link.write(PbxLink::encodeFrame(13, "this is <not xml"));
     answer = link.next(&invokeId);
     QCOMPARE(invokeId, 13);
+    QVERIFY(answer.find("Invalid XML document") != std::string::npos);
+
+    // Entities that would expand without bound never reach the parser.
+    link.write(PbxLink::encodeFrame(
+        20, "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+            "<loginRequest><userName>&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;</userName></loginRequest>"));
+    answer = link.next(&invokeId);
+    QCOMPARE(invokeId, 20);
     QVERIFY(answer.find("Invalid XML document") != std::string::npos);
 
     link.write(PbxLink::encodeFrame(14, login("alice", "alice-pass")));

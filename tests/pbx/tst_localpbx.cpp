@@ -121,6 +121,12 @@ private:
     // Logs in and monitors the own extension.
     bool loggedIn(PbxClient &client, const std::string &user, const std::string &password,
                   const std::string &extension);
+    // Alice (201), Bruno (202) and Erin (205), each monitoring the own extension.
+    bool threeLoggedIn(PbxClient &alice, PbxClient &bruno, PbxClient &erin)
+    {
+        return loggedIn(alice, "alice", "alice-pass", "201") && loggedIn(bruno, "bruno", "bruno-pass", "202")
+               && loggedIn(erin, "erin", "erin-pass", "205");
+    }
     // `caller` dials `number` from `extension` and `called` hears it ring;
     // the call's id, empty when that failed. With `answer`, `called` answers
     // at `number` and the caller hears it.
@@ -488,9 +494,7 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
 void TestLocalPbx::transferToAThirdUser()
 {
     PbxClient alice, bruno, erin;
-    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
     const std::wstring callId = placeCall(alice, L"201", bruno, L"202", true);
     QVERIFY(!callId.empty());
     const std::string call(callId.begin(), callId.end());
@@ -560,9 +564,7 @@ void TestLocalPbx::addressBookComesInPages()
 void TestLocalPbx::chatGroupMessages()
 {
     PbxClient alice, bruno, erin;
-    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
 
     std::mutex mutex;
     std::wstring groupId;
@@ -602,9 +604,7 @@ void TestLocalPbx::chatGroupMessages()
 void TestLocalPbx::twoStepTransfer()
 {
     PbxClient alice, bruno, erin;
-    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
     const std::wstring first = placeCall(alice, L"201", bruno, L"202", true);
     QVERIFY(!first.empty());
     CSTAGeneralResponse general;

@@ -125,20 +125,17 @@ void setOrderBefore(QWidget *widget, QWidget *before)
 
 namespace WidgetTools {
 
-void stackWidgetOver(QWidget *widget, QWidget *below)
+bool stackWidgetOver(QWidget *widget, QWidget *target)
 {
-    if (!widget || !below || widget == below || widget->parentWidget() != below->parentWidget()
-        || !widget->parentWidget())
-        return;
-    const QObjectList &siblings = widget->parentWidget()->children();
-    const int belowIndex = siblings.indexOf(below);
-    int next = belowIndex + 1;
-    while (next < siblings.size() && !siblings.at(next)->isWidgetType())
-        ++next;
-    if (next < siblings.size() && siblings.at(next) == widget)
-        return;
-    widget->stackUnder(below);
-    below->stackUnder(widget);
+    if (!widget || !target || widget == target || widget->parent() != target->parent() || !widget->parent())
+        return false;
+    const QObjectList &siblings = widget->parent()->children();
+    const int index = siblings.indexOf(widget);
+    if (index > 0 && siblings.at(index - 1) == target)
+        return true;
+    widget->stackUnder(target);
+    target->stackUnder(widget);
+    return true;
 }
 
 } // namespace WidgetTools

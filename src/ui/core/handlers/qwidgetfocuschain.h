@@ -16,7 +16,7 @@ void takeWidgetAndInsertAsNext(QWidget *widget, QWidget *previous);
 } // namespace QWidgetFocusChain
 
 namespace WidgetTools {
-// Stacks widget directly above its sibling below; nothing when they are no
-// siblings or it is already there.
-void stackWidgetOver(QWidget *widget, QWidget *below);
+// Stacks widget directly above its sibling target; true when they are
+// siblings and widget now lies directly above.
+bool stackWidgetOver(QWidget *widget, QWidget *target);
 } // namespace WidgetTools

@@ -596,8 +596,13 @@ void TestWebRequestProxyManager::handlerSignalsOnlyChanges()
 
 void TestWebRequestProxyManager::thePbxManagerCarriesTheToken()
 {
+    QVERIFY(!KivWebRequestManager::instance());
     KivWebRequestManager pbx(m_handler.get());
+    QCOMPARE(KivWebRequestManager::instance(), &pbx);
     QCOMPARE(pbx.limit(), quint64(6));
+    // The wiring stays as made.
+    pbx.setManager(m_source.get());
+    pbx.setTokenHandler(nullptr);
     QCOMPARE(pbx.manager(), WebRequestManager::global());
     QCOMPARE(pbx.tokenHandler(), m_handler.get());
     m_server.setValidToken(QStringLiteral("tok-stale-check")); // renewed once on the way

@@ -94,6 +94,8 @@ public:
     bool isStopping() const { return m_stopSignal.load() != 0; }
 
     void SetDestinationHost(const std::string &serverAddress, bool useSsl);
+    // The synchronous wait time-out (0 or less: GTimeout). It also bounds how
+    // long one incoming frame may take to arrive whole.
     void SetTimeout(int seconds);
     int GetTimeout() const;
     void setError(CSTAErrors error);

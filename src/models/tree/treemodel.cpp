@@ -275,6 +275,13 @@ int TreeModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : d->rows.size();
 }
 
+QModelIndex TreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || row >= d->rows.size() || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
 bool TreeModel::hasRow(const QModelIndex &index) const
 {
     return index.model() == this && index.row() >= 0 && index.row() < d->rows.size()

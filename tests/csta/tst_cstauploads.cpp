@@ -495,9 +495,10 @@ private slots:
         QCOMPARE(connector()->GreetingCancelSend(GreetTypeGreeting, 2, "user-1", OwnerUser), 1);
         m_peer->clearScript();
         m_peer->answerWith("SendGreeting", [](const TestPbxPeer::Frame &) { return "<SendGreetingResponse/>"; });
-        // The first greeting's chunk was withheld: answer it now.
+        // The first greeting's chunk was withheld: answer it now (it reaches
+        // the peer asynchronously).
+        QTRY_COMPARE(int(m_peer->receivedWithRoot("SendGreeting").size()), 1);
         const auto frames = m_peer->receivedWithRoot("SendGreeting");
-        QCOMPARE(int(frames.size()), 1);
         m_peer->sendFrame(frames[0].invokeId, "<SendGreetingResponse/>");
         QTRY_COMPARE(c.callCount(), 1);
         QVERIFY(!a.isError);

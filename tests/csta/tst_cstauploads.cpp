@@ -493,11 +493,12 @@ private slots:
         QCOMPARE(startGreeting("second", GreetTypeGreeting, 2, "user-2", b), 1);
         QCOMPARE(startGreeting("third", GreetTypeGreeting, 2, "user-1", c), 1);
         QCOMPARE(connector()->GreetingCancelSend(GreetTypeGreeting, 2, "user-1", OwnerUser), 1);
+        // The first greeting's chunk reaches the peer asynchronously and is
+        // withheld there; only then may the peer answer the rest.
+        QTRY_COMPARE(int(m_peer->receivedWithRoot("SendGreeting").size()), 1);
         m_peer->clearScript();
         m_peer->answerWith("SendGreeting", [](const TestPbxPeer::Frame &) { return "<SendGreetingResponse/>"; });
-        // The first greeting's chunk was withheld: answer it now (it reaches
-        // the peer asynchronously).
-        QTRY_COMPARE(int(m_peer->receivedWithRoot("SendGreeting").size()), 1);
+        // Answer the withheld chunk now.
         const auto frames = m_peer->receivedWithRoot("SendGreeting");
         m_peer->sendFrame(frames[0].invokeId, "<SendGreetingResponse/>");
         QTRY_COMPARE(c.callCount(), 1);

@@ -3,6 +3,7 @@
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,6 +60,37 @@ char* from_base64(const char* text, int length, int* decodedLength)
     if (decodedLength)
         *decodedLength = count;
     return buffer;
+}
+
+bool decodeBase64(const char* text, std::size_t length, std::vector<char>* out)
+{
+    out->clear();
+    if (!text || length == 0)
+        return true;
+    if (length % 4 == 0 && length <= std::size_t(0x7ffffff0)) {
+        // Whole quads without line breaks: one block decode, then the
+        // padding bytes it wrote for "=" are dropped.
+        out->resize(length / 4 * 3);
+        const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out->data()),
+                                      reinterpret_cast<const unsigned char*>(text), int(length));
+        if (n >= 0) {
+            const std::size_t padding = (text[length - 1] == '=') + (length > 1 && text[length - 2] == '=');
+            out->resize(std::size_t(n) - std::min(std::size_t(n), padding));
+            return true;
+        }
+    }
+    if (length > std::size_t(0x7ffffff0)) {
+        out->clear();
+        return false;
+    }
+    int decoded = 0;
+    char* bytes = from_base64(text, int(length), &decoded);
+    if (decoded > 0)
+        out->assign(bytes, bytes + decoded);
+    else
+        out->clear();
+    std::free(bytes);
+    return decoded >= 0;
 }
 
 std::wstring toWstring(const std::string& utf8)

@@ -539,6 +539,37 @@ private slots:
         QCOMPARE(second.reports().back().type, int(ProgressVmForward));
     }
 
+    // The queue goes on after a cancelled or failed upload: the one waiting
+    // behind it starts.
+    void queueGoesOnAfterCancelOrFailure_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("refused") << false;
+    }
+    void queueGoesOnAfterCancelOrFailure()
+    {
+        QFETCH(bool, cancelled);
+        std::atomic<int> answered {0};
+        m_peer->answerWith("MailSend", [&](const TestPbxPeer::Frame &) {
+            return ++answered == 2 && !cancelled ? std::string(ErrorDocument) : std::string("<MailSendResponse/>");
+        });
+        Upload first, second;
+        int firstId = -1, secondId = -1;
+        first.onProgress = [&](const ProgressParams &params) {
+            if (cancelled && params.current == 1)
+                connector()->VmCancelSend(firstId);
+        };
+        QCOMPARE(start(VmSend, writeFile("a.wav", patterned(25000)), first, &firstId), 1);
+        QCOMPARE(start(VmSend, writeFile("b.wav", patterned(100)), second, &secondId), 1);
+        QTRY_COMPARE(second.callCount(), 1);
+        QCOMPARE(first.callCount(), 1);
+        QVERIFY(first.isError);
+        QVERIFY(!second.isError);
+        QCOMPARE(second.invokeId, secondId);
+        QCOMPARE(connector()->pendingUploadCount(), std::size_t(0));
+    }
+
     // A greeting cancel marks the first greeting that matches; type 3 needs
     // the index and a matching or unnamed owner.
     void greetingCancelMatches()

@@ -579,11 +579,11 @@ private slots:
         QCOMPARE(startGreeting("first", GreetTypeGreeting, 1, "user-1", a), 1);
         QCOMPARE(startGreeting("second", GreetTypeGreeting, 2, "user-2", b), 1);
         QCOMPARE(startGreeting("third", GreetTypeGreeting, 2, "user-1", c), 1);
+        // The first greeting's chunk is withheld; the others wait behind it.
+        QTRY_COMPARE(int(m_peer->receivedWithRoot("SendGreeting").size()), 1);
         QCOMPARE(connector()->GreetingCancelSend(GreetTypeGreeting, 2, "user-1", OwnerUser), 1);
         m_peer->clearScript();
         m_peer->answerWith("SendGreeting", [](const TestPbxPeer::Frame &) { return "<SendGreetingResponse/>"; });
-        // The first greeting's chunk was withheld: answer it now.
-        QTRY_COMPARE(int(m_peer->receivedWithRoot("SendGreeting").size()), 1);
         const auto frames = m_peer->receivedWithRoot("SendGreeting");
         m_peer->sendFrame(frames[0].invokeId, "<SendGreetingResponse/>");
         QTRY_COMPARE(c.callCount(), 1);

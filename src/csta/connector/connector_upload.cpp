@@ -195,13 +195,17 @@ struct ConcurrentKind
 };
 
 // Files a new upload of a concurrent kind and queues its first chunk. The
-// kind lock is taken only to append. Returns the transfer id.
+// kind lock is taken only to append. The transfer id goes through
+// `transferId` (when not null) before anything is queued.
 template <typename Record, typename MakeHandler>
-int startConcurrentUpload(Connector *connector, std::recursive_mutex &mutex, UploadList<Record> &list, Record record,
-                          const std::string &firstChunk, const AsyncResponseCallback &callback, MakeHandler makeHandler)
+void startConcurrentUpload(Connector *connector, std::recursive_mutex &mutex, UploadList<Record> &list,
+                           Record record, const std::string &firstChunk, const AsyncResponseCallback &callback,
+                           int *transferId, MakeHandler makeHandler)
 {
     const int id = connector->GetNextInvokeId();
     record.transferId = id;
+    if (transferId)
+        *transferId = id;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex);
         list.emplace_back(id, record);
@@ -209,7 +213,6 @@ int startConcurrentUpload(Connector *connector, std::recursive_mutex &mutex, Upl
     // Registered before the frame is queued, so the answer always finds it.
     connector->registerAsyncPacket(id, connector->buildAsyncPacket(callback, makeHandler(id)));
     connector->WritePacket(firstChunk, id, true, false);
-    return id;
 }
 
 // One answer to a chunk of a concurrent kind (worker thread, kind lock
@@ -399,15 +402,13 @@ int Connector::AsyncFaxSend(const std::string &path, const std::string &docName,
     record.recipients = recipients;
     record.sendTime = sendTime;
     UploadLists &lists = uploads();
-    const int id = startConcurrentUpload(this, lists.faxMutex, lists.fax, record, xml, callback, [this](int id) {
+    startConcurrentUpload(this, lists.faxMutex, lists.fax, record, xml, callback, transferId, [this](int id) {
         const boost::shared_ptr<Request> parser = boost::make_shared<FaxSendRequest>(
             std::vector<char>(), std::string(), std::string(), std::vector<std::string>(), 0, 0, 0);
         return [this, id, parser](AsyncPacketInfo &info, const std::string &answer) {
             processAsyncFaxSendResponse(info, answer, id, parser);
         };
     });
-    if (transferId)
-        *transferId = id;
     return 1;
 }
 
@@ -464,7 +465,7 @@ int Connector::AsyncMsgFileSend(const std::string &fileId, const std::string &pa
     record.fileId = fileId;
     record.recipients = recipients;
     UploadLists &lists = uploads();
-    startConcurrentUpload(this, lists.msgFileMutex, lists.msgFiles, record, xml, callback, [this](int id) {
+    startConcurrentUpload(this, lists.msgFileMutex, lists.msgFiles, record, xml, callback, nullptr, [this](int id) {
         const boost::shared_ptr<Request> parser = boost::make_shared<MsgFileSendRequest>(
             std::vector<char>(), std::string(), std::vector<std::string>(), std::string(), 0, 0);
         return [this, id, parser](AsyncPacketInfo &info, const std::string &answer) {

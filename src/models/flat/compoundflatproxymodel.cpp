@@ -307,45 +307,46 @@ QMimeData *CompoundFlatProxyModelBase::mimeData(const QModelIndexList &indexes) 
     return nullptr;
 }
 
-bool CompoundFlatProxyModelBase::canDropMimeData(const QMimeData *data, Qt::DropAction action,
-                                                 int row, int column, const QModelIndex &parent) const
+bool CompoundFlatProxyModelBase::dropTarget(int row, int column, const QModelIndex &parent,
+                                            DropTarget *target) const
 {
     if (m_sources.empty())
         return false;
     int inside = row;
-    ModelChainCachedSizeInfo *target = row < 0 ? m_sources.back().get() : sourceAtRow(&inside);
-    int sourceRow = -1;
-    int sourceColumn = -1;
-    QModelIndex sourceParent;
-    if (!target->model()
-        || !mapDropCoordinatesToSource(row, column, parent, &sourceRow, &sourceColumn, &sourceParent,
-                                       target->model()))
+    const ModelChainCachedSizeInfo *link = row < 0 ? m_sources.back().get() : sourceAtRow(&inside);
+    if (!link->model())
         return false;
-    return target->model()->canDropMimeData(data, action, sourceRow, sourceColumn, sourceParent);
+    target->model = const_cast<QAbstractItemModel *>(link->model());
+    return mapDropCoordinatesToSource(row, column, parent, &target->row, &target->column,
+                                      &target->parent, link->model());
+}
+
+bool CompoundFlatProxyModelBase::canDropMimeData(const QMimeData *data, Qt::DropAction action,
+                                                 int row, int column, const QModelIndex &parent) const
+{
+    DropTarget target;
+    return dropTarget(row, column, parent, &target)
+        && target.model->canDropMimeData(data, action, target.row, target.column, target.parent);
 }
 
 bool CompoundFlatProxyModelBase::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
                                               int column, const QModelIndex &parent)
 {
-    if (m_sources.empty())
-        return false;
-    int inside = row;
-    ModelChainCachedSizeInfo *target = row < 0 ? m_sources.back().get() : sourceAtRow(&inside);
-    int sourceRow = -1;
-    int sourceColumn = -1;
-    QModelIndex sourceParent;
-    if (!target->model()
-        || !mapDropCoordinatesToSource(row, column, parent, &sourceRow, &sourceColumn, &sourceParent,
-                                       target->model()))
-        return false;
-    return const_cast<QAbstractItemModel *>(target->model())
-        ->dropMimeData(data, action, sourceRow, sourceColumn, sourceParent);
+    DropTarget target;
+    return dropTarget(row, column, parent, &target)
+        && target.model->dropMimeData(data, action, target.row, target.column, target.parent);
+}
+
+int CompoundFlatProxyModelBase::rowOffset(const QAbstractItemModel *source) const
+{
+    const ModelChainCachedSizeInfo *link = info(source);
+    return link ? link->rowIndex() : 0;
 }
 
 void CompoundFlatProxyModelBase::sourceRowsAboutToBeInserted(const QModelIndex &parent, int first,
                                                              int last, const QAbstractItemModel *source)
 {
-    const int offset = info(source) ? info(source)->rowIndex() : 0;
+    const int offset = rowOffset(source);
     AbstractProxyModel::sourceRowsAboutToBeInserted(parent, first + offset, last + offset, source);
 }
 
@@ -360,7 +361,7 @@ void CompoundFlatProxyModelBase::sourceRowsInserted(const QModelIndex &parent, i
 void CompoundFlatProxyModelBase::sourceRowsAboutToBeRemoved(const QModelIndex &parent, int first,
                                                             int last, const QAbstractItemModel *source)
 {
-    const int offset = info(source) ? info(source)->rowIndex() : 0;
+    const int offset = rowOffset(source);
     AbstractProxyModel::sourceRowsAboutToBeRemoved(parent, first + offset, last + offset, source);
 }
 
@@ -376,7 +377,7 @@ void CompoundFlatProxyModelBase::sourceRowsAboutToBeMoved(const QModelIndex &sou
                                                           int last, const QModelIndex &destinationParent,
                                                           int destination, const QAbstractItemModel *source)
 {
-    const int offset = info(source) ? info(source)->rowIndex() : 0;
+    const int offset = rowOffset(source);
     AbstractProxyModel::sourceRowsAboutToBeMoved(sourceParent, first + offset, last + offset,
                                                  destinationParent, destination + offset, source);
 }

@@ -113,6 +113,17 @@ protected:
     void sourceModelReset(const QAbstractItemModel *source) override;
 
 private:
+    struct DropTarget
+    {
+        QAbstractItemModel *model = nullptr;
+        int row = -1;
+        int column = -1;
+        QModelIndex parent;
+    };
+    // The source a drop at row goes to (the last one for row -1) and the
+    // drop's coordinates in it.
+    bool dropTarget(int row, int column, const QModelIndex &parent, DropTarget *target) const;
+    int rowOffset(const QAbstractItemModel *source) const;
     ModelChainCachedSizeInfo *info(const QAbstractItemModel *model) const;
     // The source whose rows hold row (the last one beyond all); row becomes
     // the row inside it.

@@ -2,6 +2,7 @@
 
 #include "models/events/itemmodeleventhandler.h"
 #include "models/events/itemmodellistener.h"
+#include "models/tracking/rowindextools.h"
 
 #include <QAbstractItemModel>
 
@@ -229,9 +230,7 @@ void ModelItemListener::setCurrentIndex()
 
 void ModelItemListener::setCurrentIndex(const QModelIndex &index)
 {
-    QModelIndex first;
-    if (index.model())
-        first = index.column() == 0 ? index : index.sibling(index.row(), 0);
+    const QModelIndex first = RowIndexTools::firstColumn(index);
     if (QPersistentModelIndex(first) == m_currentIndex)
         return;
     m_currentIndex = first;
@@ -264,14 +263,8 @@ void ModelItemListener::setSourceListener(ItemModelListener *source)
     });
     m_connections << connect(source, &ItemModelListener::eventTriggered, this,
                              [this](ItemModelEventType type, const QModelIndexList &indexes) {
-                                 for (const QModelIndex &index : indexes)
-                                     if (index.row() == m_currentIndex.row()
-                                         && index.column() == m_currentIndex.column()
-                                         && index.internalId() == m_currentIndex.internalId()
-                                         && index.model() == m_currentIndex.model()) {
-                                         emit eventTriggered(type, m_currentIndex);
-                                         return;
-                                     }
+                                 if (RowIndexTools::holds(indexes, m_currentIndex))
+                                     emit eventTriggered(type, m_currentIndex);
                              });
     setCurrentIndex();
 }

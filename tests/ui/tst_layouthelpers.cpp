@@ -4,6 +4,7 @@
 #include "ui/layouts/layouthelper.h"
 #include "ui/layouts/layoutproxyitem.h"
 #include "ui/widgets/shortcuttools.h"
+#include "ui/widgets/widgetbuilder.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -165,6 +166,38 @@ private slots:
         index.synchronize();
         QCOMPARE(index.index, 0);
         delete layout->takeAt(2);
+    }
+
+    void builders()
+    {
+        struct Boxed : QWidget
+        {
+            Boxed() { new QVBoxLayout(this); }
+        };
+        LayoutedWidgetBuilder<Boxed> boxed;
+        boxed.setLayoutSpacing(7).setLayoutContentsMargins(QMargins(1, 2, 3, 4));
+        std::unique_ptr<Boxed> widget(static_cast<Boxed *>(boxed.build()));
+        QCOMPARE(widget->layout()->spacing(), 7);
+        QCOMPARE(widget->layout()->contentsMargins(), QMargins(1, 2, 3, 4));
+
+        LayoutedWidgetBuilder<QWidget> bare; // no layout: ignored
+        bare.setLayoutSpacing(7);
+        std::unique_ptr<QWidget> plain(bare.build());
+        QVERIFY(!plain->layout());
+
+        WidgetBuilder<QWidget> named;
+        named.setToolTip(QString());
+        named.setName(QStringLiteral("status"));
+        named.setObjectName(QStringLiteral("Explicit"));
+        named.setPaletteBrush(QPalette::Window, Qt::red).setPaletteBrush(QPalette::Base, Qt::blue);
+        WidgetBuilder<QWidget> copy = named;
+        copy.setObjectName(QString());
+        std::unique_ptr<QWidget> first(named.build());
+        std::unique_ptr<QWidget> second(copy.build());
+        QCOMPARE(first->objectName(), QStringLiteral("Explicit"));
+        QCOMPARE(second->objectName(), QStringLiteral("statusWidget"));
+        QCOMPARE(first->palette().color(QPalette::Inactive, QPalette::Base), QColor(Qt::blue));
+        QVERIFY(!first->isVisible());
     }
 
     void treeWalkAndShortcuts()

@@ -244,25 +244,23 @@ void MouseActivationHandler::timerEvent(QTimerEvent *event)
 
 // ---------------------------------------------------------------------------
 
-WidgetCoreActivationHandler::WidgetCoreActivationHandler(QObject *parent)
+WidgetActivationStateHandler::WidgetActivationStateHandler(QObject *parent)
     : WidgetEventHandler<QWidget>(parent)
 {
     connect(this, &EventHandler::enabledChanged, this, [this](bool enabled) {
         if (activationDependsOnEnabled || enabled)
             setActivated(enabled ? getActivated(targetWidget()) : false);
     });
-    connect(this, &EventHandler::targetChanged, this, [this] {
-        if (isEnabled())
-            setActivated(getActivated(targetWidget()));
-    });
+    connect(this, &EventHandler::targetChanged, this, [this] { recompute(); });
 }
 
-bool WidgetCoreActivationHandler::getActivated(const QWidget *widget) const
+void WidgetActivationStateHandler::recompute()
 {
-    return widget && widget->isVisible() && widget->isActiveWindow();
+    if (isEnabled())
+        setActivated(getActivated(targetWidget()));
 }
 
-void WidgetCoreActivationHandler::setActivated(bool value)
+void WidgetActivationStateHandler::setActivated(bool value)
 {
     if (activated == value)
         return;
@@ -270,11 +268,16 @@ void WidgetCoreActivationHandler::setActivated(bool value)
     emit activationChanged(activated);
 }
 
-void WidgetCoreActivationHandler::setActivationDependsOnEnabled(bool depends)
+void WidgetActivationStateHandler::setActivationDependsOnEnabled(bool depends)
 {
     activationDependsOnEnabled = depends;
     if (depends && !isEnabled())
         setActivated(false);
+}
+
+bool WidgetCoreActivationHandler::getActivated(const QWidget *widget) const
+{
+    return widget && widget->isVisible() && widget->isActiveWindow();
 }
 
 bool WidgetCoreActivationHandler::targetEvent(QEvent *event)
@@ -300,20 +303,12 @@ bool WidgetCoreActivationHandler::targetEvent(QEvent *event)
 // ---------------------------------------------------------------------------
 
 WindowStateActivationHandler::WindowStateActivationHandler(QObject *parent)
-    : WidgetEventHandler<QWidget>(parent)
+    : WidgetActivationStateHandler(parent)
 {
-    connect(this, &EventHandler::enabledChanged, this, [this](bool enabled) {
-        if (activationDependsOnEnabled || enabled)
-            setActivated(enabled ? getActivated(targetWidget()) : false);
-    });
-    connect(this, &EventHandler::targetChanged, this, [this] {
-        if (isEnabled())
-            setActivated(getActivated(targetWidget()));
-    });
 }
 
 WindowStateActivationHandler::WindowStateActivationHandler(Qt::WindowStates states, QObject *parent)
-    : WindowStateActivationHandler(parent)
+    : WidgetActivationStateHandler(parent)
 {
     setWindowStates(states);
 }
@@ -321,15 +316,14 @@ WindowStateActivationHandler::WindowStateActivationHandler(Qt::WindowStates stat
 void WindowStateActivationHandler::setWindowStates(Qt::WindowStates states)
 {
     windowStates = states;
-    if (isEnabled())
-        setActivated(getActivated(targetWidget()));
+    recompute();
 }
 
 void WindowStateActivationHandler::setPolicy(TestValuesPolicy value)
 {
     policy = value;
-    if (value == 1 && isEnabled())
-        setActivated(getActivated(targetWidget()));
+    if (value == 1)
+        recompute();
 }
 
 bool WindowStateActivationHandler::getActivated(const QWidget *widget) const
@@ -342,21 +336,6 @@ bool WindowStateActivationHandler::getActivated(const QWidget *widget) const
     if (policy == 1)
         return (state & windowStates) == windowStates;
     return (state & windowStates) != 0;
-}
-
-void WindowStateActivationHandler::setActivated(bool value)
-{
-    if (activated == value)
-        return;
-    activated = value;
-    emit activationChanged(activated);
-}
-
-void WindowStateActivationHandler::setActivationDependsOnEnabled(bool depends)
-{
-    activationDependsOnEnabled = depends;
-    if (depends && !isEnabled())
-        setActivated(false);
 }
 
 bool WindowStateActivationHandler::targetEvent(QEvent *event)

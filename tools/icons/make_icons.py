@@ -111,15 +111,19 @@ def expand_patterns(path):
 
 
 def states_named(path, text):
-    """The state words the specification gives an icon's variant files."""
+    """The state words the specification gives an icon's variant files, and
+    whether it is used in the alternative icon theme."""
     found = set()
+    alternative = False
     for match in re.finditer(re.escape('"' + path + '"'), text):
         tail = text[match.end():match.end() + 160]
         tail = tail.split('":/', 1)[0]  # stop at the next resource path
         for state in STATE_ORDER:
             if re.search(r"\b" + state + r"\b", tail):
                 found.add(state)
-    return found
+        if re.search(r"alternative icon theme|theme 1\b", tail):
+            alternative = True
+    return found, alternative
 
 
 def append_suffix(path, suffix):
@@ -220,8 +224,12 @@ def make_manifest(resource_list, spec_dir):
         name = path.rsplit("/", 1)[1][:-4]
         base = base_colour(name)
         source = source_for(name)
-        for states, variant in variants(path, states_named(path, text)).items():
-            rows.setdefault(variant, (source, state_colour(base, states)))
+        states, alternative = states_named(path, text)
+        for states_set, variant in variants(path, states).items():
+            rows.setdefault(variant, (source, state_colour(base, states_set)))
+        if alternative and not re.search(r"_(alt|checked|disabled|hover|pressed)(_|$)", name):
+            for states_set, variant in variants(append_suffix(path, "_alt"), states).items():
+                rows.setdefault(variant, (source, state_colour("Background", states_set)))
     with open(MANIFEST, "w", encoding="utf-8") as f:
         f.write("# resource path\tfile under resources/icons\tsource\tcolour\n")
         for path in sorted(rows):
@@ -282,6 +290,11 @@ def write_icons():
             if line.startswith("#") or not line.strip():
                 continue
             rows.append(line.rstrip("\n").split("\t"))
+    # Files of rows that are gone leave with them.
+    for folder, _, files in os.walk(OUT):
+        for name in files:
+            if name.endswith(".svg"):
+                os.remove(os.path.join(folder, name))
     for path, file, source, colour in rows:
         target = os.path.join(OUT, file)
         os.makedirs(os.path.dirname(target), exist_ok=True)

@@ -1,6 +1,7 @@
 #include "ui/core/handlers/activationhandlers.h"
 
 #include "ui/core/handlers/widgetattributes.h"
+#include "ui/widgets/widgetwrapper.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,21 +34,6 @@ QPoint eventPosition(QEvent *event)
 bool followsHoverEvents(bool useHoverEvents, const QWidget *target)
 {
     return useHoverEvents && target && target->testAttribute(Qt::WA_Hover);
-}
-
-// The widget that a popup was opened from, through other popups too.
-bool popupOpenedInside(const QWidget *target)
-{
-    QWidget *popup = QApplication::activePopupWidget();
-    while (popup) {
-        QWidget *opener = popup->parentWidget();
-        if (!opener)
-            return false;
-        if (opener == target || target->isAncestorOf(opener))
-            return true;
-        popup = opener->window() != opener && opener->window()->windowType() == Qt::Popup ? opener->window() : nullptr;
-    }
-    return false;
 }
 
 } // namespace
@@ -235,7 +221,9 @@ void MouseActivationHandler::timerEvent(QTimerEvent *event)
         return;
     }
     QWidget *target = targetWidget();
-    if (target && popupOpenedInside(target))
+    // A popup opened from inside the target (a menu of one of its buttons)
+    // keeps the user working there.
+    if (target && WidgetInfo(target).hasActiveChildPopup())
         return;
     timer.stop();
     if (!hasActiveChildAtCursor())
@@ -455,13 +443,7 @@ QWidget *FocusOnShowHandler::focusWidget() const
     if (preferredWidget && preferredWidget->isVisible() && preferredWidget->isEnabled()
         && target->isAncestorOf(preferredWidget))
         return preferredWidget;
-    for (QWidget *w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain()) {
-        if (!target->isAncestorOf(w))
-            continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(target) && w->isEnabled())
-            return w;
-    }
-    return target;
+    return WidgetInfo(target).focusWidget();
 }
 
 void FocusOnShowHandler::setFocusWidget()

@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 #include "support/webrequestrun.h"
 
+#include "connection/web/kivwebrequestmanager.h"
 #include "connection/web/webrequestglobalmanager.h"
 #include "connection/web/webrequestmanagerprivate.h"
 #include "connection/web/webrequestprocess.h"
@@ -188,6 +189,7 @@ private slots:
     void withoutSourceRequestsFail();
     void renewerThatStopsBeingReadyCancels();
     void handlerSignalsOnlyChanges();
+    void thePbxManagerCarriesTheToken();
 
 private:
 
@@ -590,6 +592,23 @@ void TestWebRequestProxyManager::handlerSignalsOnlyChanges()
     m_handler->setEnabled(false);
     m_handler->setEnabled(false);
     QCOMPARE(enabled.size(), 1);
+}
+
+void TestWebRequestProxyManager::thePbxManagerCarriesTheToken()
+{
+    QVERIFY(!KivWebRequestManager::instance());
+    KivWebRequestManager pbx(m_handler.get());
+    QCOMPARE(KivWebRequestManager::instance(), &pbx);
+    QCOMPARE(pbx.limit(), quint64(6));
+    // The wiring stays as made.
+    pbx.setManager(m_source.get());
+    pbx.setTokenHandler(nullptr);
+    QCOMPARE(pbx.manager(), WebRequestManager::global());
+    QCOMPARE(pbx.tokenHandler(), m_handler.get());
+    m_server.setValidToken(QStringLiteral("tok-stale-check")); // renewed once on the way
+    const WebRequestResult result = runToEnd(&pbx, WebRequest(m_server.url(QStringLiteral("/api"))));
+    QCOMPARE(result.state(), AsyncOperationState::Completed);
+    QCOMPARE(m_server.receivedOn(QStringLiteral("/api")).last().token(), QStringLiteral("tok-1"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestWebRequestProxyManager)

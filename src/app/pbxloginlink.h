@@ -4,11 +4,12 @@
 
 #include <memory>
 
+class AppLocalSessionLock;
+class AppLoginErrorReporter;
 class CstaWrapper;
 class KivAbstractLoginManager;
 class KivCallbacksConnector;
 class KivRegularLoginManager;
-class LocalSession;
 
 // The PBX link and the regular login over it, with the application's local
 // session lock and error reporting installed: the part of the PBX session
@@ -27,12 +28,9 @@ public:
     KivAbstractLoginManager *loginManager() const;
 
 private:
-    class Lock;
-    class Errors;
-
     std::unique_ptr<CstaWrapper> m_wrapper;
     std::unique_ptr<KivRegularLoginManager> m_manager;
     std::unique_ptr<KivCallbacksConnector> m_callbacks;
-    std::unique_ptr<Lock> m_lock;
-    std::unique_ptr<Errors> m_errors;
+    std::unique_ptr<AppLocalSessionLock> m_lock;
+    std::unique_ptr<AppLoginErrorReporter> m_errors;
 };

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 
 #include "app/base/log/loghandler.h"
+#include "app/base/settings/settings.h"
 
 #include <QSharedPointer>
 
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     }
 
     app->processArguments(arguments);
+    // The encrypted local data keeps its salt in the current login profile.
+    Settings::installSecurityStore();
 
     QSharedPointer<MainCenter> mainCenter(new MainCenter);
     app->argumentsHandler()->setLoginManager(mainCenter->loginManager());

@@ -45,17 +45,35 @@ function(_vesto_refresh_autogen target files)
   set(VESTO_FILES_HASH_${target} ${_hash} CACHE INTERNAL "")
 endfunction()
 
+# A second one with Qt Widgets for widget targets (the toolkit and its tests);
+# built with the module macros of Core, Gui and Widgets, so only targets that
+# link Qt Widgets may reuse it.
+function(vesto_setup_widgets_pch)
+  set(_src ${CMAKE_BINARY_DIR}/vesto_widgets_pch.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "// Anchor of the shared Qt Widgets precompiled header.\n")
+  endif()
+  add_library(vesto_widgets_pch STATIC ${_src})
+  target_link_libraries(vesto_widgets_pch PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets)
+  target_precompile_headers(vesto_widgets_pch PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+endfunction()
+
 function(_vesto_use_pch target)
-  target_precompile_headers(${target} REUSE_FROM vesto_pch)
+  get_property(_widgets TARGET ${target} PROPERTY VESTO_WIDGETS_PCH)
+  if(_widgets)
+    target_precompile_headers(${target} REUSE_FROM vesto_widgets_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM vesto_pch)
+  endif()
 endfunction()
 
 function(vesto_add_library name)
-  cmake_parse_arguments(ARG "NO_QT" "DIR" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_QT;WIDGETS_PCH" "DIR" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE_DIRS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${name})
   endif()
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
-       ${ARG_DIR}/*.cpp ${ARG_DIR}/*.c ${ARG_DIR}/*.h ${ARG_DIR}/*.hpp)
+       ${ARG_DIR}/*.cpp ${ARG_DIR}/*.c ${ARG_DIR}/*.h ${ARG_DIR}/*.hpp ${ARG_DIR}/*.qrc)
   list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
   # Sub-folders that form libraries of their own (a lower layer kept in the
   # same area folder).
@@ -76,7 +94,8 @@ function(vesto_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
   if(NOT ARG_NO_QT)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # Resource files (.qrc) in the area are compiled in.
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON VESTO_WIDGETS_PCH "${ARG_WIDGETS_PCH}")
     _vesto_refresh_autogen(${name} "${_sources}")
     _vesto_use_pch(${name})
   endif()
@@ -84,9 +103,9 @@ endfunction()
 
 # A Qt Test executable registered with CTest, run headless with a time-out.
 function(vesto_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS_PCH" "TIMEOUT;LABEL" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON VESTO_WIDGETS_PCH "${ARG_WIDGETS_PCH}")
   target_link_libraries(${name} PRIVATE Qt5::Test vesto_testsupport ${ARG_DEPENDS})
   _vesto_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
@@ -103,11 +122,15 @@ endfunction()
 
 # Every tests/<area>/tst_*.cpp becomes its own test executable.
 function(vesto_add_area_tests area)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS_PCH" "" "DEPENDS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tst_*.cpp)
+  set(_pch)
+  if(ARG_WIDGETS_PCH)
+    set(_pch WIDGETS_PCH)
+  endif()
   foreach(_t ${_tests})
     get_filename_component(_n ${_t} NAME_WE)
-    vesto_add_test(${area}_${_n} SOURCES ${_t} DEPENDS ${ARG_DEPENDS} LABEL ${area})
+    vesto_add_test(${area}_${_n} SOURCES ${_t} DEPENDS ${ARG_DEPENDS} LABEL ${area} ${_pch})
   endforeach()
 endfunction()
 

@@ -10,6 +10,8 @@ packages=(
   # Qt 5.15
   qtbase5-dev qtbase5-private-dev qtbase5-dev-tools libqt5sql5
   libqt5websockets5-dev qtmultimedia5-dev libqt5svg5-dev qtpdf5-dev
+  # the fonts the widget tests measure with
+  fonts-dejavu-core
   # encrypted databases
   libsqlcipher-dev sqlcipher
   # protocol library, crypto and media helpers

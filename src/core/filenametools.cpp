@@ -42,6 +42,16 @@ QString getAllowedName(const QString &name)
     return name;
 }
 
+QString getEscapedName(const QString &name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    escaped.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    if (escaped == QLatin1String(".") || escaped == QLatin1String(".."))
+        escaped.replace(QLatin1Char('.'), QLatin1String("%2E"));
+    return escaped;
+}
+
 QString getSafeName(const QString &name)
 {
     const int cut = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));

@@ -20,6 +20,12 @@ QString getAllowedName(const QString &name);
 // empty for "", "." and "..".
 QString getSafeName(const QString &name);
 
+// A name from outside (a login name, a host) made into one level of a
+// folder or file name: "/" and "\\" become "%2F" and "%5C", and the whole
+// names "." and ".." become "%2E" and "%2E%2E", so it can never leave its
+// folder; every other name is kept as it is.
+QString getEscapedName(const QString &name);
+
 // Free names for saving fileName into directory. The file name is reduced
 // with getSafeName first; a refused name gives an empty result.
 QString getSavableName(const QString &directory, const QString &fileName);

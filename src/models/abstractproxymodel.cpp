@@ -81,75 +81,116 @@ bool AbstractProxyModel::mapDropCoordinatesToSource(int row, int column, const Q
     return true;
 }
 
+std::optional<QModelIndex> AbstractProxyModel::mapParentFromSource(const QModelIndex &sourceParent) const
+{
+    if (!sourceParent.isValid())
+        return QModelIndex();
+    const QModelIndex mapped = mapFromSource(sourceParent);
+    if (!mapped.isValid())
+        return std::nullopt;
+    return mapped;
+}
+
 void AbstractProxyModel::sourceDataChanged(const QModelIndex &topLeft,
                                            const QModelIndex &bottomRight,
                                            const QVector<int> &roles, const QAbstractItemModel *)
 {
     if (!isMapped(topLeft) || !isMapped(bottomRight))
         return;
-    emit dataChanged(mapFromSource(topLeft), mapFromSource(bottomRight), roles);
+    const QModelIndex proxyTopLeft = mapFromSource(topLeft);
+    const QModelIndex proxyBottomRight = mapFromSource(bottomRight);
+    // A change the proxy does not show (below its top level) is not announced.
+    if (!proxyTopLeft.isValid() || !proxyBottomRight.isValid())
+        return;
+    emit dataChanged(proxyTopLeft, proxyBottomRight, roles);
 }
+
+// Row and column changes below a level the proxy does not show are left out
+// on both halves. A move across such a level is what the proxy sees of it: an
+// insertion where the block arrives, a removal where it leaves.
 
 void AbstractProxyModel::sourceRowsAboutToBeInserted(const QModelIndex &parent, int first,
                                                      int last, const QAbstractItemModel *)
 {
-    beginInsertRows(mapFromSource(parent), first, last);
+    if (const auto shown = mapParentFromSource(parent))
+        beginInsertRows(*shown, first, last);
 }
 
-void AbstractProxyModel::sourceRowsInserted(const QModelIndex &, int, int,
+void AbstractProxyModel::sourceRowsInserted(const QModelIndex &parent, int, int,
                                             const QAbstractItemModel *)
 {
-    endInsertRows();
+    if (mapParentFromSource(parent))
+        endInsertRows();
 }
 
 void AbstractProxyModel::sourceRowsAboutToBeRemoved(const QModelIndex &parent, int first,
                                                     int last, const QAbstractItemModel *)
 {
-    beginRemoveRows(mapFromSource(parent), first, last);
+    if (const auto shown = mapParentFromSource(parent))
+        beginRemoveRows(*shown, first, last);
 }
 
-void AbstractProxyModel::sourceRowsRemoved(const QModelIndex &, int, int,
+void AbstractProxyModel::sourceRowsRemoved(const QModelIndex &parent, int, int,
                                            const QAbstractItemModel *)
 {
-    endRemoveRows();
+    if (mapParentFromSource(parent))
+        endRemoveRows();
 }
 
 void AbstractProxyModel::sourceRowsAboutToBeMoved(const QModelIndex &sourceParent, int first,
                                                   int last, const QModelIndex &destinationParent,
                                                   int destinationRow, const QAbstractItemModel *)
 {
-    beginMoveRows(mapFromSource(sourceParent), first, last, mapFromSource(destinationParent),
-                  destinationRow);
+    const auto from = mapParentFromSource(sourceParent);
+    const auto to = mapParentFromSource(destinationParent);
+    if (from && to)
+        beginMoveRows(*from, first, last, *to, destinationRow);
+    else if (from)
+        beginRemoveRows(*from, first, last);
+    else if (to)
+        beginInsertRows(*to, destinationRow, destinationRow + last - first);
 }
 
-void AbstractProxyModel::sourceRowsMoved(const QModelIndex &, int, int, const QModelIndex &, int,
+void AbstractProxyModel::sourceRowsMoved(const QModelIndex &sourceParent, int, int,
+                                         const QModelIndex &destinationParent, int,
                                          const QAbstractItemModel *)
 {
-    endMoveRows();
+    const bool from = mapParentFromSource(sourceParent).has_value();
+    const bool to = mapParentFromSource(destinationParent).has_value();
+    if (from && to)
+        endMoveRows();
+    else if (from)
+        endRemoveRows();
+    else if (to)
+        endInsertRows();
 }
 
 void AbstractProxyModel::sourceColumnsAboutToBeInserted(const QModelIndex &parent, int first,
                                                         int last, const QAbstractItemModel *)
 {
-    beginInsertColumns(mapFromSource(parent), first, last);
+    if (const auto shown = mapParentFromSource(parent))
+        beginInsertColumns(*shown, first, last);
 }
 
-void AbstractProxyModel::sourceColumnsInserted(const QModelIndex &, int, int,
+void AbstractProxyModel::sourceColumnsInserted(const QModelIndex &parent, int, int,
                                                const QAbstractItemModel *)
 {
-    endInsertColumns();
+    if (mapParentFromSource(parent))
+        endInsertColumns();
 }
 
 void AbstractProxyModel::sourceColumnsAboutToBeRemoved(const QModelIndex &parent, int first,
                                                        int last, const QAbstractItemModel *)
 {
-    beginRemoveColumns(mapFromSource(parent), first, last);
+    if (const auto shown = mapParentFromSource(parent))
+        beginRemoveColumns(*shown, first, last);
 }
 
-void AbstractProxyModel::sourceColumnsRemoved(const QModelIndex &, int, int,
+void AbstractProxyModel::sourceColumnsRemoved(const QModelIndex &parent, int, int,
                                               const QAbstractItemModel *)
 {
-    endRemoveColumns();
+    if (mapParentFromSource(parent))
+        endRemoveColumns();
 }
 
 void AbstractProxyModel::sourceColumnsAboutToBeMoved(const QModelIndex &sourceParent, int first,
@@ -158,14 +199,28 @@ void AbstractProxyModel::sourceColumnsAboutToBeMoved(const QModelIndex &sourcePa
                                                      int destinationColumn,
                                                      const QAbstractItemModel *)
 {
-    beginMoveColumns(mapFromSource(sourceParent), first, last, mapFromSource(destinationParent),
-                     destinationColumn);
+    const auto from = mapParentFromSource(sourceParent);
+    const auto to = mapParentFromSource(destinationParent);
+    if (from && to)
+        beginMoveColumns(*from, first, last, *to, destinationColumn);
+    else if (from)
+        beginRemoveColumns(*from, first, last);
+    else if (to)
+        beginInsertColumns(*to, destinationColumn, destinationColumn + last - first);
 }
 
-void AbstractProxyModel::sourceColumnsMoved(const QModelIndex &, int, int, const QModelIndex &,
-                                            int, const QAbstractItemModel *)
+void AbstractProxyModel::sourceColumnsMoved(const QModelIndex &sourceParent, int, int,
+                                            const QModelIndex &destinationParent, int,
+                                            const QAbstractItemModel *)
 {
-    endMoveColumns();
+    const bool from = mapParentFromSource(sourceParent).has_value();
+    const bool to = mapParentFromSource(destinationParent).has_value();
+    if (from && to)
+        endMoveColumns();
+    else if (from)
+        endRemoveColumns();
+    else if (to)
+        endInsertColumns();
 }
 
 void AbstractProxyModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &parents,

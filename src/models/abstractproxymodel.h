@@ -8,6 +8,8 @@
 #include <QPersistentModelIndex>
 #include <QVector>
 
+#include <optional>
+
 // The base of the framework's proxies. It keeps no single source: every
 // signal of a source reaches the proxy as a call of one virtual that names
 // the source as its last argument, so one proxy can follow several sources.
@@ -57,6 +59,13 @@ public:
                                             const QAbstractItemModel *source) const;
 
     int layoutChangeDepth() const { return m_layoutChanges.size(); }
+
+    // The proxy parent under which the proxy shows the children of a source
+    // item, or nothing when it does not show that level. Row and column
+    // changes below a level not shown are left out of the proxy's own
+    // announcements. By default the source root is the proxy root and any
+    // other item is shown where mapFromSource puts it, if anywhere.
+    virtual std::optional<QModelIndex> mapParentFromSource(const QModelIndex &sourceParent) const;
 
 protected:
     VESTO_MODEL_SCOPE_GUARD_FRIENDS

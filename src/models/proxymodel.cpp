@@ -64,6 +64,13 @@ QModelIndex ProxyModel::mapToSource(const QModelIndex &proxyIndex) const
     return m_source->index(proxyIndex.row(), proxyIndex.column());
 }
 
+std::optional<QModelIndex> ProxyModel::mapParentFromSource(const QModelIndex &sourceParent) const
+{
+    if (sourceParent.isValid())
+        return std::nullopt;
+    return QModelIndex();
+}
+
 QModelIndex ProxyModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())

@@ -21,6 +21,8 @@ public:
 
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    // Flat: only the source root's children are shown.
+    std::optional<QModelIndex> mapParentFromSource(const QModelIndex &sourceParent) const override;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;

@@ -1,5 +1,7 @@
 #include "storage/localdatapaths.h"
 
+#include "core/filenametools.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
@@ -54,18 +56,6 @@ QString computePath(LocalDataLocation location, const QString &profileName)
     return QString();
 }
 
-// The profile name comes from the login name and the host: it must stay one
-// folder inside the application data folder.
-QString folderName(const QString &name)
-{
-    QString folder = name;
-    folder.replace(QLatin1Char('/'), QLatin1String("%2F"));
-    folder.replace(QLatin1Char('\\'), QLatin1String("%5C"));
-    if (folder == QLatin1String(".") || folder == QLatin1String(".."))
-        folder.replace(QLatin1Char('.'), QLatin1String("%2E"));
-    return folder;
-}
-
 } // namespace
 
 QString LocalDataPaths::path(LocalDataLocation location)
@@ -100,7 +90,9 @@ void LocalDataPaths::setProfileName(const QString &name)
 {
     PathState &paths = state();
     QMutexLocker locker(&paths.mutex);
-    paths.profileName = folderName(name);
+    // The profile name comes from the login name and the host: it must stay
+    // one folder inside the application data folder.
+    paths.profileName = FileNameTools::getEscapedName(name);
     for (int location = int(LocalDataLocation::Profile); location <= int(LocalDataLocation::ProfileStorage); ++location)
         paths.cache.remove(location);
 }

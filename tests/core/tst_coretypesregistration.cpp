@@ -36,15 +36,28 @@ class TestCoreTypesRegistration : public QObject
 {
     Q_OBJECT
 
+    static QList<QByteArray> registeredNames()
+    {
+        return {"std::chrono::milliseconds", "std::chrono::seconds", "Direction", "LogicalPosition", "Rotation",
+                "CheckMode", "AspectRatioMode", "ScaleMode", "ReadyStatus", "AsyncOperationState", "BasicError",
+                "Error", "FileFormat", "ShortUrl", "StrongShortUrl", "SimpleAsyncOperationResult",
+                "SimpleSyncOperationResult", "BoxType", "ThemeType"};
+    }
+
+    QHash<QByteArray, int> m_idsAfterRegistration;
+
 private slots:
+    // Runs first in a fresh process, before anything asks for a type's id
+    // (qMetaTypeId registers a declared type by itself): what is known
+    // right after the registration is what the registration made known.
     void initTestCase()
     {
-        // Nothing has named these yet: the registration is what makes them known.
-        QCOMPARE(QMetaType::type("Rotation"), int(QMetaType::UnknownType));
-        QCOMPARE(QMetaType::type("std::chrono::seconds"), int(QMetaType::UnknownType));
-        QCOMPARE(QMetaType::type("SimpleSyncOperationResult"), int(QMetaType::UnknownType));
+        for (const QByteArray &name : registeredNames())
+            QVERIFY2(QMetaType::type(name.constData()) == QMetaType::UnknownType, name.constData());
         QVERIFY(!VariantComparison::hasComparator(QMetaType::QString));
         static const CoreTypesRegistration registration;
+        for (const QByteArray &name : registeredNames())
+            m_idsAfterRegistration.insert(name, QMetaType::type(name.constData()));
     }
 
     void namesAreRegistered_data()
@@ -72,13 +85,16 @@ private slots:
                                                    << qMetaTypeId<SimpleSyncOperationResult>();
         QTest::newRow("BoxType") << QByteArray("BoxType") << qMetaTypeId<BoxType>();
         QTest::newRow("ThemeType") << QByteArray("ThemeType") << qMetaTypeId<ThemeType>();
+        QCOMPARE(m_idsAfterRegistration.size(), registeredNames().size());
     }
 
     void namesAreRegistered()
     {
         QFETCH(QByteArray, name);
         QFETCH(int, id);
-        QCOMPARE(QMetaType::type(name.constData()), id);
+        QVERIFY(registeredNames().contains(name));
+        // Known through the registration, and as the type the name stands for.
+        QCOMPARE(m_idsAfterRegistration.value(name, int(QMetaType::UnknownType)), id);
         QVERIFY(QMetaType(id).isValid());
     }
 

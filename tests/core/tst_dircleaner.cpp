@@ -131,6 +131,14 @@ void tst_DirCleaner::threadPool()
     QVERIFY(cleaner.clean(QDir(tree), Launch::Asynchronous, 0ms));
     QTRY_COMPARE(log, QStringList({"about:pool", "cleaned:pool:gone"}));
     QVERIFY(!QFileInfo::exists(tree));
+
+    // The finished removal is forgotten: the same folder made again is
+    // removed by the next clean.
+    makeTree("pool");
+    QVERIFY(cleaner.clean(QDir(tree), Launch::Asynchronous, 0ms));
+    QTRY_VERIFY(!QFileInfo::exists(tree));
+    QTRY_COMPARE(log.size(), 4);
+    QCOMPARE(log.mid(2), QStringList({"about:pool", "cleaned:pool:gone"}));
 }
 
 void tst_DirCleaner::secondCleanWhileRunning()

@@ -28,6 +28,8 @@ private slots:
     void savableName();
     void outsideNamesStayInFolder_data();
     void outsideNamesStayInFolder();
+    void escapedNamesStayOneLevel_data();
+    void escapedNamesStayOneLevel();
     void localFilesAndNames();
     void dirMakePath();
     void dirRemoveFiles();
@@ -181,6 +183,27 @@ void tst_FileNames::outsideNamesStayInFolder_data()
     QTest::newRow("ends in dot-dot") << "a/.." << QString();
     QTest::newRow("ordinary") << "photo 1.jpg" << "photo 1.jpg";
     QTest::newRow("hidden") << ".profile" << ".profile";
+}
+
+void tst_FileNames::escapedNamesStayOneLevel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("ordinary login") << "alice_pbx.example.com" << "alice_pbx.example.com";
+    QTest::newRow("dots inside") << "a..b" << "a..b";
+    QTest::newRow("slashes") << "../../etc" << "..%2F..%2Fetc";
+    QTest::newRow("backslashes") << "a\\b" << "a%5Cb";
+    QTest::newRow("dot-dot alone") << ".." << "%2E%2E";
+    QTest::newRow("dot alone") << "." << "%2E";
+}
+
+void tst_FileNames::escapedNamesStayOneLevel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, escaped);
+    QCOMPARE(FileNameTools::getEscapedName(name), escaped);
+    const QString path = m_dir->path() + QLatin1Char('/') + FileNameTools::getEscapedName(name);
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(m_dir->path()).absoluteFilePath());
 }
 
 void tst_FileNames::outsideNamesStayInFolder()

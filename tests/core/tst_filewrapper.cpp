@@ -158,6 +158,14 @@ void tst_FileWrapper::saveIsWholeAndPrivate()
     QVERIFY(FileWrapper(&open).save("new"));
     QCOMPARE(contentOf(path), QByteArray("new"));
 
+    // A file that cannot be made fails, with nothing to write as well.
+    const QString underFile = path + "/inside/empty.bin"; // its folder would be a file
+    for (const QByteArray &content : {QByteArray(), QByteArray("x")}) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("save: can't open file (%1)").arg(underFile)));
+        QVERIFY(!FileWrapper(underFile).save(content));
+    }
+    QVERIFY(QFileInfo(path).isFile());
+
     // A file that cannot be replaced keeps its content.
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     const bool writable = QFileInfo(m_dir->path()).isWritable(); // true when run as root

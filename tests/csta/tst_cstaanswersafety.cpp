@@ -6,6 +6,7 @@
 
 #include "csta/messages/agentstaterequests.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/conferencemanagement.h"
 #include "csta/messages/devicerequests.h"
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/loginrequest.h"
@@ -28,6 +29,12 @@ enum Kind {
     AddImGroup,
     ChangeImGroupNtf,
     SetImGroupBuddy,
+    AllocConfId,
+    RegisterConfId,
+    ReleaseConfId,
+    AddConference,
+    UpdateConference,
+    ListConferences,
 };
 
 std::unique_ptr<ResponseParser> create(int kind)
@@ -42,6 +49,12 @@ std::unique_ptr<ResponseParser> create(int kind)
     case AddImGroup: return std::unique_ptr<ResponseParser>(new AddImGroupRequest);
     case ChangeImGroupNtf: return std::unique_ptr<ResponseParser>(new ChangeImGroupNtfRequest);
     case SetImGroupBuddy: return std::unique_ptr<ResponseParser>(new SetImGroupBuddyRequest);
+    case AllocConfId: return std::unique_ptr<ResponseParser>(new AllocConfIdRequest);
+    case RegisterConfId: return std::unique_ptr<ResponseParser>(new RegisterConfIdRequest(L"c1"));
+    case ReleaseConfId: return std::unique_ptr<ResponseParser>(new ReleaseConfIdRequest(L"c1"));
+    case AddConference: return std::unique_ptr<ResponseParser>(new ConfAddRequest(ConferenceInfo()));
+    case UpdateConference: return std::unique_ptr<ResponseParser>(new ConfUpdateRequest(ConferenceInfo()));
+    case ListConferences: return std::unique_ptr<ResponseParser>(new ConfGetListRequest(L"o1"));
     }
     return nullptr;
 }
@@ -90,6 +103,15 @@ void TestCstaAnswerSafety::answers_data()
                                                  "</ChangeGroupNtfResponse>"},
         {"chat group as buddy", SetImGroupBuddy, "<SetImGroupBuddyResponse><groupId>g1</groupId><buddy>true</buddy>"
                                                  "</SetImGroupBuddyResponse>"},
+        {"allocate conference id", AllocConfId, "<AllocConfIdResponse><res>Success</res><accessId>4711</accessId>"
+                                                "</AllocConfIdResponse>"},
+        {"register conference id", RegisterConfId, "<RegisterConfIdResponse><res>Success</res></RegisterConfIdResponse>"},
+        {"release conference id", ReleaseConfId, "<ReleaseConfIdResponse/>"},
+        {"add conference", AddConference, "<CreateConferenceResponse><res>Success</res></CreateConferenceResponse>"},
+        {"update conference", UpdateConference, "<UpdateConferenceResponse><res>Success</res></UpdateConferenceResponse>"},
+        {"list conferences", ListConferences, "<GetConfListResponse><res>Success</res><iter>7</iter><conferences "
+                                              "totalCount=\"1\" lastChunk=\"Y\"><conf><confId>1</confId></conf>"
+                                              "</conferences></GetConfListResponse>"},
     };
     for (const auto& r : requests) {
         // Only the flagged form carries the PBX's text itself.
@@ -132,6 +154,10 @@ void TestCstaAnswerSafety::answers()
             QVERIFY(r->groupId.empty());
         if (auto* r = dynamic_cast<MonitorStartResponse*>(request->getResponse()))
             QVERIFY(r->monitorCrossRefID.empty());
+        if (auto* r = dynamic_cast<AllocConfIdResponse*>(request->getResponse()))
+            QVERIFY(r->accessId.empty());
+        if (auto* r = dynamic_cast<GetConfListResponse*>(request->getResponse()))
+            QVERIFY(r->conferences.empty());
     }
 }
 

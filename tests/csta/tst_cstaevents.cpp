@@ -189,6 +189,28 @@ void TestCstaEvents::callStateEvents_data()
                                                    "<calledDevice><deviceIdentifier>9</deviceIdentifier></calledDevice>"
                                                    "</OriginatedEvent>")
                                 << true << QByteArray("c6") << QByteArray("9");
+    // Whatever the kind, an event without its monitor is refused (its fields
+    // still read), and a text that is not XML is dropped with nothing read.
+    const char* kinds[] = {"cleared", "diverted", "service initiated", "network reached", "originated"};
+    const char* bodies[][3] = {
+        {"ConnectionClearedEvent", "droppedConnection", "releasingDevice"},
+        {"DivertedEvent", "connection", "newDestination"},
+        {"ServiceInitiatedEvent", "initiatedConnection", "initiatingDevice"},
+        {"NetworkReachedEvent", "outboundConnection", "networkInterfaceUsed"},
+        {"OriginatedEvent", "originatedConnection", "calledDevice"},
+    };
+    for (int kind = 1; kind <= 5; ++kind) {
+        const auto& b = bodies[kind - 1];
+        const QByteArray unmonitored = QByteArray("<") + b[0] + "><" + b[1] + "><callID>x" + QByteArray::number(kind)
+                                       + "</callID></" + b[1] + "><" + b[2] + "><deviceIdentifier>d</deviceIdentifier></"
+                                       + b[2] + "></" + b[0] + ">";
+        QTest::addRow("%s without cross ref", kinds[kind - 1])
+            << kind << unmonitored << false << "x" + QByteArray::number(kind) << QByteArray("d");
+        QTest::addRow("%s: not xml is dropped", kinds[kind - 1]) << kind << QByteArray("<<") << false << QByteArray()
+                                                                 << QByteArray();
+        QTest::addRow("%s: empty is dropped", kinds[kind - 1]) << kind << QByteArray() << false << QByteArray()
+                                                               << QByteArray();
+    }
 }
 
 void TestCstaEvents::callStateEvents()
@@ -206,7 +228,7 @@ void TestCstaEvents::callStateEvents()
     };
     switch (kind) {
     case 0: { FailedEvent e; e.parse(doc); check(e, e.params.callingDevice); QVERIFY(e.params.calledDevice.empty()); break; }
-    case 1: { ConnectionClearedEvent e; e.parse(doc); check(e, e.params.releasingDevice); QCOMPARE(e.params.cause, std::string("normalClearing")); break; }
+    case 1: { ConnectionClearedEvent e; e.parse(doc); check(e, e.params.releasingDevice); QCOMPARE(e.params.cause, std::string(callID == "c2" ? "normalClearing" : "")); break; }
     case 2: { DivertedEvent e; e.parse(doc); check(e, e.params.newDestination); break; }
     case 3: { ServiceInitiatedEvent e; e.parse(doc); check(e, e.params.initiatingDevice); break; }
     case 4: { NetworkReachedEvent e; e.parse(doc); check(e, e.params.networkInterfaceUsed); break; }

@@ -327,6 +327,8 @@ void TestCstaGroupEvents::conferenceEvents()
     QVERIFY(one.parse("<ConfAddParticipEvent><mute>1</mute></ConfAddParticipEvent>"));
     QVERIFY(!one.params.mute);
     QVERIFY(!ParticipChangedEvent().parse("<ConfDelEvent/>"));
+    // The root element decides, never a participant event's name in a text.
+    QVERIFY(!ParticipChangedEvent().parse("<ConfDelEvent><name>ConfAddParticipEvent</name></ConfDelEvent>"));
     ConfAboutToStartEvent soon;
     QVERIFY(soon.parse("<ConfAboutStartEvent><startIn>7x</startIn></ConfAboutStartEvent>"));
     QCOMPARE(soon.params.startIn, 7);

@@ -265,6 +265,33 @@ private slots:
         QCOMPARE(link.record->connectCalls.load(), 0); // no callback once stopped
     }
 
+    void secondAsyncConnectHearsTheResult()
+    {
+        // A plain server holds the TLS handshake until it drops the link.
+        TestPbxPeer::Options options;
+        options.tls = false;
+        TestPbxPeer peer(options);
+        QVERIFY(peer.start());
+        Link link;
+        link.create(peer, true);
+        link.connectAsync();
+        QVERIFY(peer.waitForConnection(1, 5000));
+        std::atomic<int> secondResult {-1};
+        std::atomic<int> secondCalls {0};
+        AsyncResponseCallback second = [&](_AsyncResponseParams &params) {
+            secondResult = params.result;
+            ++secondCalls;
+        };
+        QCOMPARE(link.connector->AsyncConnect(second), 0);
+        peer.dropLink();
+        QTRY_COMPARE(secondCalls.load(), 1);
+        QCOMPARE(secondResult.load(), int(CSTA_SERVER_ERROR));
+        QCOMPARE(link.record->connectCalls.load(), 0);
+        link.connector.reset();
+        QCOMPARE(secondCalls.load(), 1);
+        QVERIFY(!peer.waitForConnection(2, 200)); // no second link
+    }
+
     void reassemblesFrames()
     {
         TestPbxPeer peer;
@@ -334,6 +361,9 @@ private slots:
         QTest::newRow("server closes") << 0 << true << closed;
         QTest::newRow("server closes, plain") << 0 << false << closed;
         QTest::newRow("length below header") << 1 << true << "Invalid frame length";
+        // A header announcing the largest frame, a later frame swallowed into
+        // it, then silence: the frame is given up after the time-out.
+        QTest::newRow("frame never completes") << 2 << true << "Frame not complete within 1 s";
     }
 
     void linkFailures()
@@ -350,6 +380,10 @@ private slots:
         peer.withhold("Wait");
         Link link;
         link.create(peer, tls);
+        if (how == 2)
+            link.connector->SetTimeout(1);
+        EventSink sink;
+        link.connector->RegisterEventProcessor("TestEvent", sink.processor());
         link.connectAsync();
         QTRY_COMPARE(link.record->connectResult.load(), 0);
         QVERIFY(peer.waitForConnection(1, 5000));
@@ -365,8 +399,11 @@ private slots:
         QVERIFY(peer.waitForReceived(1, 5000));
         if (how == 0)
             peer.dropLink();
-        else
+        else if (how == 1)
             peer.sendWrites({std::string("\0\0\0\x04" "0001", 8)});
+        else
+            peer.sendWrites({std::string("\0\xff\xff\xff" "9999<TestEvent>", 19),
+                             TestPbxPeer::frame(9999, testEvent(1))});
         QTRY_COMPARE(link.record->errorCount(), 1);
         waiter.join();
         QCOMPARE(waitResult.load(), 0);
@@ -377,6 +414,7 @@ private slots:
         QCOMPARE(link.record->errorCount(), 1); // exactly once
         QVERIFY(logger.contains(logLine.toStdString()));
         QVERIFY(!logger.contains("Socket error during read data"));
+        QCOMPARE(sink.count(), 0);
     }
 
     void stopReportsNoNetworkError()

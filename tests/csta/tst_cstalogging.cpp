@@ -247,6 +247,9 @@ private slots:
         QTest::newRow("login answer, both quote styles")
             << QByteArray("<loginResponce Code=\"0\" kivClientEncKey=\"abcd\" softPhonePwd='sp1' ctiToken=\"c\">ok</loginResponce>")
             << QByteArray("<loginResponce Code=\"0\" kivClientEncKey=\"****\" softPhonePwd='***' ctiToken=\"*\">ok</loginResponce>");
+        QTest::newRow("web session token of a login answer")
+            << QByteArray("<loginResponce Code=\"0\" wwwUuid=\"f00d\" ext=\"201\">ok</loginResponce>")
+            << QByteArray("<loginResponce Code=\"0\" wwwUuid=\"****\" ext=\"201\">ok</loginResponce>");
         QTest::newRow("multi-factor event token")
             << QByteArray("<loginMFAEvent Code=\"50\" authSessionToken=\"s3ss\"/>")
             << QByteArray("<loginMFAEvent Code=\"50\" authSessionToken=\"****\"/>");

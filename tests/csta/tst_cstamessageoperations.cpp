@@ -144,6 +144,12 @@ void TestCstaMessageOperations::acknowledgementDocuments_data()
         << QString::fromStdString(kDecl)
                + "<messageAck to=\"a&amp;b&quot;/&gt;&lt;x y=&apos;1&apos;\" code=\"IMS_DELIVERED\" "
                  "msgId=\"&lt;m&gt;\" reqId=\"r&amp;amp;\" persistId=\"p&quot;q\" recipType=\"System\"></messageAck>";
+    QTest::newRow("control bytes become blanks")
+        << QString("a\x02" "b") << QString("m\x11") << "r1" << int(IMS_BIN_REQUEST) << "p1" << QString("x\x1B.pdf")
+        << 1ull << false << NoContext << int(ImRecipUser)
+        << QString::fromStdString(kDecl)
+               + "<messageAck to=\"a b\" code=\"IMS_BIN_REQUEST\" msgId=\"m \" reqId=\"r1\" persistId=\"p1\" "
+                 "recipType=\"User\"><binRequest docName=\"x .pdf\" contentSize=\"1\"/></messageAck>";
     QTest::newRow("wide text as UTF-8")
         << QString::fromUtf8("Zoë") << "m1" << "r1" << int(IMS_SAVED) << "p1" << "" << 0ull << false << NoContext
         << int(ImRecipUser)

@@ -427,6 +427,11 @@ void TestCstaMoreEvents::mailNotices()
     QVERIFY(vod.parse("<VmOnDeviceStateEvent><state>vs2cg_playing</state><mediaType>VoiceMail</mediaType>"
                       "</VmOnDeviceStateEvent>"));
     QCOMPARE(vod.params.state, VodPlaying);
+    QCOMPARE(vod.params.mediaType, MediaVoiceMail);
+    VODStateEvent fax;
+    QVERIFY(fax.parse("<VmOnDeviceStateEvent><mailId>m7</mailId><mediaType>Fax</mediaType></VmOnDeviceStateEvent>"));
+    QCOMPARE(fax.params.mediaType, MediaFax);
+    QCOMPARE(fax.params.mailId, std::string("m7"));
     QCOMPARE(toVmOnDeviceState("VS2CG_PLAYING"), VodUnknown);
     GreetInfoEvent greeting("GreetingReadyEvent");
     QVERIFY(greeting.parse("<GreetingReadyEvent ownerId=\"207\" ownerType=\"group\"><name>Holiday</name><index>2</index>"

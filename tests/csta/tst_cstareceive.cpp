@@ -372,9 +372,11 @@ private slots:
         QTest::newRow("no total") << QList<int>{1} << QList<int>{0} << 1 << true;
         QTest::newRow("negative total") << QList<int>{1} << QList<int>{-4} << 1 << true;
         QTest::newRow("number passes the total") << QList<int>{1, 7} << QList<int>{2, 2} << 2 << true;
-        QTest::newRow("negative number") << QList<int>{1, -1} << QList<int>{3, 3} << 2 << true;
-        QTest::newRow("number never reaches the total") << QList<int>{1, 2} << QList<int>{3, 3} << 4 << false;
-        QTest::newRow("content restarts for ever") << QList<int>{1} << QList<int>{3} << 4 << false;
+        QTest::newRow("negative number") << QList<int>{1, -1} << QList<int>{3, 3} << 2 << false;
+        // A part that does not come after the one before ends the download.
+        QTest::newRow("number stops advancing") << QList<int>{1, 2} << QList<int>{3, 3} << 3 << false;
+        QTest::newRow("content restarts") << QList<int>{1} << QList<int>{3} << 2 << false;
+        QTest::newRow("number goes back") << QList<int>{1, 2, 1} << QList<int>{4, 4, 4} << 3 << false;
         QTest::newRow("absurd total") << QList<int>{1} << QList<int>{2000000000} << 1 << false;
         QTest::newRow("total grows on the way") << QList<int>{1, 2, 3} << QList<int>{2, 50, 50} << 3 << false;
     }

@@ -178,29 +178,30 @@ void TestCstaRequests::passwordAnswers_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("success");
+    QTest::addColumn<QByteArray>("reasonValue");
     QTest::newRow("requirements") << 0 << QByteArray("<GetPasswordRequirementsResponse><description>8+</description>"
                                                      "</GetPasswordRequirementsResponse>")
-                                  << true << 0 << false;
-    QTest::newRow("requirements without description") << 0 << QByteArray("<GetPasswordRequirementsResponse/>") << false << 0 << false;
+                                  << true << 0 << false << QByteArray();
+    QTest::newRow("requirements without description") << 0 << QByteArray("<GetPasswordRequirementsResponse/>") << false << 0 << false << QByteArray();
     QTest::newRow("too short") << 1 << QByteArray("<ValidatePasswordResponse><reason>TooShort</reason><reasonValue>8"
                                                   "</reasonValue></ValidatePasswordResponse>")
-                               << true << 6 << false;
+                               << true << 6 << false << QByteArray("8");
     QTest::newRow("misspelt reason") << 1 << QByteArray("<ValidatePasswordResponse><reason>Tooshort</reason>"
                                                         "</ValidatePasswordResponse>")
-                                     << true << 0 << false;
-    QTest::newRow("root without reason") << 1 << QByteArray("<ValidatePasswordResponse/>") << true << 1 << false;
-    QTest::newRow("neither") << 1 << QByteArray("<Other/>") << false << 1 << false;
+                                     << true << 0 << false << QByteArray();
+    QTest::newRow("root without reason") << 1 << QByteArray("<ValidatePasswordResponse/>") << true << 1 << false << QByteArray();
+    QTest::newRow("neither") << 1 << QByteArray("<Other/>") << false << 1 << false << QByteArray();
     QTest::newRow("error answer") << 1 << QByteArray("<CSTAErrorCode><operation>x</operation></CSTAErrorCode>")
-                                  << false << 0 << false;
+                                  << false << 0 << false << QByteArray();
     QTest::newRow("change ok") << 2 << QByteArray("<ChangePasswordResponse><reason>OK</reason><success>true</success>"
                                                   "</ChangePasswordResponse>")
-                               << true << 1 << true;
+                               << true << 1 << true << QByteArray();
     QTest::newRow("change capital success") << 2 << QByteArray("<ChangePasswordResponse><reason>OK</reason><success>"
                                                                "TRUE</success></ChangePasswordResponse>")
-                                            << true << 1 << false;
+                                            << true << 1 << false << QByteArray();
     QTest::newRow("change without success") << 2 << QByteArray("<ChangePasswordResponse><reason>OldPasswordMismatch"
                                                                "</reason></ChangePasswordResponse>")
-                                            << false << 4 << false;
+                                            << false << 4 << false << QByteArray();
 }
 
 void TestCstaRequests::passwordAnswers()
@@ -210,6 +211,7 @@ void TestCstaRequests::passwordAnswers()
     QFETCH(bool, ok);
     QFETCH(int, result);
     QFETCH(bool, success);
+    QFETCH(QByteArray, reasonValue);
     std::unique_ptr<GetPasswordRequirementsRequest> request;
     if (kind == 0)
         request.reset(new GetPasswordRequirementsRequest);
@@ -218,8 +220,11 @@ void TestCstaRequests::passwordAnswers()
     else
         request.reset(new PasswordChangeRequest("a", "b"));
     QCOMPARE(request->parse(answer.toStdString()), ok);
-    if (kind >= 1)
-        QCOMPARE(int(static_cast<ValidatePasswordRequest*>(request.get())->validateResponse()->result), result);
+    if (kind >= 1) {
+        const auto* validated = static_cast<ValidatePasswordRequest*>(request.get())->validateResponse();
+        QCOMPARE(int(validated->result), result);
+        QCOMPARE(QByteArray::fromStdString(validated->reasonValue), reasonValue);
+    }
     if (kind == 2) {
         auto* change = static_cast<PasswordChangeRequest*>(request.get());
         QCOMPARE(change->changeResponse()->success, success);

@@ -14,6 +14,8 @@
 
 #include "support/testmain.h"
 
+#include <cstring>
+
 #include <boost/make_shared.hpp>
 
 #include <map>
@@ -540,6 +542,27 @@ void TestCstaRules::notificationEnvelopes()
              QByteArray::fromStdString(kDecl + "<VmNtfAdd></VmNtfAdd>"));
     QCOMPARE(QByteArray::fromStdString(VmNtfGetListRequest().toXml()),
              QByteArray::fromStdString(kDecl + "<VmNtfGetList></VmNtfGetList>"));
+
+    // A rule as the add request writes it comes back in a list answer with
+    // its id: the reader takes every value the writer wrote.
+    const RuleNodePtr named = createNtfRule("", 7, true, "Boss <urgent> & co",
+                                            boost::dynamic_pointer_cast<VmNtfRule>(sampleNtfRule())->parts);
+    std::string stored = VmNtfAddRequest(named).toXml().substr(kDecl.size());
+    QVERIFY(stored.find("<name>Boss &lt;urgent&gt; &amp; co</name>") != std::string::npos);
+    stored.replace(0, std::strlen("<VmNtfAdd>"), "<VmNtfRule><ruleId>r&amp;9</ruleId>");
+    stored.replace(stored.size() - std::strlen("</VmNtfAdd>"), std::strlen("</VmNtfAdd>"), "</VmNtfRule>");
+    VmNtfGetListRequest readBack;
+    QVERIFY(readBack.parse("<VmNtfGetListResponse totalCount=\"1\">" + stored + "</VmNtfGetListResponse>"));
+    QCOMPARE(int(readBack.listResponse()->rules.size()), 1);
+    const auto back = boost::dynamic_pointer_cast<VmNtfRule>(readBack.listResponse()->rules[0]);
+    QVERIFY(back);
+    QCOMPARE(back->ruleId, std::string("r&9"));
+    QCOMPARE(int(back->number), 7);
+    QVERIFY(back->enabled);
+    QCOMPARE(back->ruleName, std::string("Boss <urgent> & co"));
+    QCOMPARE(back->serialize(), boost::dynamic_pointer_cast<VmNtfRule>(named)->serialize());
+    QCOMPARE(QByteArray::fromStdString(VmNtfUpdateRequest(L"r&9", back).toXml()),
+             QByteArray::fromStdString(VmNtfUpdateRequest(L"r&9", named).toXml()));
 
     VmNtfAddRequest add;
     QVERIFY(add.parse("<VmNtfAddResponse><ruleId>5</ruleId></VmNtfAddResponse>"));

@@ -1,6 +1,7 @@
 // Fixed protocol words, the buddy list and the location fragments.
 
 #include "csta/messages/buddylist.h"
+#include "csta/messages/callenums.h"
 #include "csta/messages/locationentry.h"
 #include "csta/messages/protocolvalues.h"
 #include "csta/xml/xmldocument.h"
@@ -13,6 +14,9 @@ class TestCstaValues : public QObject
 
 private slots:
     void singleValued();
+    void callAndDeviceWords_data();
+    void callAndDeviceWords();
+    void callAndDeviceValuesRoundTrip();
     void allWordsRoundTrip();
     void flagSets_data();
     void flagSets();
@@ -47,6 +51,115 @@ void TestCstaValues::singleValued()
     QCOMPARE(str2GroupUserConfStatus("ConfLeft"), ConfLeft);
     QCOMPARE(str2GroupUserConfStatus("confleft"), ConfAccepted);
     QCOMPARE(str2GroupUserConfStatus(""), ConfAccepted);
+}
+
+namespace {
+
+// The value a call or device word converts to, by the kind of word.
+int callWordValue(const QByteArray& kind, const std::string& text)
+{
+    if (kind == "state")
+        return str2CstaCallState(text);
+    if (kind == "direction")
+        return str2CstaCallDirection(text);
+    if (kind == "address space")
+        return str2CstaCallAddressSpace(text);
+    if (kind == "service class")
+        return str2CstaCallServiceClass(text);
+    if (kind == "command")
+        return int(str2CstaCallCmd(text));
+    if (kind == "via")
+        return str2CstaCallCmdVia(text);
+    if (kind == "change")
+        return str2NtfChangeType(text);
+    if (kind == "device type")
+        return str2CstaDeviceType(text);
+    return -1;
+}
+
+} // namespace
+
+void TestCstaValues::callAndDeviceWords_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("hold-onhold state") << QByteArray("state") << QByteArray("Hold-OnHold") << 8;
+    QTest::newRow("hold is no state") << QByteArray("state") << QByteArray("Hold") << 0;
+    QTest::newRow("held state") << QByteArray("state") << QByteArray("Held") << 6;
+    QTest::newRow("held in capitals") << QByteArray("state") << QByteArray("HELD") << 0;
+    QTest::newRow("failed state") << QByteArray("state") << QByteArray("Failed") << 10;
+    QTest::newRow("empty state") << QByteArray("state") << QByteArray() << 0;
+    QTest::newRow("hold command") << QByteArray("command") << QByteArray("Hold") << 8;
+    QTest::newRow("held is no command") << QByteArray("command") << QByteArray("Held") << 0;
+    QTest::newRow("create conference command") << QByteArray("command") << QByteArray("CreateConf") << 512;
+    QTest::newRow("empty command") << QByteArray("command") << QByteArray() << 0;
+    QTest::newRow("direction") << QByteArray("direction") << QByteArray("Incoming") << 1;
+    QTest::newRow("direction in capitals") << QByteArray("direction") << QByteArray("OUTGOING") << 2;
+    QTest::newRow("direction in small letters") << QByteArray("direction") << QByteArray("incoming") << 1;
+    QTest::newRow("direction longer") << QByteArray("direction") << QByteArray("Incomings") << 0;
+    QTest::newRow("direction shorter") << QByteArray("direction") << QByteArray("Incomin") << 0;
+    QTest::newRow("empty direction") << QByteArray("direction") << QByteArray() << 0;
+    QTest::newRow("address space") << QByteArray("address space") << QByteArray("Guest") << 5;
+    QTest::newRow("address space in capitals") << QByteArray("address space") << QByteArray("GUEST") << 0;
+    QTest::newRow("empty address space") << QByteArray("address space") << QByteArray() << 0;
+    QTest::newRow("service class") << QByteArray("service class") << QByteArray("SERVICE_BIND") << 12;
+    QTest::newRow("service class in small letters") << QByteArray("service class") << QByteArray("service_vm") << 0;
+    QTest::newRow("empty service class") << QByteArray("service class") << QByteArray() << 0;
+    QTest::newRow("via phone") << QByteArray("via") << QByteArray("Phn") << 2;
+    QTest::newRow("via in capitals") << QByteArray("via") << QByteArray("KIV") << 0;
+    QTest::newRow("empty via") << QByteArray("via") << QByteArray() << 0;
+    QTest::newRow("change") << QByteArray("change") << QByteArray("changed") << 3;
+    QTest::newRow("change in capitals") << QByteArray("change") << QByteArray("Added") << 0;
+    QTest::newRow("empty change") << QByteArray("change") << QByteArray() << 0;
+    QTest::newRow("address device") << QByteArray("device type") << QByteArray("address") << 1;
+    QTest::newRow("device word") << QByteArray("device type") << QByteArray("device") << 0;
+    QTest::newRow("address in capitals") << QByteArray("device type") << QByteArray("Address") << 0;
+    QTest::newRow("empty device type") << QByteArray("device type") << QByteArray() << 0;
+}
+
+void TestCstaValues::callAndDeviceWords()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, text);
+    QFETCH(int, value);
+    QCOMPARE(callWordValue(kind, text.toStdString()), value);
+}
+
+void TestCstaValues::callAndDeviceValuesRoundTrip()
+{
+    for (int v = 0; v <= 10; ++v)
+        QCOMPARE(int(str2CstaCallState(cstaCallState2Str(CstaCallState(v)))), v);
+    QCOMPARE(cstaCallState2Str(CallStateHoldOtherHold), std::string("Hold-OnHold"));
+    for (int v = 1; v <= 2; ++v)
+        QCOMPARE(int(str2CstaCallDirection(cstaCallDirection2Str(CstaCallDirection(v)))), v);
+    for (int v = 1; v <= 5; ++v)
+        QCOMPARE(int(str2CstaCallAddressSpace(cstaCallAddressSpace2Str(CstaCallAddressSpace(v)))), v);
+    for (int v = 0; v <= 12; ++v)
+        QCOMPARE(int(str2CstaCallServiceClass(cstaCallServiceClass2Str(CstaCallServiceClass(v)))), v);
+    for (int v = 1; v <= 3; ++v)
+        QCOMPARE(int(str2NtfChangeType(ntfChangeType2Str(NtfChangeType(v)))), v);
+    for (int v = 0; v <= 1; ++v)
+        QCOMPARE(int(str2CstaDeviceType(cstaDeviceType2Str(CstaDeviceType(v)))), v);
+    QCOMPARE(cstaDeviceCallControlMode2Str(DeviceCallControlClient), std::string("client"));
+    QCOMPARE(cstaDeviceCallControlMode2Str(DeviceCallControlPhone), std::string("phone"));
+
+    // Value 0 has a word only where the value means something; values
+    // outside the tables have none.
+    QCOMPARE(cstaCallState2Str(CallStateNull), std::string("Null"));
+    QCOMPARE(cstaCallServiceClass2Str(SERVICE_UNDEFINED), std::string("SERVICE_UNDEFINED"));
+    QCOMPARE(cstaDeviceType2Str(CstaDeviceTypeDevice), std::string("device"));
+    QCOMPARE(cstaCallDirection2Str(CallDirectionNone), std::string());
+    QCOMPARE(cstaCallAddressSpace2Str(AddressSpaceNone), std::string());
+    QCOMPARE(ntfChangeType2Str(NtfChangeNone), std::string());
+    QCOMPARE(cstaCallState2Str(CstaCallState(11)), std::string());
+    QCOMPARE(cstaCallState2Str(CstaCallState(-1)), std::string());
+    QCOMPARE(cstaCallServiceClass2Str(CstaCallServiceClass(13)), std::string());
+    QCOMPARE(cstaCallDirection2Str(CstaCallDirection(3)), std::string());
+    QCOMPARE(cstaCallAddressSpace2Str(CstaCallAddressSpace(6)), std::string());
+    QCOMPARE(ntfChangeType2Str(NtfChangeType(4)), std::string());
+    QCOMPARE(cstaDeviceType2Str(CstaDeviceType(2)), std::string());
+    QCOMPARE(cstaDeviceCallControlMode2Str(CstaDeviceCallControlMode(2)), std::string());
 }
 
 void TestCstaValues::allWordsRoundTrip()

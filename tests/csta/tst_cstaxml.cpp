@@ -52,6 +52,8 @@ private slots:
     void responseExists();
     void valueOfAttributeNodeIsEmptyAndLogged();
     void nodeReaders();
+    void documentTypesAreRefused_data();
+    void documentTypesAreRefused();
     void selectionBounds();
     void escapeSymbols_data();
     void escapeSymbols();
@@ -225,6 +227,50 @@ void TestCstaXml::nodeReaders()
     QVERIFY(!getNameNode(root->children, "zz"));
     QCOMPARE(getNodeContentInt(getNameNode(root->children, "a")), 1);
     QCOMPARE(std::string(reinterpret_cast<const char*>(getNodeName(xmlText("/r/b"), doc.context()))), std::string("b"));
+}
+
+// The PBX never sends a document type declaration; one from elsewhere could
+// declare entities that grow without bound when texts or attributes are read,
+// or name files and hosts to load. Every parse refuses such a document.
+void TestCstaXml::documentTypesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    const QByteArray big = "<!ENTITY big \"" + QByteArray(4096, 'x') + "\">";
+    QTest::newRow("entity in element text")
+        << "<!DOCTYPE r [" + big + "]><r><a>&big;&big;&big;&big;</a><b n=\"1\">plain</b></r>";
+    QTest::newRow("entity in an attribute")
+        << "<!DOCTYPE r [" + big + "]><r><a>plain</a><b n=\"&big;&big;&big;&big;\">plain</b></r>";
+    QTest::newRow("nested entities") << QByteArray(
+        "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><r><a>&c;&c;</a><b n=\"&c;\">plain</b></r>");
+    QTest::newRow("external entity") << QByteArray(
+        "<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><r><a>&e;</a><b n=\"1\">plain</b></r>");
+    QTest::newRow("external subset") << QByteArray(
+        "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><a>1</a><b n=\"1\">plain</b></r>");
+    QTest::newRow("declaration alone") << QByteArray("<!DOCTYPE r><r><a>1</a><b n=\"1\">plain</b></r>");
+    QTest::newRow("after the xml declaration") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r [" + big + "]><r><a>&big;</a><b n=\"1\">plain</b></r>");
+}
+
+void TestCstaXml::documentTypesAreRefused()
+{
+    QFETCH(QByteArray, xml);
+    const std::string text = xml.toStdString();
+    QVERIFY(!XmlReadMemory(text));
+    XmlDocument doc;
+    QVERIFY(!doc.load(text));
+    QVERIFY(!doc.root());
+    QCOMPARE(doc.value("/r/a"), std::string());
+    QCOMPARE(doc.attribute("/r/b", "n"), std::string());
+    QCOMPARE(getRootName(text), std::string());
+    QVERIFY(!XmlTakeParsedDocument(text));
+    QVERIFY(!checkResponseExist(text, "/r"));
+
+    // The same document without its declaration reads as usual.
+    const std::string plain("<r><a>1</a><b n=\"2\">plain</b></r>");
+    XmlDocument readable(plain);
+    QCOMPARE(readable.value("/r/a"), std::string("1"));
+    QCOMPARE(getNodeProp(getNameNode(readable.root()->children, "b"), "n"), std::string("2"));
 }
 
 void TestCstaXml::selectionBounds()

@@ -194,8 +194,13 @@ private slots:
             return index.data().toInt() >= 30;
         }, 1);
         QCOMPARE(rowsAccepted(byIndex), QString("345"));
+        InvalidationCounter counter;
+        counter.addModelObject(&byIndex);
         byIndex.setColumn(7); // no such column: every index is invalid
+        QCOMPARE(counter.count, 1); // whoever filters with it filters again
         QCOMPARE(rowsAccepted(byIndex), QString(""));
+        byIndex.setColumn(7);
+        QCOMPARE(counter.count, 1);
     }
 
     void compoundFilters_data()

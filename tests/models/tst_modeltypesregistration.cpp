@@ -25,7 +25,17 @@ class TestModelTypesRegistration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ModelTypesRegistration registration; }
+    // Runs first in a fresh process, before anything asks for a type's id
+    // (qMetaTypeId registers a declared type by itself): the names are
+    // known only through the registration.
+    void initTestCase()
+    {
+        QCOMPARE(QMetaType::type("ModelDataRoles"), int(QMetaType::UnknownType));
+        QCOMPARE(QMetaType::type("ModelSharedEvent"), int(QMetaType::UnknownType));
+        ModelTypesRegistration registration;
+        QVERIFY(QMetaType::type("ModelDataRoles") != QMetaType::UnknownType);
+        QVERIFY(QMetaType::type("ModelSharedEvent") != QMetaType::UnknownType);
+    }
 
     void rolesAreAnAliasOfIntVector()
     {

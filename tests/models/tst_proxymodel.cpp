@@ -87,6 +87,84 @@ private:
     QStringList m_texts;
 };
 
+// Two levels: top rows, each with leaf children, one column. Rows move
+// between any two parents with the move signals.
+class TwoLevelTree : public QAbstractItemModel
+{
+public:
+    struct Node
+    {
+        QString text;
+        QStringList children;
+    };
+
+    explicit TwoLevelTree(const QVector<Node> &top)
+        : m_top(top)
+    {
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (!hasIndex(row, column, parent))
+            return {};
+        return createIndex(row, column, quintptr(parent.isValid() ? parent.row() + 1 : 0));
+    }
+    QModelIndex parent(const QModelIndex &child) const override
+    {
+        if (!child.isValid() || child.internalId() == 0)
+            return {};
+        return createIndex(int(child.internalId() - 1), 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (!parent.isValid())
+            return m_top.size();
+        return parent.internalId() == 0 && parent.column() == 0 ? m_top.at(parent.row()).children.size() : 0;
+    }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return 1; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        if (index.internalId() == 0)
+            return m_top.at(index.row()).text;
+        return m_top.at(int(index.internalId() - 1)).children.at(index.row());
+    }
+
+    // Moves leaf rows first..last of a parent (-1: the root) before row
+    // `destination` of another parent (-1: the root).
+    void move(int fromParent, int first, int last, int toParent, int destination)
+    {
+        QVERIFY(beginMoveRows(parentIndex(fromParent), first, last, parentIndex(toParent), destination));
+        const int count = last - first + 1;
+        QStringList moved;
+        for (int row = first; row <= last; ++row)
+            moved << (fromParent < 0 ? m_top.at(row).text : m_top.at(fromParent).children.at(row));
+        if (fromParent < 0) {
+            m_top.remove(first, count);
+            if (toParent > last)
+                toParent -= count;
+        } else {
+            m_top[fromParent].children.erase(m_top[fromParent].children.begin() + first,
+                                             m_top[fromParent].children.begin() + last + 1);
+        }
+        if (fromParent == toParent && destination > last)
+            destination -= count;
+        for (int i = 0; i < moved.size(); ++i) {
+            if (toParent < 0)
+                m_top.insert(destination + i, Node{moved.at(i), {}});
+            else
+                m_top[toParent].children.insert(destination + i, moved.at(i));
+        }
+        endMoveRows();
+    }
+
+private:
+    QModelIndex parentIndex(int row) const { return row < 0 ? QModelIndex() : index(row, 0); }
+
+    QVector<TwoLevelTree::Node> m_top;
+};
+
 QStringList texts(const QAbstractItemModel &model, int column = 0)
 {
     QStringList list;
@@ -210,6 +288,116 @@ private slots:
         QCOMPARE(texts(*m_proxy, 2), QStringList({"d2", "b2", "c2", "a2"}));
     }
 
+    // A tree source seen through the flat proxy: what happens below the top
+    // level is not the proxy's and must not be announced as a change of its
+    // own rows or columns.
+    void treeSourceChangesBelowTheTopStayOut_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("child appended") << "child appended";
+        QTest::newRow("grandchild appended") << "grandchild appended";
+        QTest::newRow("child removed") << "child removed";
+        QTest::newRow("grandchild removed") << "grandchild removed";
+        QTest::newRow("child column inserted") << "child column inserted";
+        QTest::newRow("grandchild column removed") << "grandchild column removed";
+        QTest::newRow("child data changed") << "child data changed";
+    }
+    void treeSourceChangesBelowTheTopStayOut()
+    {
+        QFETCH(QString, change);
+        QStandardItemModel tree;
+        for (const char *text : {"a", "b", "c"}) {
+            auto *top = new QStandardItem(text);
+            auto *child = new QStandardItem(QString(text) + ".1");
+            child->appendRow(new QStandardItem(QString(text) + ".1.1"));
+            top->appendRow(child);
+            top->appendRow(new QStandardItem(QString(text) + ".2"));
+            tree.appendRow(top);
+        }
+        QAbstractItemModelTester treeTester(&tree);
+        ProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy);
+        proxy.setSourceModel(&tree);
+        const QPersistentModelIndex followed(proxy.index(1, 0));
+        ModelTest::SignalLog log(&proxy);
+        QSignalSpy columnsAboutToBeInserted(&proxy, &QAbstractItemModel::columnsAboutToBeInserted);
+        QSignalSpy columnsInserted(&proxy, &QAbstractItemModel::columnsInserted);
+        QSignalSpy columnsAboutToBeRemoved(&proxy, &QAbstractItemModel::columnsAboutToBeRemoved);
+        QSignalSpy columnsRemoved(&proxy, &QAbstractItemModel::columnsRemoved);
+
+        QStandardItem *top = tree.item(1);
+        QStandardItem *child = top->child(0);
+        if (change == "child appended")
+            top->appendRow(new QStandardItem("b.3"));
+        else if (change == "grandchild appended")
+            child->appendRow(new QStandardItem("b.1.2"));
+        else if (change == "child removed")
+            top->removeRow(1);
+        else if (change == "grandchild removed")
+            child->removeRow(0);
+        else if (change == "child column inserted")
+            top->insertColumns(1, 1);
+        else if (change == "grandchild column removed")
+            child->removeColumns(0, 1);
+        else if (change == "child data changed")
+            child->setText("b.1 renamed");
+        else
+            QFAIL("unknown change");
+
+        QVERIFY(log.take().isEmpty());
+        QCOMPARE(columnsAboutToBeInserted.size() + columnsInserted.size(), 0);
+        QCOMPARE(columnsAboutToBeRemoved.size() + columnsRemoved.size(), 0);
+        QCOMPARE(proxy.rowCount(), 3);
+        QCOMPARE(proxy.columnCount(), 1);
+        QVERIFY(followed.isValid());
+        QCOMPARE(followed.row(), 1);
+        QCOMPARE(followed.data().toString(), QString("b"));
+    }
+
+    // A move across the top level is what the flat proxy sees of it: rows
+    // arriving at the top are inserted, rows leaving it removed; moves between
+    // lower levels are not announced at all.
+    void treeSourceMovesAcrossTheTopLevel_data()
+    {
+        QTest::addColumn<int>("fromParent");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("toParent");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QStringList>("announced");
+        QTest::addColumn<QStringList>("top");
+        QTest::newRow("child to the top") << 0 << 0 << 1 << -1 << 2 << QStringList{"inserting 2-3", "inserted 2-3"}
+                                          << QStringList{"a", "b", "a.1", "a.2", "c"};
+        QTest::newRow("top into a child list") << -1 << 1 << 1 << 2 << 0 << QStringList{"removing 1-1", "removed 1-1"}
+                                               << QStringList{"a", "c"};
+        QTest::newRow("between child lists") << 0 << 0 << 0 << 2 << 1 << QStringList() << QStringList{"a", "b", "c"};
+        QTest::newRow("within a child list") << 2 << 0 << 0 << 2 << 2 << QStringList() << QStringList{"a", "b", "c"};
+        QTest::newRow("within the top") << -1 << 0 << 0 << -1 << 2 << QStringList{"moving 0-0>2", "moved 0-0>2"}
+                                        << QStringList{"b", "a", "c"};
+    }
+    void treeSourceMovesAcrossTheTopLevel()
+    {
+        QFETCH(int, fromParent);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, toParent);
+        QFETCH(int, destination);
+        QFETCH(QStringList, announced);
+        QFETCH(QStringList, top);
+        TwoLevelTree tree({{"a", {"a.1", "a.2"}}, {"b", {}}, {"c", {"c.1", "c.2"}}});
+        QAbstractItemModelTester treeTester(&tree);
+        ProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy);
+        proxy.setSourceModel(&tree);
+        const QPersistentModelIndex lastTop(proxy.index(2, 0)); // "c" keeps its text wherever it goes
+        ModelTest::SignalLog log(&proxy);
+        tree.move(fromParent, first, last, toParent, destination);
+        QCOMPARE(log.take(), announced);
+        QCOMPARE(texts(proxy), top);
+        QVERIFY(lastTop.isValid());
+        QCOMPARE(lastTop.data().toString(), QString("c"));
+    }
+
     void invalidSourceCornerEmitsNothing()
     {
         // No tester on the source here: it emits a malformed change on purpose.
@@ -287,6 +475,19 @@ private slots:
         log.take();
         m_source->insertRow(0);
         QVERIFY(log.take().isEmpty());
+    }
+
+    void sourceResetFinishesTheProxyReset()
+    {
+        ModelTest::SignalLog log(m_proxy.get());
+        const QPersistentModelIndex followed(m_proxy->index(1, 0));
+        m_source->clear(); // a reset of the source
+        QCOMPARE(log.take(), QStringList({"resetting", "reset"}));
+        QVERIFY(!followed.isValid());
+        QCOMPARE(m_proxy->rowCount(), 0);
+        m_source->appendRow(new QStandardItem("after"));
+        QCOMPARE(log.take(), QStringList({"inserting 0-0", "inserted 0-0"}));
+        QCOMPARE(texts(*m_proxy), QStringList{"after"});
     }
 
     void destroyedSourceLeavesProxyEmptySilently()

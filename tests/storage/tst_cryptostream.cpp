@@ -109,6 +109,21 @@ QByteArray opensslAesCbcDecrypt(const QByteArray &key, const QByteArray &iv, con
     return ok ? out.left(n1 + n2) : QByteArray("<openssl failed>");
 }
 
+QByteArray opensslAesCbcEncryptUnpadded(const QByteArray &key, const QByteArray &iv, const QByteArray &plain)
+{
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    QByteArray out(plain.size() + 16, '\0');
+    int n1 = 0, n2 = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const uchar *>(key.constData()),
+                       reinterpret_cast<const uchar *>(iv.constData()));
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    const bool ok = EVP_EncryptUpdate(ctx, reinterpret_cast<uchar *>(out.data()), &n1,
+                                      reinterpret_cast<const uchar *>(plain.constData()), plain.size())
+                    && EVP_EncryptFinal_ex(ctx, reinterpret_cast<uchar *>(out.data()) + n1, &n2);
+    EVP_CIPHER_CTX_free(ctx);
+    return ok ? out.left(n1 + n2) : QByteArray("<openssl failed>");
+}
+
 QByteArray opensslHmacSha3(const QByteArray &key, const QByteArray &data)
 {
     unsigned char tag[EVP_MAX_MD_SIZE];
@@ -154,6 +169,8 @@ private slots:
     void emptySecondKeyTagsUnderFirst();
     void freshIvEveryStream();
     void pieceReadsAndNullOutput();
+    void untaggedPaddingReadsAlikeWholeAndInPieces_data();
+    void untaggedPaddingReadsAlikeWholeAndInPieces();
     void writerRefusals();
     void writerFlushesOnDestruction();
     void readsFromFile();
@@ -443,6 +460,56 @@ void TestCryptoStream::pieceReadsAndNullOutput()
     QCOMPARE(piece, plain.mid(7));
 }
 
+// Without a tag nothing tells good padding from bad; a stream whose last
+// byte is not a valid padding length still reads the same whole and in
+// pieces of any size, from a QBuffer and from any other device.
+void TestCryptoStream::untaggedPaddingReadsAlikeWholeAndInPieces_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("padByte");
+    QTest::addColumn<int>("expectedSize");
+    QTest::newRow("valid, one byte") << 2 << 1 << 31;
+    QTest::newRow("valid, a whole block") << 2 << 16 << 16;
+    QTest::newRow("zero") << 2 << 0 << 32;
+    QTest::newRow("one beyond a block") << 2 << 17 << 16;
+    QTest::newRow("the whole stream") << 2 << 32 << 16;
+    QTest::newRow("far beyond") << 2 << 200 << 16;
+    QTest::newRow("largest, long stream") << 5 << 255 << 64;
+    QTest::newRow("largest, one block") << 1 << 255 << 0;
+}
+
+void TestCryptoStream::untaggedPaddingReadsAlikeWholeAndInPieces()
+{
+    QFETCH(int, blocks);
+    QFETCH(int, padByte);
+    QFETCH(int, expectedSize);
+    const StreamConfiguration configuration(WithHeader, TestKeys);
+    QByteArray plain = Tools::generateRandomBytes(16 * blocks);
+    plain[plain.size() - 1] = char(padByte);
+    const QByteArray iv = Tools::generateRandomBytes(16);
+    const QByteArray stream = "wcs\x01" + iv + opensslAesCbcEncryptUnpadded(TestKeys.first, iv, plain);
+    const QByteArray expected = plain.left(expectedSize);
+
+    QByteArray whole;
+    QVERIFY(readStream(stream, configuration, &whole));
+    QCOMPARE(whole.toHex(), expected.toHex());
+
+    for (const int pieceSize : {1, 5, 16, 17, 32, 1000}) {
+        QByteArray copy = stream;
+        QBuffer buffer(&copy);
+        PlainDevice plainDevice(stream);
+        for (QIODevice *device : {static_cast<QIODevice *>(&buffer), static_cast<QIODevice *>(&plainDevice)}) {
+            StreamReader reader(configuration, device);
+            QByteArray all, piece;
+            do {
+                QVERIFY(reader.read(&piece, pieceSize));
+                all += piece;
+            } while (!piece.isEmpty());
+            QCOMPARE(all.toHex(), expected.toHex());
+        }
+    }
+}
+
 void TestCryptoStream::writerRefusals()
 {
     // A device that cannot be opened for writing: every write says so.
@@ -452,7 +519,12 @@ void TestCryptoStream::writerRefusals()
         QTest::ignoreMessage(QtWarningMsg, "[crypto] StreamWriter::write: cannot open device for writing");
         QVERIFY(!writer.write("abc"));
     }
+    // Nothing to write does not make an unusable device a success.
+    QTest::ignoreMessage(QtWarningMsg, "[crypto] StreamWriter::write: cannot open device for writing");
+    QVERIFY(!writer.write(QByteArray()));
     QVERIFY(!writer.flush());
+    QTest::ignoreMessage(QtWarningMsg, "[crypto] StreamWriter::write: cannot open device for writing");
+    QVERIFY(!StreamWriter::write(QByteArray(), StreamConfiguration(WithHeader | Authenticated, TestKeys), &missing));
 
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -77,6 +77,7 @@ private slots:
     void registeredOnceAndDetachedOnDestruction();
     void asyncWritesCommitRollBackOrDrop();
     void trackerStartsEmpty();
+    void trackerFollowsChanges_data();
     void trackerFollowsChanges();
     void trackerPrepareTwiceChangesNothing();
 
@@ -195,8 +196,22 @@ void tst_DatabaseManager::trackerStartsEmpty()
                                  "buddyLastInsert", "buddyLastRemove", "buddyLastUpdate"}));
 }
 
+void tst_DatabaseManager::trackerFollowsChanges_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("change");
+    for (const TableType table : {TableType::Buddy, TableType::BuddyGroup}) {
+        for (const char *change : {"insert", "update", "delete"}) {
+            const QByteArray name = tableName(table).toUtf8() + ' ' + change;
+            QTest::newRow(name.constData()) << int(table) << QString::fromLatin1(change);
+        }
+    }
+}
+
 void tst_DatabaseManager::trackerFollowsChanges()
 {
+    QFETCH(int, table);
+    QFETCH(QString, change);
     BuddyTables buddies(m_db.get());
     DatabaseModificationTracker tracker(m_db.get());
     QVERIFY(m_db->open());
@@ -207,17 +222,30 @@ void tst_DatabaseManager::trackerFollowsChanges()
     QVERIFY(buddyTime >= before && buddyTime <= QDateTime::currentSecsSinceEpoch());
     QCOMPARE(tracker.lastUpdateTimestemp({TableType::BuddyGroup}), qint64(0));
     QCOMPARE(count(tableName(TableType::Modification)), 1);
-
-    // Rows of the tracked table are rewritten with the time of each change.
-    QVERIFY(m_db->execute({QStringLiteral("UPDATE modification SET timestamp = '2001-01-01 00:00:00';"), {}}));
     QVERIFY(m_db->execute({insertGroup(QStringLiteral("g")), {}}));
-    QVERIFY(m_db->execute({ContentQuery(tableName(TableType::BuddyGroup)).remove(), {}}));
-    QVERIFY(tracker.lastUpdateTimestemp({TableType::BuddyGroup}) >= before);
-    QCOMPARE(tracker.lastUpdateTimestemp({TableType::Buddy}), qint64(978307200));
-    QCOMPARE(tracker.lastUpdateTimestemp({TableType::Buddy, TableType::BuddyGroup}), tracker.lastUpdateTimestemp({TableType::BuddyGroup}));
 
-    QVERIFY(m_db->execute({ContentQuery(tableName(TableType::Buddy)).update({{columnName<TableType::Buddy>(BuddyColumn::Type), 2}}), {}}));
-    QVERIFY(tracker.lastUpdateTimestemp({TableType::Buddy}) >= before);
+    // Both rows set far back, so only the change under test can bring its
+    // table's row to now.
+    QVERIFY(m_db->execute({QStringLiteral("UPDATE modification SET timestamp = '2001-01-01 00:00:00';"), {}}));
+    const TableType changed = TableType(table);
+    const TableType other = changed == TableType::Buddy ? TableType::BuddyGroup : TableType::Buddy;
+    QString statement;
+    if (change == "insert") {
+        statement = changed == TableType::Buddy ? insertBuddy(QStringLiteral("u2")) : insertGroup(QStringLiteral("h"));
+    } else if (change == "update") {
+        statement = changed == TableType::Buddy
+            ? ContentQuery(tableName(changed)).update({{columnName<TableType::Buddy>(BuddyColumn::Type), 2}})
+            : ContentQuery(tableName(changed)).update(
+                {{columnName<TableType::BuddyGroup>(BuddyGroupModelColumn::Name), QStringLiteral("Family")}});
+    } else {
+        statement = ContentQuery(tableName(changed)).remove();
+    }
+    QVERIFY(m_db->execute({statement, {}}));
+    const qint64 changedTime = tracker.lastUpdateTimestemp({changed});
+    QVERIFY(changedTime >= before && changedTime <= QDateTime::currentSecsSinceEpoch());
+    QCOMPARE(tracker.lastUpdateTimestemp({other}), qint64(978307200));
+    QCOMPARE(tracker.lastUpdateTimestemp({TableType::Buddy, TableType::BuddyGroup}), changedTime);
+    QCOMPARE(tracker.lastUpdateTimestemp(), changedTime);
     QCOMPARE(count(tableName(TableType::Modification)), 2);
 }
 

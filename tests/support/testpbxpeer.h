@@ -17,22 +17,20 @@
 // The server runs on a thread of its own, so a test may block in a
 // synchronous request while the peer answers. All members may be called from
 // any thread. One client at a time: a new connection replaces the previous one.
-// Its certificates are made at start-up in a temporary folder (see
-// TestCertificates); the client trusts rootCertificateFile().
+// Its certificates are made at start-up; the issuer's is written to a
+// temporary folder and the client trusts rootCertificateFile().
 
-#include "testcertificates.h"
-
-#include <openssl/ossl_typ.h>
+#include "pbxlink/certificatechain.h"
+#include "pbxlink/framecodec.h"
+#include "pbxlink/frameserver.h"
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace VestoTest {
@@ -40,7 +38,7 @@ namespace VestoTest {
 struct TestPbxPeerOptions
 {
     bool tls = true;
-    TestCertificateOptions certificates;
+    PbxLink::CertificateOptions certificates;
 };
 
 class TestPbxPeer
@@ -48,17 +46,12 @@ class TestPbxPeer
 public:
     typedef TestPbxPeerOptions Options;
 
-    struct Frame
-    {
-        int invokeId = -1;
-        std::string document;
-        std::string rootName;
-    };
+    typedef PbxLink::Frame Frame;
 
     // Returns the answer document for a request; an empty text sends nothing.
     typedef std::function<std::string(const Frame &request)> Responder;
 
-    static constexpr int EventInvokeId = 9999;
+    static constexpr int EventInvokeId = PbxLink::EventInvokeId;
 
     explicit TestPbxPeer(const Options &options = Options());
     ~TestPbxPeer();
@@ -115,46 +108,22 @@ private:
         Responder responder;
         int delayMs = 0;
     };
-    struct Outgoing
-    {
-        std::string bytes;
-        bool drop = false;
-        std::size_t written = 0;
-    };
-    typedef std::chrono::steady_clock Clock;
 
-    void run();
-    void acceptClient();
-    void closeClient();
-    bool handshake();
-    bool readClient();
-    void handleFrame(const std::string &frame);
-    bool writeClient();
-    void schedule(Outgoing out, int delayMs);
-    void wake();
+    // Server thread.
+    bool handleFrame(const Frame &frame);
+    void setConnected(bool connected);
 
     Options m_options;
     std::string m_folder;
-    std::unique_ptr<TestCertificates> m_certificates;
-    SSL_CTX *m_context = nullptr;
-    int m_listenFd = -1;
-    int m_wakeFds[2] = {-1, -1};
+    std::string m_rootFile;
+    std::unique_ptr<PbxLink::CertificateChain> m_certificates;
+    std::unique_ptr<PbxLink::FrameServer> m_server;
     int m_port = 0;
-    std::thread m_thread;
-    std::atomic<bool> m_running {false};
-
-    // Server thread only.
-    int m_clientFd = -1;
-    SSL *m_ssl = nullptr;
-    bool m_handshakeDone = false;
-    std::string m_inBuffer;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::map<std::string, Rule> m_rules;
-    std::multimap<Clock::time_point, Outgoing> m_outgoing;
     std::vector<Frame> m_received;
-    bool m_dropRequested = false;
     std::atomic<int> m_connections {0};
     std::atomic<bool> m_clientConnected {false};
 };

@@ -26,10 +26,9 @@ public:
 };
 
 KivWebTokenRenewer::KivWebTokenRenewer(CstaWrapper *wrapper, QObject *parent)
-    : ReadyQObject(parent)
+    : WebTokenRenewer(parent)
     , d(new Private)
 {
-    qRegisterMetaType<WebTokenRenewResult>("WebTokenRenewResult");
     d->wrapper = wrapper;
 }
 
@@ -84,13 +83,6 @@ void KivWebTokenRenewer::finished(const WebTokenRenewResult &result)
     emit renewed(result);
 }
 
-void KivWebTokenRenewer::readyChanged(bool ready)
-{
-    ReadyQObject::readyChanged(ready);
-    if (!ready)
-        cancel();
-}
-
 // ---- Handler ----
 
 namespace {
@@ -100,14 +92,13 @@ KivWebTokenHandler *s_instance = nullptr;
 class KivWebTokenHandler::Private
 {
 public:
-    bool enabled = false;
     QString token;
     KivWebTokenRenewer *renewer = nullptr; // child
     KivErrorReporter *errors = nullptr;    // not owned
 };
 
 KivWebTokenHandler::KivWebTokenHandler(CstaWrapper *wrapper, KivAbstractLoginManager *loginManager, QObject *parent)
-    : QObject(parent)
+    : WebTokenHandler(parent)
     , d(new Private)
 {
     Q_ASSERT_X(!s_instance, "KivWebTokenHandler", "a second web token handler");
@@ -158,19 +149,6 @@ KivWebTokenHandler *KivWebTokenHandler::instance()
 QString KivWebTokenHandler::currentToken()
 {
     return s_instance ? s_instance->token() : QString();
-}
-
-bool KivWebTokenHandler::isEnabled() const
-{
-    return d->enabled;
-}
-
-void KivWebTokenHandler::setEnabled(bool enabled)
-{
-    if (enabled == d->enabled)
-        return;
-    d->enabled = enabled;
-    emit enabledChanged(enabled);
 }
 
 QString KivWebTokenHandler::token() const

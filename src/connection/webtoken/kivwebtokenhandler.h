@@ -3,9 +3,10 @@
 #include "connection/link/kivconnectiontypes.h"
 #include "connection/login/loginresult.h"
 
-#include "core/asyncoperationresult.h"
+#include "connection/web/webtokenhandler.h"
+#include "connection/web/webtokenrenewer.h"
+
 #include "core/basicerror.h"
-#include "core/readyqobject.h"
 
 #include <QObject>
 #include <QString>
@@ -17,15 +18,12 @@ class CstaWrapper;
 class KivAbstractLoginManager;
 class KivErrorReporter;
 
-using WebTokenRenewResult = AsyncOperationResult<QString, BasicError>;
-Q_DECLARE_METATYPE(WebTokenRenewResult)
-
 // Asks the PBX for a fresh web token over the protocol link. Ready (set by
 // the token handler) means renewing is allowed; losing readiness cancels a
 // running renewal. renewToken() and cancel() run on the GUI thread; the
 // PBX's answer is read, and renewed is emitted, on the protocol worker
 // thread. Exactly one renewed signal ends each renewal.
-class KivWebTokenRenewer : public ReadyQObject
+class KivWebTokenRenewer : public WebTokenRenewer
 {
     Q_OBJECT
 
@@ -33,21 +31,15 @@ public:
     KivWebTokenRenewer(CstaWrapper *wrapper, QObject *parent = nullptr);
     ~KivWebTokenRenewer() override;
 
-    bool isRenewing() const;
+    bool isRenewing() const override;
     // False when not ready; true when a renewal runs or was started.
-    bool renewToken();
-    void cancel();
+    bool renewToken() override;
+    void cancel() override;
     // Ends a running renewal with the result; dropped when none runs. Any
     // thread.
     void finished(const WebTokenRenewResult &result);
 
     using ReadyQObject::setReady;
-
-signals:
-    void renewed(const WebTokenRenewResult &result);
-
-protected:
-    void readyChanged(bool ready) override;
 
 private:
     class Private;
@@ -59,7 +51,7 @@ private:
 // lost link, so a re-login can present it), drops it when the login ends,
 // and accepts a renewed one. The token never reaches a log line or an error
 // text. GUI thread.
-class KivWebTokenHandler : public QObject
+class KivWebTokenHandler : public WebTokenHandler
 {
     Q_OBJECT
 
@@ -72,21 +64,16 @@ public:
     // The token of the single instance; empty without one. GUI thread.
     static QString currentToken();
 
-    bool isEnabled() const;
-    void setEnabled(bool enabled);
-    QString token() const;
+    bool isEnabled() const { return enabled(); }
+    QString token() const override;
     void setToken(const QString &token);
-    KivWebTokenRenewer *renewer() const;
+    KivWebTokenRenewer *renewer() const override;
     void invalidate();
     // A failed renewal's text reaches the user in the general category
     // (through the reporter, when one is installed); an empty text is only
     // logged.
     void causeError(const BasicError &error);
     void setErrorReporter(KivErrorReporter *reporter); // not owned
-
-signals:
-    void enabledChanged(bool enabled);
-    void tokenChanged(const QString &token);
 
 private:
     class Private;

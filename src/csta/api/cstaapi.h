@@ -343,3 +343,5 @@ int CSTA_AsyncScreenSharingLeft(Connector *connector, const std::string &recipie
                                 const std::string &sessionId, AsyncResponseCallback &callback);
 int CSTA_AsyncStopScreenSharing(Connector *connector, const std::string &recipientId, ImMsgRecipType recipientType,
                                 const std::string &sessionId, AsyncResponseCallback &callback);
+
+#include "csta/api/cstaapi_features.h"

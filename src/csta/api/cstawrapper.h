@@ -19,6 +19,7 @@
 // overlap other calls, and never happen inside one of the connector's own
 // callbacks (the connector's destructor joins the thread running them).
 
+#include "csta/api/featuretypes.h"
 #include "csta/connector/callbacktable.h"
 #include "csta/connector/connectortypes.h"
 #include "csta/messages/addressbook.h"
@@ -220,6 +221,130 @@ public:
                                    const std::string &sessionId, AsyncResponseCallback &callback);
     int CstaAsyncStopScreenSharing(const std::string &recipientId, ImMsgRecipType recipientType,
                                    const std::string &sessionId, AsyncResponseCallback &callback);
+
+    // ---- Transfers, mailbox, fax, greetings, rules, conferences, video
+    // rooms, web chats, systems and roaming data ----
+    // Uploads and downloads report progress and their result on the
+    // connector's worker thread; the cancels and synchronous downloads block.
+    int CstaAsyncFaxSend(const std::string &path, const std::string &docName, const std::string &sender,
+                         const std::vector<std::string> &recipients, long sendTime, int *transferId,
+                         ProgressCallback &progress, AsyncResponseCallback &callback);
+    int CstaAsyncMsgFileSend(const std::string &fileId, const std::string &path, const std::string &docName,
+                             const std::vector<std::string> &recipients, ProgressCallback &progress,
+                             AsyncResponseCallback &callback);
+    int CstaAsyncUserImageUpload(const std::string &path, ProgressCallback &progress, AsyncResponseCallback &callback);
+    int CstaUserImageCancelUpload();
+    int CstaAsyncVmSend(const std::string &path, const std::string &groupId,
+                        const std::vector<MailFaxRecipient> &recipients, const std::string &note, bool isPrivate,
+                        bool urgent, int duration, int *transferId, ProgressCallback &progress,
+                        AsyncResponseCallback &callback);
+    int CstaAsyncVmForward(const std::string &path, const std::string &mailId, MediaType mediaType,
+                           const std::vector<MailFaxRecipient> &recipients, const std::string &note, bool isPrivate,
+                           bool urgent, int duration, int *transferId, ProgressCallback &progress,
+                           AsyncResponseCallback &callback);
+    int CstaVmCancelSend(int transferId);
+    int CstaVmCancelForward(int transferId);
+    int CstaAsyncSendGreeting(const std::string &path, const std::string &name, eGreetType type, int index,
+                              const std::string &ownerId, eOwnerType ownerType, ProgressCallback &progress,
+                              AsyncResponseCallback &callback);
+    int CstaAsyncCancelSendGreeting(eGreetType type, int index, const std::string &ownerId, eOwnerType ownerType);
+    int CstaFaxCancelUpload(int transferId, CSTAGeneralResponse *response);
+    int CstaMsgFileCancelSend(const std::string &fileId, CSTAGeneralResponse *response);
+    int CstaAsyncFaxReceive(const std::string &itemId, eMailBox mailbox, ProgressCallback &progress,
+                            AsyncResponseCallback &callback);
+    int CstaAsyncVmReceive(const std::string &itemId, MediaType mediaType, ProgressCallback &progress,
+                           AsyncResponseCallback &callback);
+    int CstaAsyncReceiveGreeting(eGreetType type, int index, const std::string &ownerId, eOwnerType ownerType,
+                                 ProgressCallback &progress, AsyncResponseCallback &callback);
+    int CstaAsyncMsgFileReceive(const std::string &fileId, int fileSize, ProgressCallback &progress,
+                                AsyncResponseCallback &callback);
+    int CstaFaxReceiveIncoming(const std::string &itemId, eMailBox mailbox, MailReceiveIncomingResponse *response);
+    int CstaVmReceiveIncoming(const std::string &itemId, MediaType mediaType, MailReceiveIncomingResponse *response);
+    int CstaFaxCancelReceive(const std::string &itemId, eMailBox mailbox, CSTAGeneralResponse *response);
+    int CstaVmCancelReceive(const std::string &itemId, MediaType mediaType, CSTAGeneralResponse *response);
+    int CstaAsyncCancelRcvGreeting(eGreetType type, int index, const std::string &ownerId, eOwnerType ownerType,
+                                   CSTAGeneralResponse *response);
+    int CstaMsgFileCancelReceive(const std::string &fileId, CSTAGeneralResponse *response);
+    int CstaFaxGetListIncoming(const std::string &userId, MailGetListIncomingResponse *response);
+    int CstaVmGetListIncoming(const std::string &userId, MailGetListIncomingResponse *response);
+    int CstaFaxDeleteIncoming(const std::string &userId, const std::string &mailId, CSTAGeneralResponse *response);
+    int CstaVmDeleteIncoming(const std::string &userId, const std::string &mailId, MediaType mediaType,
+                             CSTAGeneralResponse *response);
+    int CstaFaxSetStatus(const std::string &userId, const std::string &faxId, bool read, CSTAGeneralResponse *response);
+    int CstaVmSetStatus(const std::string &userId, const std::string &mailId, MediaType mediaType, bool read,
+                        CSTAGeneralResponse *response);
+    int CstaAsyncFaxSentDelete(int faxId, AsyncResponseCallback &callback);
+    int CstaAsyncFaxForward(const std::string &faxId, const std::string &fileFormat,
+                            const std::vector<MailFaxRecipient> &recipients, AsyncResponseCallback &callback);
+    int CstaAsyncUpdateMailFaxNote(const std::string &mailId, MediaType mediaType, const std::string &note,
+                                   AsyncResponseCallback &callback);
+    int CstaAsyncGetVmTranscription(const std::string &mailId, MediaType mediaType, AsyncResponseCallback &callback);
+    int CstaMsgFileDelete(const std::string &fileId, CSTAGeneralResponse *response);
+    int CstaFaxCancelSending(int faxId, CSTAGeneralResponse *response);
+    int CstaAsyncUpdGreeting(int index, const std::string &name, const std::string &ownerId, eOwnerType ownerType,
+                             AsyncResponseCallback &callback);
+    int CstaAsyncSetActiveGreeting(int index, const std::string &ownerId, eOwnerType ownerType,
+                                   AsyncResponseCallback &callback);
+    int CstaAsyncDelGreeting(eGreetType type, int index, const std::string &ownerId, eOwnerType ownerType,
+                             AsyncResponseCallback &callback);
+    int CstaAsyncUserImageDelete(AsyncResponseCallback &callback);
+    int CstaAsyncPlayVmOnDevice(const std::string &mailId, MediaType mediaType, int offset,
+                                AsyncResponseCallback &callback);
+    int CstaAsyncStopVmOnDevice(const std::string &mailId, MediaType mediaType, AsyncResponseCallback &callback);
+    int CstaAsyncPauseVmOnDevice(const std::string &mailId, MediaType mediaType, AsyncResponseCallback &callback);
+    int CstaAsyncAddChr(const boost::shared_ptr<RuleDataInfo> &rule, AsyncResponseCallback &callback);
+    int CstaAsyncUpdateChr(const std::wstring &ruleId, const boost::shared_ptr<RuleDataInfo> &rule,
+                           AsyncResponseCallback &callback);
+    int CstaAsyncDeleteChr(const std::wstring &ruleId, AsyncResponseCallback &callback);
+    int CstaAsyncGetChrList(AsyncResponseCallback &callback);
+    int CstaAsyncAddVmNtf(const boost::shared_ptr<RuleDataInfo> &rule, AsyncResponseCallback &callback);
+    int CstaAsyncUpdateVmNtf(const std::wstring &ruleId, const boost::shared_ptr<RuleDataInfo> &rule,
+                             AsyncResponseCallback &callback);
+    int CstaAsyncDeleteVmNtf(const std::wstring &ruleId, AsyncResponseCallback &callback);
+    int CstaAsyncGetVmNtfList(AsyncResponseCallback &callback);
+    int CstaAsyncAllocConfId(AsyncResponseCallback &callback);
+    int CstaAsyncRegisterConfId(const std::wstring &confId, AsyncResponseCallback &callback);
+    int CstaAsyncReleaseConfId(const std::wstring &confId, AsyncResponseCallback &callback);
+    int CstaAsyncAddConference(const ConferenceInfo &info, AsyncResponseCallback &callback);
+    int CstaAsyncUpdateConference(const ConferenceInfo &info, AsyncResponseCallback &callback);
+    int CstaAsyncDeleteConference(const std::string &confId, const std::string &accessId, const std::string &groupId,
+                                  AsyncResponseCallback &callback);
+    int CstaAsyncEndConference(const std::string &confId, const std::string &accessId, const std::string &groupId,
+                               AsyncResponseCallback &callback);
+    int CstaAsyncJoinConference(const std::string &accessId, AsyncResponseCallback &callback);
+    int CstaAsyncGetConfList(const std::wstring &ownerId, AsyncResponseCallback &callback);
+    int CstaAsyncGetConfServerInfo(AsyncResponseCallback &callback);
+    int CstaAsyncJoinCallsToConf(const std::wstring &accessId, const std::vector<std::wstring> &callIds,
+                                 AsyncResponseCallback &callback);
+    int CstaAsyncMuttingConf(const MuttingInfo &info, AsyncResponseCallback &callback);
+    int CstaAsyncCancelConfParticip(const ParticipantInfo &participant, AsyncResponseCallback &callback);
+    int CstaAsyncCreateConfFromCalls(const std::string &ownerCallId, const std::string &ownerId,
+                                     const std::vector<std::string> &callIds, bool group,
+                                     AsyncResponseCallback &callback);
+    int CstaAsyncGetVideoRoom(const std::string &id, ImMsgRecipType type, AsyncResponseCallback &callback);
+    int CstaAsyncDeleteVideoRoom(const std::string &roomId, AsyncResponseCallback &callback);
+    int CstaAsyncAllocChatGroupConfId(const std::string &groupId, AsyncResponseCallback &callback);
+    int CstaAsyncCreateChatGroupConference(const ChatGroupCreateConferenceInfo &info, AsyncResponseCallback &callback);
+    int CstaAsyncJoinChatGroupConference(const ChatGroupJoinConferenceInfo &info, AsyncResponseCallback &callback);
+    int CstaAsyncGetChatGroupConfParticipants(const ChatGroupConferenceInfo &info, AsyncResponseCallback &callback);
+    int CstaAsyncGetWcReplies(const std::string &groupId, AsyncResponseCallback &callback);
+    int CstaAsyncGetWcGroupSessions(const std::string &groupId, unsigned int first, unsigned int count,
+                                    AsyncResponseCallback &callback);
+    int CstaAsyncGetWcHistory(const std::string &roomId, unsigned int first, unsigned int count,
+                              AsyncResponseCallback &callback);
+    int CstaAsyncGetWcUsers(const std::string &roomId, AsyncResponseCallback &callback);
+    int CstaAsyncAddWcUser(const std::string &roomId, const std::string &userId, AsyncResponseCallback &callback);
+    int CstaAsyncRemoveWcUser(const std::string &roomId, const std::string &userId, AsyncResponseCallback &callback);
+    int CstaAsyncTransferWc(const std::string &roomId, const std::string &id, eOwnerType type,
+                            AsyncResponseCallback &callback);
+    int CstaAsyncJoinWc(const std::string &roomId, bool silent, AsyncResponseCallback &callback);
+    int CstaAsyncLeaveWc(const std::string &roomId, bool silent, AsyncResponseCallback &callback);
+    int CstaAsyncGetExtWebUrl(const std::string &groupId, AsyncResponseCallback &callback);
+    int CstaAsyncGetExtWebSessions(unsigned int first, unsigned int count, AsyncResponseCallback &callback);
+    int CstaAsyncGetExtWebInfo(const std::string &roomId, AsyncResponseCallback &callback);
+    int CstaAsyncGetKivGroupList(AsyncResponseCallback &callback);
+    int CstaAsyncGetRoamingData(AsyncResponseCallback &callback);
+    int CstaAsyncSetRoamingData(const BuddyGroups &groups, long timestamp, AsyncResponseCallback &callback);
 
 private:
     Connector *m_connector = nullptr; // owned

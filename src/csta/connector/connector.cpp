@@ -101,9 +101,12 @@ int Connector::Connect()
 int Connector::AsyncConnect(AsyncResponseCallback &callback)
 {
     std::lock_guard<std::mutex> lock(m_threadMutex);
+    // The newest caller hears the result: the connector thread takes the
+    // callback under this lock when it reports, so a second call while the
+    // thread connects replaces the first caller's callback.
+    m_connectCallback = callback;
     if (m_connectorThreadStarted)
         return 0;
-    m_connectCallback = callback;
     if (m_stopSignal != 0)
         return 1; // a Connector runs once
     if (pthread_create(&m_connectorThread, nullptr, &Connector::CSTAConnectorThread, this) != 0)

@@ -29,6 +29,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <iosfwd>
 #include <list>
 #include <map>
 #include <memory>
@@ -79,7 +80,9 @@ public:
     // Start the connector thread unless one runs. Return 0.
     int Connect();
     // As Connect; the callback is called once, on the connector thread, with
-    // result 0 (connected) or 2 (failed). Returns 1 when no thread could be made.
+    // result 0 (connected) or 2 (failed). A call while the thread connects
+    // replaces the callback: the newest caller hears the result. Returns 1
+    // when no thread could be made.
     int AsyncConnect(AsyncResponseCallback &callback);
     int Disconnect();
     // Sets the stop signal, wakes synchronous waiters and joins the connector
@@ -498,6 +501,233 @@ public:
     // Downloads in progress of each kind.
     std::size_t pendingDownloadCount() const;
 
+    // Fax downloads (the procedure of the downloads above; progress type 0,
+    // the temporary file named from the document name and the file format),
+    // the synchronous downloads (no progress, no list; the caller's response
+    // gets the error flag, readable flag, error text and the temporary path;
+    // a failed download leaves no file) and the cancels of every kind. A
+    // cancel waits for the PBX's answer, then forgets the first download of
+    // the item (closing and removing its partial file) whatever the answer;
+    // the download's outstanding answer then ends it with the no-record
+    // error response. mailbox: an eMailBox value.
+    int AsyncFaxReceiveIncoming(const std::string &itemId, int mailbox,
+                                const boost::function<void(const ProgressParams &)> &progress,
+                                AsyncResponseCallback &callback);
+    bool buildFaxReceiveAsync(int invokeId, const std::string &itemId, int mailbox, const AsyncPacketInfo &info,
+                              bool nextChunk);
+    bool processNextFaxReceiveRequest(std::pair<int, MailInfo> &entry, MailReceiveIncomingResponse *response,
+                                      AsyncPacketInfo &info);
+    void processAsyncFaxReceiveResponse(AsyncPacketInfo &info, const std::string &xml, int invokeId,
+                                        boost::shared_ptr<Request> request);
+    int FaxReceiveIncoming(const std::string &itemId, int mailbox, MailReceiveIncomingResponse *response);
+    int MailReceiveIncoming(const std::string &itemId, int mediaType, MailReceiveIncomingResponse *response);
+    int FaxCancelReceive(const std::string &itemId, int mailbox, CSTAGeneralResponse *response);
+    int VmCancelReceive(const std::string &itemId, int mediaType, CSTAGeneralResponse *response);
+    int GreetingCancelReceive(int type, int index, const std::string &ownerId, int ownerType,
+                              CSTAGeneralResponse *response);
+    int MsgFileCancelReceive(const std::string &fileId, CSTAGeneralResponse *response);
+    // Forgets the first download of the file id, removing its partial file.
+    void clearMsgFileData(const std::string &fileId);
+
+    // ---- Uploads in chunks ----
+    // The file is read one chunk at a time (10240 bytes, more for large
+    // files, at most 102400), each chunk sent once the previous one was
+    // acknowledged, all under the invoke id of the first (the transfer id).
+    // Progress after each acknowledged chunk (current of total; 0 of 0 on
+    // failure), then the result callback once, on the worker thread: result
+    // 0 with the PBX's response, an error response (reason 1 for a cancelled
+    // upload, 0 for a failure) or result 5 for an unreadable answer. Only a
+    // regular file the user can read, smaller than 2 GiB, is sent: anything
+    // else, or an empty result callback, is refused with -1 and nothing is
+    // sent. No time limit: an upload whose chunk is never answered ends with
+    // the Connector, without a callback.
+    // Faxes and message files run side by side; the picture has one slot;
+    // voicemail (send and forward) and greetings each go through a queue,
+    // one upload in flight. transferId (may be null) receives the transfer
+    // id, -1 when nothing is sent. mediaType: a MediaType value; type: an
+    // eGreetType value; ownerType: an eOwnerType value.
+    int AsyncFaxSend(const std::string &path, const std::string &docName, const std::string &sender,
+                     const std::vector<std::string> &recipients, long sendTime, int *transferId,
+                     const boost::function<void(const ProgressParams &)> &progress, AsyncResponseCallback &callback);
+    int AsyncMsgFileSend(const std::string &fileId, const std::string &path, const std::string &docName,
+                         const std::vector<std::string> &recipients,
+                         const boost::function<void(const ProgressParams &)> &progress,
+                         AsyncResponseCallback &callback);
+    int AsyncUserImageFileUpload(const std::string &path,
+                                 const boost::function<void(const ProgressParams &)> &progress,
+                                 AsyncResponseCallback &callback);
+    int AsyncVmSend(const std::string &path, const std::string &groupId,
+                    const std::vector<struct MailFaxRecipient> &recipients, const std::string &note, bool isPrivate,
+                    bool urgent, int duration, int *transferId,
+                    const boost::function<void(const ProgressParams &)> &progress, AsyncResponseCallback &callback);
+    int AsyncVmForward(const std::string &path, const std::string &mailId, int mediaType,
+                       const std::vector<struct MailFaxRecipient> &recipients, const std::string &note,
+                       bool isPrivate, bool urgent, int duration, int *transferId,
+                       const boost::function<void(const ProgressParams &)> &progress,
+                       AsyncResponseCallback &callback);
+    // kind: ProgressVmSend or ProgressVmForward.
+    int VmSendPrivate(const std::string &path, const std::string &mailId, int mediaType, const std::string &groupId,
+                      const std::vector<struct MailFaxRecipient> &recipients, const std::string &note,
+                      bool isPrivate, bool urgent, int duration, int *transferId,
+                      const boost::function<void(const ProgressParams &)> &progress, AsyncResponseCallback &callback,
+                      int kind);
+    int AsyncSendGreeting(const std::string &path, const std::string &name, int type, int index,
+                          const std::string &ownerId, int ownerType,
+                          const boost::function<void(const ProgressParams &)> &progress,
+                          AsyncResponseCallback &callback);
+    // Cancels. A fax or picture cancel only marks the upload (1, or 0 when
+    // none runs); the answer to its outstanding chunk ends it. The message
+    // file cancel waits for the PBX and marks the upload whose latest file
+    // id is given only when the PBX agrees. Voicemail and greeting cancels
+    // mark the first matching upload and send "CancelSend" ahead of the
+    // queue; they return 1.
+    int FaxCancelUpload(int transferId, CSTAGeneralResponse *response);
+    int MsgFileCancelSend(const std::string &fileId, CSTAGeneralResponse *response);
+    int UserImageFileCancelUpload();
+    int VmCancelSend(int transferId);
+    int VmCancelForward(int transferId);
+    int VmStopSendFwd(int transferId);
+    int GreetingCancelSend(int type, int index, const std::string &ownerId, int ownerType);
+    // Chunk reading: true when the chunk read is the file's last. The chunk
+    // size (when asked for) follows the file's size; a file that is not a
+    // readable regular file reads as empty. Any thread.
+    static bool readFileData(const std::string &path, int offset, std::vector<char> *data, int *totalChunks,
+                             int *chunkSize);
+    static int getFileSize(std::ifstream &file);
+    // Answer handlers and queue steps (worker thread; the queue steps with
+    // the kind's lock held).
+    void processAsyncFaxSendResponse(AsyncPacketInfo &info, const std::string &xml, int transferId,
+                                     boost::shared_ptr<Request> request);
+    void processAsyncMsgFileSendResponse(AsyncPacketInfo &info, const std::string &xml, int transferId,
+                                         boost::shared_ptr<Request> request);
+    void processAsyncUserImageFileUploadResponse(AsyncPacketInfo &info, const std::string &xml, int transferId,
+                                                 boost::shared_ptr<Request> request);
+    void processAsyncVmSendResponse(AsyncPacketInfo &info, const std::string &xml, int transferId,
+                                    boost::shared_ptr<Request> request);
+    void processAsyncGreetSendResponse(AsyncPacketInfo &info, const std::string &xml, int transferId,
+                                       boost::shared_ptr<Request> request);
+    void SendNextVmChunk(int kind);
+    void SendNextGreetChunk();
+    // Uploads registered, of every kind.
+    std::size_t pendingUploadCount() const;
+
+    // ---- Mailbox, fax jobs, greetings, picture, playback on the telephone ----
+    // Synchronous forms block until the answer or the time-out (1 with the
+    // answer, or the PBX's error answer in the structure's error flag and
+    // text; 0 without one; -1 for a null structure). The typed list and
+    // status forms replace the caller's payload with the answer's, empty
+    // after a time-out or an error answer. mediaType: a MediaType value.
+    int FaxGetListIncoming(const std::string &userId, struct MailGetListIncomingResponse *response);
+    int AsyncFaxGetListIncoming(const std::string &userId, AsyncResponseCallback &callback);
+    int MailGetListIncoming(const std::string &userId, struct MailGetListIncomingResponse *response);
+    int FaxDeleteIncoming(const std::string &userId, const std::string &mailId, CSTAGeneralResponse *response);
+    int AsyncFaxDeleteIncoming(const std::string &userId, const std::string &mailId, AsyncResponseCallback &callback);
+    int MailDeleteIncoming(const std::string &userId, const std::string &mailId, int mediaType,
+                           CSTAGeneralResponse *response);
+    int FaxSetStatus(const std::string &userId, const std::string &faxId, bool read, CSTAGeneralResponse *response);
+    int MailSetStatus(const std::string &userId, const std::string &mailId, int mediaType, bool read,
+                      CSTAGeneralResponse *response);
+    int AsyncFaxSentDelete(int faxId, AsyncResponseCallback &callback);
+    int AsyncFaxForward(const std::string &faxId, const std::string &fileFormat,
+                        const std::vector<struct MailFaxRecipient> &recipients, AsyncResponseCallback &callback);
+    int AsyncUpdateMailFaxNote(const std::string &mailId, int mediaType, const std::string &note,
+                               AsyncResponseCallback &callback);
+    // The response carries the message id and kind asked for.
+    int AsyncGetVmTranscription(const std::string &mailId, int mediaType, AsyncResponseCallback &callback);
+    // Also forgets a download of the file (after the answer or time-out).
+    int MsgFileDelete(const std::string &fileId, CSTAGeneralResponse *response);
+    int FaxCancelSend(int faxId, CSTAGeneralResponse *response);
+    // Also marks a fax upload running under that id as cancelled.
+    int AsyncFaxCancel(int faxId, AsyncResponseCallback &callback);
+    int FaxGetStatus(const wchar_t *faxSessionId, struct FaxGetStatusResponse *response);
+    int AsyncFaxGetStatus(const wchar_t *faxSessionId, AsyncResponseCallback &callback);
+    int FaxGetQueueStatus(const wchar_t *userId, struct FaxGetQueueStatusResponse *response);
+    int AsyncFaxGetQueueStatus(const wchar_t *userId, AsyncResponseCallback &callback);
+    // Sends the fax mode message and waits up to 3 s for any synchronous
+    // answer or the stop; returns 0 and leaves the structure untouched.
+    int SetMode(const wchar_t *id, const wchar_t *address, CSTAGeneralResponse *response);
+    // ownerType: an eOwnerType value; type: an eGreetType value.
+    int AsyncUpdateGreeting(int index, const std::string &name, const std::string &ownerId, int ownerType,
+                            AsyncResponseCallback &callback);
+    int AsyncSetActiveGreeting(int index, const std::string &ownerId, int ownerType, AsyncResponseCallback &callback);
+    int AsyncDeleteGreeting(int type, int index, const std::string &ownerId, int ownerType,
+                            AsyncResponseCallback &callback);
+    int AsyncUserImageDelete(AsyncResponseCallback &callback);
+    int AsyncPlayVmOnDevice(const std::string &mailId, int mediaType, int offset, AsyncResponseCallback &callback);
+    int AsyncStopVmOnDevice(const std::string &mailId, int mediaType, AsyncResponseCallback &callback);
+    int AsyncPauseVmOnDevice(const std::string &mailId, int mediaType, AsyncResponseCallback &callback);
+
+    // ---- Rules (an empty rule pointer is refused with -1) ----
+    int AsyncAddChr(const boost::shared_ptr<class RuleDataInfo> &rule, AsyncResponseCallback &callback);
+    int AsyncUpdateChr(const std::wstring &ruleId, const boost::shared_ptr<class RuleDataInfo> &rule,
+                       AsyncResponseCallback &callback);
+    int AsyncDeleteChr(const std::wstring &ruleId, AsyncResponseCallback &callback);
+    int AsyncGetChrList(AsyncResponseCallback &callback);
+    int AsyncAddVmNtf(const boost::shared_ptr<class RuleDataInfo> &rule, AsyncResponseCallback &callback);
+    int AsyncUpdateVmNtf(const std::wstring &ruleId, const boost::shared_ptr<class RuleDataInfo> &rule,
+                         AsyncResponseCallback &callback);
+    int AsyncDeleteVmNtf(const std::wstring &ruleId, AsyncResponseCallback &callback);
+    int AsyncGetVmNtfList(AsyncResponseCallback &callback);
+
+    // ---- Conferences, video rooms and chat-group conferences ----
+    int AsyncAllocConfId(AsyncResponseCallback &callback);
+    int AsyncRegisterConfId(const std::wstring &confId, AsyncResponseCallback &callback);
+    int AsyncReleaseConfId(const std::wstring &confId, AsyncResponseCallback &callback);
+    int AsyncAddConference(const struct ConferenceInfo &info, AsyncResponseCallback &callback);
+    int AsyncUpdateConference(const struct ConferenceInfo &info, AsyncResponseCallback &callback);
+    int AsyncDeleteConference(const std::string &confId, const std::string &accessId, const std::string &groupId,
+                              AsyncResponseCallback &callback);
+    int AsyncEndConference(const std::string &confId, const std::string &accessId, const std::string &groupId,
+                           AsyncResponseCallback &callback);
+    int AsyncJoinConference(const std::string &accessId, AsyncResponseCallback &callback);
+    int AsyncGetConfServerInfo(AsyncResponseCallback &callback);
+    int AsyncJoinCallsToConf(const std::wstring &accessId, const std::vector<std::wstring> &callIds,
+                             AsyncResponseCallback &callback);
+    int AsyncMuttingConf(const struct MuttingInfo &info, AsyncResponseCallback &callback);
+    int AsyncCancelConfParticip(const struct ParticipantInfo &participant, AsyncResponseCallback &callback);
+    int AsyncCreateConfFromCalls(const std::string &ownerCallId, const std::string &ownerId,
+                                 const std::vector<std::string> &callIds, bool group, AsyncResponseCallback &callback);
+    // The whole conference list of an owner, fetched chunk by chunk: the
+    // callback runs once with the last (or failed) chunk's response, its
+    // conferences followed by those of the earlier chunks. A chunk whose
+    // next iteration does not advance, or a list beyond the caps, ends the
+    // listing with the error flag set. One listing at a time.
+    int AsyncGetConfList(const std::wstring &ownerId, AsyncResponseCallback &callback);
+    int AsyncGetConfList(const std::wstring &ownerId, AsyncResponseCallback &callback, int iteration);
+    // Worker thread.
+    void AsyncGetConfListResponseCb(_AsyncResponseParams &params, std::wstring &ownerId,
+                                    AsyncResponseCallback &callback, int iteration);
+    int processAsyncIterRequest(const class ConfGetListRequest &request, AsyncResponseCallback &callback,
+                                int iteration);
+    // type: an ImMsgRecipType value.
+    int AsyncGetVideoRoom(const std::string &id, int type, AsyncResponseCallback &callback);
+    int AsyncDeleteVideoRoom(const std::string &roomId, AsyncResponseCallback &callback);
+    int AsyncAllocChatGroupConfId(const std::string &groupId, AsyncResponseCallback &callback);
+    int AsyncCreateChatGroupConference(const struct ChatGroupCreateConferenceInfo &info,
+                                       AsyncResponseCallback &callback);
+    int AsyncJoinChatGroupConference(const struct ChatGroupJoinConferenceInfo &info, AsyncResponseCallback &callback);
+    int AsyncGetChatGroupConfParticipants(const struct ChatGroupConferenceInfo &info, AsyncResponseCallback &callback);
+
+    // ---- Web chats, external web chats, systems and roaming data ----
+    int AsyncGetWcReplies(const std::string &groupId, AsyncResponseCallback &callback);
+    int AsyncGetWcGroupSessions(const std::string &groupId, unsigned int first, unsigned int count,
+                                AsyncResponseCallback &callback);
+    int AsyncGetWcHistory(const std::string &roomId, unsigned int first, unsigned int count,
+                          AsyncResponseCallback &callback);
+    int AsyncGetWcUsers(const std::string &roomId, AsyncResponseCallback &callback);
+    int AsyncAddWcUser(const std::string &roomId, const std::string &userId, AsyncResponseCallback &callback);
+    int AsyncRemoveWcUser(const std::string &roomId, const std::string &userId, AsyncResponseCallback &callback);
+    // type: an eOwnerType value.
+    int AsyncTransferWc(const std::string &roomId, const std::string &id, int type, AsyncResponseCallback &callback);
+    int AsyncJoinWc(const std::string &roomId, bool silent, AsyncResponseCallback &callback);
+    int AsyncLeaveWc(const std::string &roomId, bool silent, AsyncResponseCallback &callback);
+    int AsyncGetExtWebUrl(const std::string &groupId, AsyncResponseCallback &callback);
+    int AsyncGetExtWebSessions(unsigned int first, unsigned int count, AsyncResponseCallback &callback);
+    int AsyncGetExtWebInfo(const std::string &roomId, AsyncResponseCallback &callback);
+    int AsyncGetKivGroupList(AsyncResponseCallback &callback);
+    int AsyncGetRoamingData(AsyncResponseCallback &callback);
+    int AsyncSetRoamingData(const struct BuddyGroups &groups, long timestamp, AsyncResponseCallback &callback);
+
 private:
     // Shared steps of the request operations.
     // Waits for this id's own answer; false after the stop (logging
@@ -520,9 +750,6 @@ private:
     // Queues the document as a synchronous frame nobody waits for: 1, or -1
     // (nothing sent) when it cannot go out in a frame.
     int sendWithoutAnswer(const std::string &document);
-    // Queues a document nobody waits for: 1, or -1 (nothing sent) when it
-    // cannot go out in a frame (sendableDocument).
-    int sendOnly(const std::string &document);
     // Sends `document` and reads the answer into `answering` (a request of
     // the same kind with a response of its own): the steps of the
     // asynchronous request procedure above (1, or -1 with nothing filed).
@@ -547,6 +774,24 @@ private:
     mutable std::once_flag m_downloadsOnce;
     mutable std::shared_ptr<DownloadLists> m_downloads; // created on first use
 
+    // Uploads: the lists and queues of every kind, each with its own
+    // recursive lock (kind lock before the pending-request lock).
+    struct UploadLists;
+    UploadLists &uploads() const;
+    mutable std::once_flag m_uploadsOnce;
+    mutable std::shared_ptr<UploadLists> m_uploads; // created on first use
+    static bool readUploadChunk(const std::string &path, int offset, std::vector<char> *data, int *totalChunks,
+                                int *chunkSize, bool *readable);
+    void queueNextUploadChunk(int transferId, const AsyncPacketInfo &info, const std::string &xml, bool front);
+    bool takeAsyncPacket(int invokeId, AsyncPacketInfo *info);
+    // The conference listing: the conferences of the chunks before the last
+    // and the number of chunks asked for (worker thread once a listing runs).
+    std::shared_ptr<std::vector<struct ConferenceInfo>> m_conferences; // created by the first listing
+    int m_conferenceChunks = 0;
+    // The steps of the synchronous downloads.
+    int receiveSynchronously(class DataReceiveRequestBase &request, bool nameWithFormat,
+                             DataReceiveResponseBase *out);
+
 public:
     // ---- end of request operations ----
 
@@ -562,6 +807,7 @@ private:
     WaitOutcome waitForSocket(int timeoutMs);
     ReadOutcome readAvailable();
     bool appendReceived(const char *data, std::size_t size);
+    bool frameOverdue() const;
     void routeFrame(const std::string &frame, std::vector<std::pair<AsyncPacketInfo, std::string>> &toWorker);
     void linkFailure(const std::string &text);
     void endConnectorThread();
@@ -598,10 +844,12 @@ private:
     std::atomic<int> m_error {CSTA_NO_ERROR};
     std::string m_host;
     int m_port = 0;
-    // Reassembly of incoming frames (connector thread only).
+    // Reassembly of incoming frames (connector thread only). A frame must be
+    // whole within the synchronous time-out of its first byte, or the link fails.
     std::string m_recvBuffer;
     int m_expectedLength = -1;
     int m_receivedLength = 0;
+    std::chrono::steady_clock::time_point m_frameStarted;
     int m_socket = -1;
     SSL_CTX *m_sslContext = nullptr;
     SSL *m_ssl = nullptr;

@@ -8,6 +8,9 @@
 #include "csta/connector/receivestate.h"
 #include "csta/messages/datarequests.h"
 #include "csta/messages/errormessage.h"
+#include "csta/messages/greetingrequests.h"
+#include "csta/messages/mailboxlists.h"
+#include "csta/messages/mailboxrequests.h"
 #include "csta/messages/receivemessages.h"
 #include "csta/support/logger.h"
 
@@ -142,6 +145,8 @@ bool queuePartRequest(Connector *connector, const DataReceiveRequestBase &reques
 // kind on the worker thread: the locks are recursive).
 struct Connector::DownloadLists
 {
+    std::recursive_mutex faxMutex;
+    std::list<std::pair<int, MailInfo>> fax;
     std::recursive_mutex mailMutex;
     std::list<std::pair<int, MailInfo>> mail;
     std::recursive_mutex greetMutex;
@@ -152,6 +157,8 @@ struct Connector::DownloadLists
     ~DownloadLists()
     {
         // Unfinished downloads: their partial files would be left to nobody.
+        for (auto &entry : fax)
+            discardFile(entry.second);
         for (auto &entry : mail)
             discardFile(entry.second);
         for (auto &entry : greetings)
@@ -171,6 +178,10 @@ std::size_t Connector::pendingDownloadCount() const
 {
     DownloadLists &lists = downloads();
     std::size_t count = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lists.faxMutex);
+        count += lists.fax.size();
+    }
     {
         std::lock_guard<std::recursive_mutex> lock(lists.mailMutex);
         count += lists.mail.size();
@@ -224,6 +235,13 @@ bool Connector::receivePart(ReceiveFileState &state, const DataReceiveResponseBa
         stopReceiving(state, "More parts than the " + std::to_string(state.partLimit) + " announced");
         return true;
     }
+    // Every part must come after the one before: a PBX that repeats or goes
+    // back would otherwise keep the download running or rewrite its file.
+    if (state.partsReceived > 1 && response.chunkNumber <= state.lastChunkNumber) {
+        stopReceiving(state, "Part " + std::to_string(response.chunkNumber) + " does not advance the download");
+        return true;
+    }
+    state.lastChunkNumber = response.chunkNumber;
     if (response.chunkNumber == 1) {
         // The content starts (again): a file begun earlier is of no use.
         discardFile(state);
@@ -652,4 +670,271 @@ void Connector::processAsyncMsgFileReceiveResponse(AsyncPacketInfo &info, const 
         sendFileErrorResponse(invokeId, record.fileId, info, errorMessage.getResponse()->errorText, ReasonOperError);
     else
         deliver(info, nullptr, CSTA_INVALID_PACKET);
+}
+
+// ---- Fax downloads (any thread to start, worker thread for answers) ----
+
+bool Connector::buildFaxReceiveAsync(int invokeId, const std::string &itemId, int mailbox,
+                                     const AsyncPacketInfo &info, bool nextChunk)
+{
+    const FaxReceiveRequest request(itemId, eMailBox(mailbox));
+    return queuePartRequest(this, request, boost::make_shared<FaxReceiveRequest>(), invokeId, info, nextChunk,
+                            &Connector::processAsyncFaxReceiveResponse);
+}
+
+int Connector::AsyncFaxReceiveIncoming(const std::string &itemId, int mailbox,
+                                       const boost::function<void(const ProgressParams &)> &progress,
+                                       AsyncResponseCallback &callback)
+{
+    if (!callback)
+        return -1;
+    const int invokeId = GetNextInvokeId();
+    DownloadLists &lists = downloads();
+    {
+        std::lock_guard<std::recursive_mutex> lock(lists.faxMutex);
+        if (findEntry(lists.fax, invokeId) == lists.fax.end()) {
+            MailInfo record;
+            record.invokeId = invokeId;
+            record.progress = progress;
+            record.itemId = itemId;
+            record.mailbox = eMailBox(mailbox);
+            record.mediaType = MediaUndefined;
+            lists.fax.emplace_back(invokeId, record);
+        }
+    }
+    AsyncPacketInfo info;
+    info.callback = callback;
+    if (buildFaxReceiveAsync(invokeId, itemId, mailbox, info, false))
+        return 1;
+    std::lock_guard<std::recursive_mutex> lock(lists.faxMutex);
+    const auto it = findEntry(lists.fax, invokeId);
+    if (it != lists.fax.end())
+        lists.fax.erase(it);
+    return -1;
+}
+
+// The temporary file takes the fax's format as its extension.
+bool Connector::processNextFaxReceiveRequest(std::pair<int, MailInfo> &entry, MailReceiveIncomingResponse *response,
+                                             AsyncPacketInfo &info)
+{
+    MailInfo &record = entry.second;
+    const MailDetails details {record.itemId, record.mailbox, MediaFax};
+    reportProgress(record, ProgressFaxReceive, &details, response->chunkNumber, response->totalChunks);
+    if (response->chunkNumber == 1)
+        response->documentName += "." + response->fileFormat;
+    const bool done = receivePart(record, *response, [this, &entry, &info](int invokeId) {
+        entry.first = invokeId;
+        if (!buildFaxReceiveAsync(invokeId, entry.second.itemId, entry.second.mailbox, info, true))
+            stopReceiving(entry.second, "The next part cannot be asked for");
+    }) || !record.failure.empty();
+    if (done) {
+        response->documentName = record.tmpPath;
+        response->itemId = record.itemId;
+        response->mailbox = record.mailbox;
+    }
+    return done;
+}
+
+void Connector::processAsyncFaxReceiveResponse(AsyncPacketInfo &info, const std::string &xml, int invokeId,
+                                               boost::shared_ptr<Request> request)
+{
+    DownloadLists &lists = downloads();
+    std::lock_guard<std::recursive_mutex> lock(lists.faxMutex);
+    auto *parser = dynamic_cast<FaxReceiveRequest *>(request.get());
+    auto it = findEntry(lists.fax, invokeId);
+    if (parser && parser->parse(xml)) {
+        MailReceiveIncomingResponse *response = parser->response();
+        if (it == lists.fax.end()) {
+            sendErrorResponse(invokeId, std::string(), MediaUndefined, MailBoxInbox, info, NoMailRecordText,
+                              ReasonOperNotFound);
+            return;
+        }
+        if (!processNextFaxReceiveRequest(*it, response, info))
+            return;
+        MailInfo record = it->second;
+        lists.fax.erase(it);
+        const std::string failure = downloadFailure(record);
+        if (failure.empty()) {
+            response->isError = false;
+            response->documentName = record.tmpPath;
+            response->itemId = record.itemId;
+            response->mailbox = record.mailbox;
+            deliver(info, response, 0);
+            return;
+        }
+        discardFile(record);
+        sendErrorResponse(invokeId, record.itemId, MediaUndefined, record.mailbox, info, failure, ReasonOperError);
+        const MailDetails details {record.itemId, record.mailbox, MediaFax};
+        reportProgress(record, ProgressFaxReceive, &details, 0, 0);
+        return;
+    }
+    const bool known = it != lists.fax.end();
+    MailInfo record;
+    if (known) {
+        record = it->second;
+        lists.fax.erase(it);
+        discardFile(record);
+    }
+    ErrorMessage errorMessage;
+    if (errorMessage.parse(xml))
+        sendErrorResponse(invokeId, record.itemId, MediaUndefined, record.mailbox, info,
+                          errorMessage.getResponse()->errorText, ReasonOperError);
+    else
+        deliver(info, nullptr, CSTA_INVALID_PACKET);
+    if (known) {
+        const MailDetails details {record.itemId, record.mailbox, MediaFax};
+        reportProgress(record, ProgressFaxReceive, &details, 0, 0);
+    }
+}
+
+// ---- Synchronous downloads (calling thread; never the connector thread) ----
+
+// Asks for the parts one after the other, each under a fresh invoke id, and
+// writes them into a new temporary file. The caller's response gets the
+// error flag, readable flag and error text of the last exchange and the
+// temporary path; a download that did not complete leaves no file.
+int Connector::receiveSynchronously(DataReceiveRequestBase &request, bool nameWithFormat,
+                                    DataReceiveResponseBase *out)
+{
+    if (!out)
+        return -1;
+    const std::string xml = request.toXml();
+    if (!sendableDocument(xml))
+        return -1;
+    CSTAGeneralResponse local;
+    ReceiveFileState state;
+    int invokeId = GetNextInvokeId();
+    WritePacket(xml, invokeId, false, false);
+    int result = 0;
+    for (;;) {
+        local = CSTAGeneralResponse();
+        result = ProcessResponse(invokeId, request, &local);
+        if (result != 1 || !local.isValid || local.isError)
+            break;
+        DataReceiveResponseBase *part = request.receiveResponse();
+        if (nameWithFormat && part->chunkNumber == 1)
+            part->documentName += "." + part->fileFormat;
+        const bool done = receivePart(state, *part, [this, &request, &invokeId](int nextId) {
+            invokeId = nextId;
+            WritePacket(request.NextChunktoXml(), nextId, false, false);
+        });
+        if (done || !state.failure.empty())
+            break;
+    }
+    if (state.file && state.file->is_open())
+        state.file->close();
+    out->isError = local.isError;
+    out->isValid = local.isValid;
+    out->errorText = local.errorText;
+    std::string failure;
+    if (result == 1 && local.isValid && !local.isError) {
+        failure = downloadFailure(state);
+        if (!failure.empty()) {
+            out->isError = true;
+            out->errorText = failure;
+        }
+    } else {
+        failure = "The download did not complete";
+    }
+    if (failure.empty()) {
+        out->documentName = state.tmpPath;
+    } else {
+        discardFile(state);
+        out->documentName.clear();
+    }
+    return result;
+}
+
+int Connector::FaxReceiveIncoming(const std::string &itemId, int mailbox, MailReceiveIncomingResponse *response)
+{
+    FaxReceiveRequest request(itemId, eMailBox(mailbox));
+    return receiveSynchronously(request, true, response);
+}
+
+int Connector::MailReceiveIncoming(const std::string &itemId, int mediaType, MailReceiveIncomingResponse *response)
+{
+    MailReceiveIncomingRequest request(itemId, MediaType(mediaType));
+    return receiveSynchronously(request, false, response);
+}
+
+// ---- Cancels (calling thread): the PBX's answer first, then the record ----
+
+namespace {
+
+// Forgets the first download of the item: its partial file is removed.
+template <typename Record, typename Match>
+bool forgetFirst(std::list<std::pair<int, Record>> &list, Match match)
+{
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (match(it->second)) {
+            discardFile(it->second);
+            list.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int Connector::FaxCancelReceive(const std::string &itemId, int mailbox, CSTAGeneralResponse *response)
+{
+    if (!response)
+        return -1;
+    MailCancelRequest request(itemId, MediaFax, eMailBox(mailbox));
+    const int result = SendSyncRequest(request, response);
+    DownloadLists &lists = downloads();
+    std::lock_guard<std::recursive_mutex> lock(lists.faxMutex);
+    forgetFirst(lists.fax, [&itemId](const MailInfo &record) { return record.itemId == itemId; });
+    return result;
+}
+
+int Connector::VmCancelReceive(const std::string &itemId, int mediaType, CSTAGeneralResponse *response)
+{
+    if (!response)
+        return -1;
+    MailCancelRequest request(itemId, MediaType(mediaType), MailBoxInbox);
+    const int result = SendSyncRequest(request, response);
+    DownloadLists &lists = downloads();
+    std::lock_guard<std::recursive_mutex> lock(lists.mailMutex);
+    forgetFirst(lists.mail, [&itemId](const MailInfo &record) { return record.itemId == itemId; });
+    return result;
+}
+
+// Only the index decides which download is cancelled.
+int Connector::GreetingCancelReceive(int type, int index, const std::string &ownerId, int ownerType,
+                                     CSTAGeneralResponse *response)
+{
+    if (!response)
+        return -1;
+    GreetCancelRequest request(eGreetType(type), index, ownerId, eOwnerType(ownerType));
+    const int result = SendSyncRequest(request, response);
+    DownloadLists &lists = downloads();
+    std::lock_guard<std::recursive_mutex> lock(lists.greetMutex);
+    forgetFirst(lists.greetings, [index](const GreetRcvInfo &record) {
+        if (record.greeting.index != index) {
+            MsgBuilder(LOG_ERROR) << "greeting not found and erased";
+            return false;
+        }
+        MsgBuilder(LOG_ERROR) << "greeting found and erased";
+        return true;
+    });
+    return result;
+}
+
+int Connector::MsgFileCancelReceive(const std::string &fileId, CSTAGeneralResponse *response)
+{
+    if (!response)
+        return -1;
+    MsgFileSyncRequest request("CancelMsgFileReceive", fileId);
+    const int result = SendSyncRequest(request, response);
+    clearMsgFileData(fileId);
+    return result;
+}
+
+void Connector::clearMsgFileData(const std::string &fileId)
+{
+    DownloadLists &lists = downloads();
+    std::lock_guard<std::recursive_mutex> lock(lists.fileMutex);
+    forgetFirst(lists.files, [&fileId](const FileRcvInfo &record) { return record.fileId == fileId; });
 }

@@ -38,11 +38,16 @@ void Connector::runConnectorThread()
 {
     MsgBuilder(LOG_INFO) << "CSTAConnectorThread started, _this=" << static_cast<const void *>(this);
     const int connected = InternalConnect();
-    if (m_connectCallback && m_stopSignal == 0) {
+    AsyncResponseCallback connectCallback;
+    {
+        std::lock_guard<std::mutex> lock(m_threadMutex);
+        connectCallback = m_connectCallback;
+    }
+    if (connectCallback && m_stopSignal == 0) {
         _AsyncResponseParams params;
         params.result = connected == 0 ? CSTA_NO_ERROR : CSTA_SERVER_ERROR;
         params.response = nullptr;
-        m_connectCallback(params);
+        connectCallback(params);
         if (connected != 0) {
             endConnectorThread();
             return;
@@ -65,6 +70,14 @@ void Connector::runConnectorThread()
         }
         if (!sendKeepaliveIfDue()) {
             linkFailure("Socket error during sending data <" + std::to_string(m_lastSendErrno) + ">.");
+            break;
+        }
+        if (frameOverdue()) {
+            // A length that announces more than ever comes would otherwise
+            // swallow every later frame and hold the link for good.
+            MsgBuilder(LOG_ERROR) << "Frame not complete within " << m_timeout.load()
+                                  << " s, closing the link";
+            linkFailure(LinkNotAvailable);
             break;
         }
         const WaitOutcome waited = waitForSocket(ReadinessWaitMs);
@@ -216,6 +229,7 @@ Connector::ReadOutcome Connector::readAvailable()
 // describe a frame (below the header size).
 bool Connector::appendReceived(const char *data, std::size_t size)
 {
+    const bool frameInProgress = !m_recvBuffer.empty();
     m_recvBuffer.append(data, size);
     std::size_t offset = 0;
     bool valid = true;
@@ -243,10 +257,22 @@ bool Connector::appendReceived(const char *data, std::size_t size)
     }
     if (offset > 0)
         m_recvBuffer.erase(0, offset);
+    // The bytes held now begin a new frame when none was in progress or the
+    // one in progress was completed by this read.
+    if (!m_recvBuffer.empty() && (!frameInProgress || offset > 0))
+        m_frameStarted = std::chrono::steady_clock::now();
     m_receivedLength = int(m_recvBuffer.size());
     if (m_worker)
         m_worker->addToQueue(std::move(toWorker));
     return valid;
+}
+
+// Connector thread. True when the frame in progress began longer ago than
+// the synchronous time-out.
+bool Connector::frameOverdue() const
+{
+    return !m_recvBuffer.empty()
+           && std::chrono::steady_clock::now() - m_frameStarted >= std::chrono::seconds(m_timeout.load());
 }
 
 bool Connector::loadSyncInfo(const std::string &frame, AsyncPacketInfo *info)

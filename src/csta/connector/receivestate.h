@@ -29,6 +29,8 @@ struct ReceiveFileState
     int partsReceived = 0;
     int partLimit = 0;
     std::uint64_t bytesWritten = 0;
+    // The number of the part received last.
+    int lastChunkNumber = 0;
     // Set when the download was stopped on this side (more parts or bytes
     // than it may take); the download is over then.
     std::string failure;

@@ -1,14 +1,12 @@
 #include "csta/messages/imgrouprequests.h"
 
 #include "csta/messages/errormessage.h"
+#include "csta/messages/requesttemplate.h"
 
 #include "csta/xml/textconversion.h"
 #include "csta/xml/xmldocument.h"
 #include "csta/xml/xmltools.h"
 #include "csta/xml/xmlwriting.h"
-
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -27,14 +25,6 @@ void child(std::string& out, const char* name, const std::string& escaped)
     out += "</";
     out += name;
     out += '>';
-}
-
-std::string document(const char* root, std::initializer_list<std::pair<const char*, const std::wstring*>> children)
-{
-    std::string content;
-    for (const auto& c : children)
-        child(content, c.first, escapeSymbols(*c.second));
-    return std::string(XmlHeaderStr) + "<" + root + ">" + content + "</" + root + ">";
 }
 
 bool hasResponseRoot(const std::string& answer, const char* root)
@@ -70,7 +60,7 @@ std::string AddImGroupRequest::toXml() const
     child(content, "ownerId", escapeSymbols(ownerId));
     child(content, "name", escapeSymbols(name));
     child(content, "private", boolText(isPrivate));
-    return std::string(XmlHeaderStr) + "<AddImGroup>" + content + "</AddImGroup>";
+    return RequestTemplate::document("AddImGroup", content);
 }
 
 bool AddImGroupRequest::parse(const std::string& answer)
@@ -115,7 +105,7 @@ std::string UpdateImGroupRequest::toXml() const
     child(content, "name", updateType == GroupName ? escapeSymbols(name) : std::string());
     child(content, "ownerId", updateType == GroupOwner ? escapeSymbols(ownerId) : std::string());
     child(content, "isPrivate", updateType == GroupPrivacy ? boolText(isPrivate) : "");
-    return std::string(XmlHeaderStr) + "<UpdateImGroup>" + content + "</UpdateImGroup>";
+    return RequestTemplate::document("UpdateImGroup", content);
 }
 
 bool UpdateImGroupRequest::parse(const std::string& answer)
@@ -127,7 +117,7 @@ bool UpdateImGroupRequest::parse(const std::string& answer)
 
 std::string RmImGroupRequest::toXml() const
 {
-    return document("RemoveImGroup", {{"groupId", &groupId}});
+    return RequestTemplate::document("RemoveImGroup", escapedElement("groupId", groupId));
 }
 
 bool RmImGroupRequest::parse(const std::string& answer)
@@ -137,7 +127,8 @@ bool RmImGroupRequest::parse(const std::string& answer)
 
 std::string AddUserImGroupRequest::toXml() const
 {
-    return document("AddUserImGroup", {{"userId", &userId}, {"groupId", &groupId}});
+    return RequestTemplate::document("AddUserImGroup",
+                                     escapedElement("userId", userId) + escapedElement("groupId", groupId));
 }
 
 bool AddUserImGroupRequest::parse(const std::string& answer)
@@ -147,7 +138,8 @@ bool AddUserImGroupRequest::parse(const std::string& answer)
 
 std::string RmUserImGroupRequest::toXml() const
 {
-    return document("RemoveUserImGroup", {{"userId", &userId}, {"groupId", &groupId}});
+    return RequestTemplate::document("RemoveUserImGroup",
+                                     escapedElement("userId", userId) + escapedElement("groupId", groupId));
 }
 
 bool RmUserImGroupRequest::parse(const std::string& answer)
@@ -157,7 +149,7 @@ bool RmUserImGroupRequest::parse(const std::string& answer)
 
 std::string GetImGroupsRequest::toXml() const
 {
-    return document("GetImGroups", {{"userId", &userId}});
+    return RequestTemplate::document("GetImGroups", escapedElement("userId", userId));
 }
 
 bool GetImGroupsRequest::parse(const std::string& answer)
@@ -167,7 +159,7 @@ bool GetImGroupsRequest::parse(const std::string& answer)
 
 std::string GetImGroupUsersRequest::toXml() const
 {
-    return document("GetImGroupUsers", {{"groupId", &groupId}});
+    return RequestTemplate::document("GetImGroupUsers", escapedElement("groupId", groupId));
 }
 
 bool GetImGroupUsersRequest::parse(const std::string& answer)
@@ -177,7 +169,8 @@ bool GetImGroupUsersRequest::parse(const std::string& answer)
 
 std::string ChangeImGroupOwnerRequest::toXml() const
 {
-    return document("ChangeGroupOwner", {{"groupId", &groupId}, {"ownerId", &ownerId}});
+    return RequestTemplate::document("ChangeGroupOwner",
+                                     escapedElement("groupId", groupId) + escapedElement("ownerId", ownerId));
 }
 
 bool ChangeImGroupOwnerRequest::parse(const std::string& answer)
@@ -199,7 +192,7 @@ std::string ChangeImGroupNtfRequest::toXml() const
     std::string content;
     child(content, "groupId", escapeSymbols(groupId));
     child(content, "notify", boolText(notify));
-    return std::string(XmlHeaderStr) + "<ChangeGroupNtf>" + content + "</ChangeGroupNtf>";
+    return RequestTemplate::document("ChangeGroupNtf", content);
 }
 
 bool ChangeImGroupNtfRequest::parse(const std::string& answer)

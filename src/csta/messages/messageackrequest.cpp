@@ -2,20 +2,6 @@
 
 #include "csta/xml/xmlwriting.h"
 
-namespace {
-
-void appendAttribute(std::string& out, const char* name, const std::string& escapedValue)
-{
-    if (!out.empty())
-        out += ' ';
-    out += name;
-    out += "=\"";
-    out += escapedValue;
-    out += '"';
-}
-
-} // namespace
-
 MessageAckRequest::MessageAckRequest()
     : Request(new CSTAGeneralResponse)
 {
@@ -42,10 +28,10 @@ MessageAckRequest::MessageAckRequest(const std::wstring& to, const std::wstring&
 std::string MessageAckRequest::srzSpecAck() const
 {
     if (code == IMS_BIN_REQUEST) {
-        std::string attributes;
-        appendAttribute(attributes, "docName", escapeSymbols(docName));
-        appendAttribute(attributes, "contentSize", std::to_string(contentSize));
-        return "<binRequest " + attributes + "/>";
+        std::string binRequest = "<binRequest";
+        AddAttribute(binRequest, "docName", docName);
+        AddAttribute(binRequest, "contentSize", std::to_string(contentSize));
+        return binRequest + "/>";
     }
     std::string content = context ? context->serialize() : std::string();
     if (code == IMS_TYPING)
@@ -56,14 +42,15 @@ std::string MessageAckRequest::srzSpecAck() const
 std::string MessageAckRequest::toXml() const
 {
     std::string attributes;
-    appendAttribute(attributes, "to", escapeSymbols(to));
+    AddAttribute(attributes, "to", to);
     // The wire texts are our own constants (empty for a value without one).
-    appendAttribute(attributes, "code", ackType2Str(code));
-    appendAttribute(attributes, "msgId", escapeSymbols(msgId));
-    appendAttribute(attributes, "reqId", escapeSymbols(reqId));
-    appendAttribute(attributes, "persistId", escapeSymbols(persistId));
-    appendAttribute(attributes, "recipType", msgType2Str(recipType));
-    return requestXml("messageAck", srzSpecAck(), attributes, true);
+    AddAttribute(attributes, "code", ackType2Str(code));
+    AddAttribute(attributes, "msgId", msgId);
+    AddAttribute(attributes, "reqId", reqId);
+    AddAttribute(attributes, "persistId", persistId);
+    AddAttribute(attributes, "recipType", msgType2Str(recipType));
+    // requestXml puts the blank between the name and the attributes.
+    return requestXml("messageAck", srzSpecAck(), attributes.substr(1), true);
 }
 
 bool MessageAckRequest::parse(const std::string&)

@@ -5,18 +5,10 @@
 #include "csta/messages/messageackrequest.h"
 #include "csta/messages/sendimmsgrequest.h"
 
-int Connector::sendOnly(const std::string &document)
-{
-    if (!sendableDocument(document))
-        return -1;
-    WritePacket(document, GetNextInvokeId(), false, false);
-    return 1;
-}
-
 int Connector::SendMessage(const SendImMsgRequestParams &params)
 {
     const SendImMsgRequest request(params, getApiVersion() >= 11);
-    return sendOnly(request.toXml());
+    return sendWithoutAnswer(request.toXml());
 }
 
 int Connector::SendAck(const std::wstring &to, const std::wstring &msgId, const std::wstring &reqId, int code,
@@ -25,5 +17,5 @@ int Connector::SendAck(const std::wstring &to, const std::wstring &msgId, const 
 {
     const MessageAckRequest request(to, msgId, reqId, static_cast<AckType>(code), persistId, docName, contentSize,
                                     typingStart, context, static_cast<ImMsgRecipType>(recipType));
-    return sendOnly(request.toXml());
+    return sendWithoutAnswer(request.toXml());
 }

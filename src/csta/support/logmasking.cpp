@@ -14,6 +14,7 @@ const char *const kSecretNames[] = {
     "wwwUuid",          // the web session token a login answer or event hands out
     "ctiToken",         // token of the CTI interface
     "authSessionToken", // token of a multi-factor or single-sign-on login step
+    "wwwUuid",          // web session token handed out with a login answer
     "trustedDeviceId",  // id of a trusted device
     "trustedDeviceKey",
     "janusToken",       // access token of the media gateway

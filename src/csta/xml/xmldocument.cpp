@@ -159,7 +159,7 @@ bool XmlDocument::load(const std::string& xml)
         return false;
     m_doc = XmlTakeParsedDocument(xml);
     if (!m_doc)
-        m_doc.reset(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "dummy.xml", nullptr, kCstaParseOptions));
+        m_doc = XmlReadMemory(xml);
     return m_doc != nullptr;
 }
 

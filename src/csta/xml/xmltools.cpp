@@ -9,8 +9,11 @@
 #include <libxml/xpathInternals.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
+// No entity substitution, no external subset or entity loading, nothing from
+// the network; a document type declaration is refused outright (readDocument).
 const int kCstaParseOptions = XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET;
 
 template <>
@@ -38,11 +41,34 @@ const xmlChar* toXmlChar(const std::string& text)
     return reinterpret_cast<const xmlChar*>(text.c_str());
 }
 
+// The parser's document type handler: the PBX never sends a document type
+// declaration, and one from elsewhere could declare entities whose expansion
+// grows without bound when texts are read. Parsing stops at the declaration,
+// before any entity is declared, and the document is refused.
+void refuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    *static_cast<bool*>(parser->_private) = true;
+    xmlStopParser(parser);
+}
+
+// Every protocol document is parsed here. Any thread.
 XmlDocPtr readDocument(const std::string& xml, const char* url)
 {
-    if (xml.empty())
+    if (xml.empty() || xml.size() > std::size_t(std::numeric_limits<int>::max()))
         return XmlDocPtr();
-    return XmlDocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), url, nullptr, kCstaParseOptions));
+    xmlParserCtxtPtr parser = xmlNewParserCtxt();
+    if (!parser)
+        return XmlDocPtr();
+    bool hasDocumentType = false;
+    parser->_private = &hasDocumentType;
+    parser->sax->internalSubset = refuseDocumentType;
+    XmlDocPtr doc(xmlCtxtReadMemory(parser, xml.data(), static_cast<int>(xml.size()), url, nullptr,
+                                    kCstaParseOptions));
+    xmlFreeParserCtxt(parser);
+    if (hasDocumentType || (doc && (doc->intSubset || doc->extSubset)))
+        return XmlDocPtr();
+    return doc;
 }
 
 // First node of a result's node set, or null.

@@ -46,6 +46,9 @@ using XmlXPathObjectPtr = std::unique_ptr<_xmlXPathObject, XmlObjectDeleter<_xml
 extern const int kCstaParseOptions;
 
 // Owning wrappers.
+// The parsed document, or null for an empty or malformed text and for any
+// document with a document type declaration (the PBX never sends one; its
+// entities could expand without bound).
 XmlDocPtr XmlReadMemory(const std::string& xml);
 XmlXPathContextPtr XmlXPathNewContext(const XmlDocPtr& doc);
 XmlXPathObjectPtr XmlXPathEvalExpression(const std::string& expr, const XmlXPathContextPtr& context);

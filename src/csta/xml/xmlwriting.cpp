@@ -82,6 +82,15 @@ void AddAttribute(std::string& out, const char* name, const std::string& value)
     out += '"';
 }
 
+void AddAttribute(std::string& out, const char* name, const std::wstring& value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out += escapeSymbols(value);
+    out += '"';
+}
+
 void AddAttributeIfSet(std::string& out, const char* name, const std::string& value)
 {
     if (value.empty())

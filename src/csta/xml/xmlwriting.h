@@ -26,6 +26,9 @@ std::string escapeSymbols(const std::wstring& text);
 void WriteValue(std::string& out, const char* value);
 // Appends ' name="value"' with the value escaped as by WriteValue.
 void AddAttribute(std::string& out, const char* name, const std::string& value);
+// Appends ' name="value"' with the wide value converted to UTF-8 and escaped
+// as by escapeSymbols (as escapedElement does for elements).
+void AddAttribute(std::string& out, const char* name, const std::wstring& value);
 // The same, but nothing for an empty value.
 void AddAttributeIfSet(std::string& out, const char* name, const std::string& value);
 // Appends <name>value</name> with the value escaped; nothing for a null or

@@ -75,8 +75,17 @@ OperationResult BlockCryptor::process(QByteArray &bytes, bool final, bool inPlac
 {
     OperationResult result = inPlace ? m_cipher->encryptInPlace(bytes, m_operation)
                                      : m_cipher->encrypt(bytes, m_operation);
-    if (result.hasValue() && final && m_operation == Decrypt && m_padding != NoPadding)
-        PaddingWrapper(m_padding).remove(result.value());
+    if (result.hasValue() && final && m_operation == Decrypt && m_padding != NoPadding) {
+        // Padding never spans more than the last block, and only that block
+        // is read for it: whatever a damaged or foreign padding says, the
+        // result does not depend on how many blocks the final piece carried.
+        QByteArray &output = result.value();
+        const int lastBlock = qMax(0, output.size() - int(m_blockSize));
+        QByteArray last = output.mid(lastBlock);
+        PaddingWrapper(m_padding).remove(last);
+        output.truncate(lastBlock);
+        output.append(last);
+    }
     return result;
 }
 

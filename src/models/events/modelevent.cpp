@@ -1,0 +1,3 @@
+#include "models/events/modelevent.h"
+
+ModelEvent::~ModelEvent() = default;

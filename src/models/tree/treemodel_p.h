@@ -1,0 +1,44 @@
+#pragma once
+
+#include "models/tree/treemodel.h"
+
+#include <QMetaObject>
+
+// The state of a tree model: the root and the row list, which is always
+// the pre-order walk of the root's descendants.
+class TreeModelPrivate : public TreeModelItemObserver
+{
+public:
+    TreeModelPrivate() = default;
+    ~TreeModelPrivate() override;
+
+    void initialize(TreeModel *model);
+
+    void treeItemDataChanged(TreeModelItem *item, const IndexRange &columns,
+                             const QVector<int> &roles) override;
+    void treeItemInserted(TreeModelItem *superitem, int index, TreeModelItem *item) override;
+    void treeItemsInserted(TreeModelItem *superitem, int index,
+                           const QList<TreeModelItem *> &items) override;
+    void treeItemRemoved(TreeModelItem *superitem, TreeModelItem *item) override;
+    void treeItemsRemoved(TreeModelItem *superitem, const QList<TreeModelItem *> &items) override;
+
+    virtual void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                   const QVector<int> &roles);
+    virtual void sourceRowsInserted(const QModelIndex &parent, int first, int last);
+    virtual void sourceRowsRemoved(const QModelIndex &parent, int first, int last);
+    virtual void sourceAboutToBeReset();
+    virtual void sourceReset();
+
+    int rowOf(const TreeModelItem *item) const;
+    int subitemGlobalIndex(const TreeModelItem *item, int n = 0) const;
+    static void flatten(const QList<TreeModelItem *> &items, QList<TreeModelItem *> &out);
+    void insertItems(int first, int last, bool silent);
+    void createItems(bool silent);
+    void deleteItems(bool silent);
+
+    TreeModel *q = nullptr;
+    std::unique_ptr<TreeModelItem> root;
+    QList<TreeModelItem *> rows;
+    QAbstractItemModel *sourceModel = nullptr; // Not owned.
+    QList<QMetaObject::Connection> connections;
+};

@@ -1,0 +1,17 @@
+#include "ui/core/uiresources.h"
+
+#include <QtGlobal>
+
+static void registerToolkitResources()
+{
+    Q_INIT_RESOURCE(ui);
+}
+
+void initToolkitResources()
+{
+    static const bool registered = [] {
+        registerToolkitResources();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}

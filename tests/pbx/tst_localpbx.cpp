@@ -1,0 +1,687 @@
+// The local PBX program, started as a process of its own and driven by the
+// client library's protocol clients: login in all its forms, calls between
+// two users and to the scripted outside numbers, chats with
+// acknowledgements and history, bad frames and a client that drops mid-call.
+
+#include "localpbx.h"
+
+#include "csta/messages/addressbook.h"
+#include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/imgrouprequests.h"
+#include "csta/messages/passwordrequests.h"
+#include "csta/messages/sendimmsgrequest.h"
+
+#include "pbxlink/framecodec.h"
+#include "support/testmain.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QtTest>
+
+#include <atomic>
+#include <mutex>
+
+using PbxTest::LocalPbx;
+using PbxTest::PbxClient;
+
+namespace {
+
+constexpr int kWait = 10000;
+
+// A raw TLS link to the PBX that writes bytes and reads whole frames.
+class RawLink
+{
+public:
+    bool open(const LocalPbx &pbx)
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setCaCertificates(QSslCertificate::fromPath(pbx.issuerFile()));
+        m_socket.setSslConfiguration(configuration);
+        m_socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(pbx.port()));
+        return m_socket.waitForEncrypted(kWait);
+    }
+    void write(const std::string &bytes)
+    {
+        m_socket.write(bytes.data(), qint64(bytes.size()));
+        m_socket.flush();
+    }
+    // The next answer's document (events are passed over); empty when none came.
+    std::string next(int *invokeId = nullptr)
+    {
+        for (;;) {
+            PbxLink::Frame frame;
+            if (m_splitter.next(frame) == PbxLink::FrameSplitter::Complete) {
+                if (frame.invokeId == PbxLink::EventInvokeId)
+                    continue;
+                if (invokeId)
+                    *invokeId = frame.invokeId;
+                return frame.document;
+            }
+            if (!m_socket.waitForReadyRead(kWait))
+                return std::string();
+            const QByteArray bytes = m_socket.readAll();
+            m_splitter.append(bytes.constData(), std::size_t(bytes.size()));
+        }
+    }
+    bool waitForClose() { return m_socket.state() == QAbstractSocket::UnconnectedState || m_socket.waitForDisconnected(kWait); }
+
+private:
+    QSslSocket m_socket;
+    PbxLink::FrameSplitter m_splitter;
+};
+
+std::string login(const std::string &user, const std::string &password)
+{
+    LoginRequestParams params;
+    params.userName = user;
+    params.password = password;
+    return LoginRequest(params).toXml();
+}
+
+} // namespace
+
+class TestLocalPbx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loginAnswers_data();
+    void loginAnswers();
+    void multiFactorLoginCompletesThroughTheWebCommand();
+    void passwordMustBeChangedFirst();
+    void secondLoginOfAUser();
+    void callBetweenTwoClients();
+    void outsideNumbers_data();
+    void outsideNumbers();
+    void chatWithAcknowledgementsAndHistory();
+    void transferToAThirdUser();
+    void callLogOfBothSides();
+    void addressBookComesInPages();
+    void chatGroupMessages();
+    void badFramesAreAnsweredWithErrors();
+    void clientDroppingMidCallLeavesTheCall();
+    void frameLogMasksSecrets();
+
+private:
+    // Logs in and monitors the own extension.
+    bool loggedIn(PbxClient &client, const std::string &user, const std::string &password,
+                  const std::string &extension);
+    // `caller` dials `number` from `extension` and `called` hears it ring;
+    // the call's id, empty when that failed. With `answer`, `called` answers
+    // at `number` and the caller hears it.
+    std::wstring placeCall(PbxClient &caller, const std::wstring &extension, PbxClient &called,
+                           const std::wstring &number, bool answer);
+    QJsonObject webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
+                           int *status = nullptr);
+    void editDirectory(const std::function<void(QJsonObject &)> &edit);
+
+    std::unique_ptr<LocalPbx> m_pbx;
+};
+
+void TestLocalPbx::init()
+{
+    m_pbx.reset(new LocalPbx);
+    QString error;
+    QVERIFY2(m_pbx->start(&error), qPrintable(error));
+}
+
+void TestLocalPbx::cleanup()
+{
+    // The PBX outlived every test's clients.
+    QVERIFY(m_pbx->isRunning());
+    m_pbx.reset();
+}
+
+bool TestLocalPbx::loggedIn(PbxClient &client, const std::string &user, const std::string &password,
+                            const std::string &extension)
+{
+    if (!client.connect(*m_pbx))
+        return false;
+    const LoginResponse response = client.login(user, password);
+    if (response.isError || response.params.code != 0)
+        return false;
+    MonitorStartResponse monitor;
+    return client.wrapper().CstaMonitorStart(extension, &monitor, false) == 0 && !monitor.monitorCrossRefID.empty();
+}
+
+std::wstring TestLocalPbx::placeCall(PbxClient &caller, const std::wstring &extension, PbxClient &called,
+                                     const std::wstring &number, bool answer)
+{
+    MakeCallResponse made;
+    if (caller.wrapper().CstaMakeCall(extension.c_str(), number.c_str(), nullptr, nullptr, nullptr, &made) != 0
+        || made.callID.empty())
+        return std::wstring();
+    const std::string device(number.begin(), number.end());
+    const std::wstring callId(made.callID.begin(), made.callID.end());
+    if (!QTest::qWaitFor([&] { return called.has("delivered " + device + " Alerting " + made.callID); }, kWait))
+        return std::wstring();
+    if (!answer)
+        return callId;
+    CSTAGeneralResponse general;
+    if (called.wrapper().CstaAnswerCall(callId.c_str(), number.c_str(), &general) != 0 || general.isError
+        || !QTest::qWaitFor([&] { return caller.has("established " + device + " Connected"); }, kWait))
+        return std::wstring();
+    return callId;
+}
+
+QJsonObject TestLocalPbx::webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
+                                     int *status)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/newapi/?command=%2")
+                                     .arg(m_pbx->webPort())
+                                     .arg(command)));
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(QSslCertificate::fromPath(m_pbx->issuerFile()));
+    request.setSslConfiguration(configuration);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    if (!token.isEmpty())
+        request.setRawHeader("wwwsession", token);
+    QNetworkReply *reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    finished.wait(kWait);
+    if (status)
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return object;
+}
+
+void TestLocalPbx::editDirectory(const std::function<void(QJsonObject &)> &edit)
+{
+    QFile file(m_pbx->dataFolder() + QStringLiteral("/directory.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    edit(root);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(root).toJson());
+    // A new modification time, whatever the file system's clock resolution.
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+}
+
+void TestLocalPbx::loginAnswers_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("passwordType");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("extension");
+
+    QTest::newRow("plain password") << "alice" << "alice-pass" << 0 << false << 0 << "201";
+    QTest::newRow("digest of the password") << "alice" << "alice-pass" << 1 << false << 0 << "201";
+    QTest::newRow("encoded password") << "bruno" << "bruno-pass" << 2 << false << 0 << "202";
+    QTest::newRow("wrong password") << "alice" << "bruno-pass" << 0 << true << 2 << "";
+    QTest::newRow("wrong digest") << "alice" << "alice-pas" << 1 << true << 2 << "";
+    QTest::newRow("unknown user") << "zoe" << "alice-pass" << 0 << true << 2 << "";
+    QTest::newRow("empty password") << "erin" << "" << 0 << true << 2 << "";
+    QTest::newRow("password must change") << "dmitri" << "dmitri-pass" << 0 << false << -2 << "204";
+    QTest::newRow("one-time code required") << "carla" << "carla-pass" << 0 << false << 50 << "";
+}
+
+void TestLocalPbx::loginAnswers()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, passwordType);
+    QFETCH(bool, error);
+    QFETCH(int, code);
+    QFETCH(QString, extension);
+
+    PbxClient client;
+    QVERIFY(client.connect(*m_pbx));
+    const LoginResponse response = client.login(user.toStdString(), password.toStdString(), passwordType);
+    QVERIFY(response.isValid || response.params.code != 0);
+    QCOMPARE(response.isError, error);
+    QCOMPARE(response.params.code, code);
+    QCOMPARE(QString::fromStdString(response.params.ext), extension);
+    if (code == 0) {
+        QCOMPARE(response.params.apiVersion, 11);
+        QVERIFY(!response.params.wwwUuid.empty());
+        QVERIFY(!response.params.userId.empty());
+    }
+    if (code == 50) {
+        QVERIFY(!response.params.authSessionToken.empty());
+        QCOMPARE(response.params.otcLength, 6);
+    }
+    // Only a completed login opens the PBX's services.
+    MonitorStartResponse monitor;
+    client.wrapper().CstaMonitorStart(extension.isEmpty() ? "201" : extension.toStdString(), &monitor, false);
+    QCOMPARE(monitor.monitorCrossRefID.empty(), code != 0);
+}
+
+void TestLocalPbx::multiFactorLoginCompletesThroughTheWebCommand()
+{
+    PbxClient client;
+    QVERIFY(client.connect(*m_pbx));
+    const LoginResponse response = client.login("carla", "carla-pass");
+    QCOMPARE(response.params.code, 50);
+    const QByteArray token = QByteArray::fromStdString(response.params.wwwUuid);
+    QJsonObject body {{"mfaMode", "otc"},
+                      {"authSessionToken", QString::fromStdString(response.params.authSessionToken)},
+                      {"otc", "111111"},
+                      {"trustThisDevice", false}};
+
+    int status = 0;
+    QJsonObject reply = webCommand(QStringLiteral("cli_login_mfa"), QByteArray("not-the-token"), body, &status);
+    QCOMPARE(status, 401);
+    QCOMPARE(reply.value("success").toBool(true), false);
+    QVERIFY(!reply.value("error").toObject().value("msg").toString().isEmpty());
+
+    reply = webCommand(QStringLiteral("cli_login_mfa"), token, body);
+    QCOMPARE(reply.value("success").toBool(), true);
+    QCOMPARE(reply.value("command").toString(), QStringLiteral("cli_login_mfa"));
+    QCOMPARE(reply.value("mfaAuthResult").toString(), QStringLiteral("mfaAuthResultTryAgain"));
+    QVERIFY(!client.has("mfa"));
+
+    body.insert("otc", "246810");
+    reply = webCommand(QStringLiteral("cli_login_mfa"), token, body);
+    QCOMPARE(reply.value("loginResult").toString(), QStringLiteral("loginOk"));
+    QCOMPARE(reply.value("mfaAuthResult").toString(), QStringLiteral("mfaAuthResultOK"));
+    QTRY_VERIFY_WITH_TIMEOUT(client.has("mfa 0 completed"), kWait);
+    MonitorStartResponse monitor;
+    QCOMPARE(client.wrapper().CstaMonitorStart("203", &monitor, false), 0);
+    QVERIFY(!monitor.monitorCrossRefID.empty());
+
+    // The token of a completed login no longer opens the step.
+    reply = webCommand(QStringLiteral("cli_login_mfa"), token, body, &status);
+    QCOMPARE(status, 401);
+}
+
+void TestLocalPbx::passwordMustBeChangedFirst()
+{
+    PbxClient client;
+    QVERIFY(client.connect(*m_pbx));
+    QCOMPARE(client.login("dmitri", "dmitri-pass").params.code, -2);
+    MonitorStartResponse monitor;
+    client.wrapper().CstaMonitorStart("204", &monitor, false);
+    QVERIFY(monitor.monitorCrossRefID.empty());
+
+    ChangePasswordResponse change;
+    client.wrapper().CstaChangePassword("wrong-old", "brand-new-pass", &change);
+    QVERIFY(!change.success);
+    client.wrapper().CstaChangePassword("dmitri-pass", "brand-new-pass", &change);
+    QVERIFY(change.success);
+
+    QCOMPARE(client.login("dmitri", "dmitri-pass").params.code, 2);
+    QCOMPARE(client.login("dmitri", "brand-new-pass").params.code, 0);
+    QFile file(m_pbx->dataFolder() + QStringLiteral("/directory.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray directory = file.readAll();
+    QVERIFY(directory.contains("brand-new-pass"));
+    QVERIFY(!directory.contains("mustChangePassword"));
+}
+
+void TestLocalPbx::secondLoginOfAUser()
+{
+    PbxClient first;
+    QVERIFY(loggedIn(first, "alice", "alice-pass", "201"));
+    PbxClient second;
+    QVERIFY(second.connect(*m_pbx));
+    QCOMPARE(second.login("alice", "alice-pass").params.code, 6);
+    LoginRequestParams params;
+    params.userName = "alice";
+    params.password = "alice-pass";
+    params.forced = true;
+    LoginResponse response;
+    second.wrapper().CstaLogin(params, &response);
+    QCOMPARE(response.params.code, 0);
+    // The first session is told and loses its monitor.
+    MonitorStartResponse monitor;
+    first.wrapper().CstaMonitorStart("201", &monitor, false);
+    QVERIFY(monitor.monitorCrossRefID.empty());
+}
+
+void TestLocalPbx::callBetweenTwoClients()
+{
+    PbxClient alice, bruno;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+
+    MakeCallResponse made;
+    QCOMPARE(alice.wrapper().CstaMakeCall(L"201", L"202", nullptr, nullptr, nullptr, &made), 0);
+    QVERIFY(!made.callID.empty());
+    const std::wstring callId(made.callID.begin(), made.callID.end());
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("delivered 202 Alerting " + made.callID), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("delivered 202"), kWait);
+
+    // Only the called party answers.
+    CSTAGeneralResponse general;
+    alice.wrapper().CstaAnswerCall(callId.c_str(), L"201", &general);
+    QVERIFY(general.isError);
+    general = CSTAGeneralResponse();
+    QCOMPARE(bruno.wrapper().CstaAnswerCall(callId.c_str(), L"202", &general), 0);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("established 202 Connected"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 202 Connected"), kWait);
+
+    // A client acts on its own connection only.
+    bruno.wrapper().CstaHoldCall(callId.c_str(), L"201", &general);
+    QVERIFY(general.isError);
+    general = CSTAGeneralResponse();
+
+    QCOMPARE(alice.wrapper().CstaHoldCall(callId.c_str(), L"201", &general), 0);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("held 201 Held"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherheld 201 OnHold"), kWait);
+
+    QCOMPARE(alice.wrapper().CstaRetrieveCall(callId.c_str(), L"201", &general), 0);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("retrieved 201 Connected"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherretrieved 201 Connected"), kWait);
+
+    QCOMPARE(bruno.wrapper().CstaClearConnection(callId.c_str(), L"202", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 201 normalClearing"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 202 normalClearing"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 normalClearing"), kWait);
+    // Each event reached each monitor once.
+    QCOMPARE(alice.count("established"), 1);
+    QCOMPARE(bruno.count("delivered"), 1);
+
+    // The call is gone for good.
+    alice.wrapper().CstaHoldCall(callId.c_str(), L"201", &general);
+    QVERIFY(general.isError);
+}
+
+void TestLocalPbx::outsideNumbers_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QStringList>("expected"); // lines alice hears, in order of checking
+
+    QTest::newRow("answers, then hangs up") << "5550100"
+                                            << QStringList {"delivered 5550100 Alerting", "established 5550100",
+                                                            "cleared 201 normalClearing"};
+    QTest::newRow("busy") << "5550200" << QStringList {"failed 5550200 busy", "cleared 201 busy"};
+    QTest::newRow("no answer") << "5550300"
+                               << QStringList {"delivered 5550300 Alerting", "cleared 201 noAnswer"};
+}
+
+void TestLocalPbx::outsideNumbers()
+{
+    QFETCH(QString, number);
+    QFETCH(QStringList, expected);
+
+    // Faster scripts, read again at the next login without a restart.
+    editDirectory([](QJsonObject &root) {
+        QJsonArray outside = root.value("outsideNumbers").toArray();
+        for (int i = 0; i < outside.size(); ++i) {
+            QJsonObject entry = outside[i].toObject();
+            entry.insert("answerAfterMs", 100);
+            entry.insert("hangUpAfterMs", 300);
+            entry.insert("ringForMs", 300);
+            outside[i] = entry;
+        }
+        root.insert("outsideNumbers", outside);
+    });
+    PbxClient alice;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    const std::wstring dialled = number.toStdWString();
+    MakeCallResponse made;
+    QCOMPARE(alice.wrapper().CstaMakeCall(L"201", dialled.c_str(), nullptr, nullptr, nullptr, &made), 0);
+    QVERIFY(!made.callID.empty());
+    for (const QString &line : expected)
+        QTRY_VERIFY2_WITH_TIMEOUT(alice.has(line.toStdString()), qPrintable(line), kWait);
+}
+
+void TestLocalPbx::chatWithAcknowledgementsAndHistory()
+{
+    PbxClient alice;
+    std::unique_ptr<PbxClient> bruno(new PbxClient);
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(*bruno, "bruno", "bruno-pass", "202"));
+
+    SendImMsgRequestParams message;
+    message.text = "Lunch at <noon> & later?";
+    message.msgId = 41;
+    message.to = "1002";
+    message.from = "1005"; // not who sends it: the PBX uses the session's user
+    QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno->has("message 1001"), kWait);
+    const std::string received = bruno->last("message 1001");
+    QVERIFY(received.find("Lunch at <noon> & later?") != std::string::npos);
+    QVERIFY(received.find("unseen") != std::string::npos);
+    const std::string persistId = received.substr(std::string("message 1001 ").size(),
+                                                  received.find(' ', 13) - std::string("message 1001 ").size());
+    QVERIFY(!persistId.empty());
+    QCOMPARE(alice.last("ack IMS_SAVED"), "ack IMS_SAVED  41 " + persistId);
+
+    const std::wstring widePersist(persistId.begin(), persistId.end());
+    QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_SEEN, widePersist, L"", 0, false, nullptr,
+                                         ImRecipUser), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_SEEN"), "ack IMS_SEEN 1002 41 " + persistId, kWait);
+
+    // A third user cannot acknowledge what was not sent to them.
+    PbxClient erin;
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    erin.wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_DELIVERED, widePersist, L"", 0, false, nullptr, ImRecipUser);
+
+    // Bruno's client goes away and comes back: the history is still there,
+    // with the message seen.
+    bruno.reset(new PbxClient);
+    QVERIFY(loggedIn(*bruno, "bruno", "bruno-pass", "202"));
+    CSTAGeneralResponse general;
+    bruno->wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno->has("historyend"), kWait);
+    QCOMPARE(bruno->count("history"), 2); // the message and the end mark
+    QCOMPARE(bruno->last("history 1001"), "history 1001 " + persistId + " seen Lunch at <noon> & later?");
+    QCOMPARE(alice.count("ack IMS_DELIVERED"), 0);
+}
+
+void TestLocalPbx::transferToAThirdUser()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    const std::wstring callId = placeCall(alice, L"201", bruno, L"202", true);
+    QVERIFY(!callId.empty());
+    const std::string call(callId.begin(), callId.end());
+
+    CSTAGeneralResponse general;
+    QCOMPARE(bruno.wrapper().CstaSingleStepTransferCall(callId.c_str(), L"202", L"205", &general), 0);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 transferred"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("delivered 205 Alerting " + call), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("delivered 205"), kWait);
+    QCOMPARE(erin.wrapper().CstaAnswerCall(callId.c_str(), L"205", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("established 205 Connected"), kWait);
+    // Bruno is out of the call.
+    general = CSTAGeneralResponse();
+    bruno.wrapper().CstaHoldCall(callId.c_str(), L"202", &general);
+    QVERIFY(general.isError);
+}
+
+void TestLocalPbx::callLogOfBothSides()
+{
+    PbxClient alice, bruno;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    const std::wstring callId = placeCall(alice, L"201", bruno, L"202", false);
+    QVERIFY(!callId.empty());
+    // Alice gives up before Bruno answers.
+    CSTAGeneralResponse general;
+    QCOMPARE(alice.wrapper().CstaClearConnection(callId.c_str(), L"201", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202"), kWait);
+
+    alice.wrapper().CstaGetCallLog(0, &general);
+    bruno.wrapper().CstaGetCallLog(0, &general);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("calllog"), std::string("calllog out answered 201>202"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("calllog"), std::string("calllog in missed 201>202"), kWait);
+    QCOMPARE(alice.count("calllog"), 1);
+}
+
+void TestLocalPbx::addressBookComesInPages()
+{
+    PbxClient alice;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    std::mutex mutex;
+    std::vector<AbEntry> entries;
+    int calls = 0;
+    alice.wrapper().CstaGetAddressBook(AddrBookSortLast, 2, [&](const std::vector<AbEntry> &list) {
+        std::lock_guard<std::mutex> lock(mutex);
+        entries = list;
+        ++calls;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT([&] { std::lock_guard<std::mutex> lock(mutex); return calls == 1; }(), kWait);
+    std::lock_guard<std::mutex> lock(mutex);
+    QCOMPARE(int(entries.size()), 5);
+    // By last name: Diaz, Keller, Moreau, Olsen, Walsh.
+    QCOMPARE(entries[0].lastName, std::string("Diaz"));
+    QCOMPARE(entries[2].firstName, std::string("Alice"));
+    QCOMPARE(entries[2].businessPhone, std::string("201"));
+    QCOMPARE(entries[2].department, std::string("Sales"));
+    QCOMPARE(entries[2].status, std::string("Available"));
+    QCOMPARE(entries[4].jid, std::string("1005"));
+    QCOMPARE(entries[4].status, std::string("Offline"));
+    // Three pages of at most two entries were asked for.
+    QFile log(m_pbx->dataFolder() + QStringLiteral("/pbx.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count("id=\"addressbook\""), 3);
+}
+
+void TestLocalPbx::chatGroupMessages()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+
+    std::mutex mutex;
+    std::wstring groupId;
+    int invokeId = 0;
+    AsyncResponseCallback added = [&](_AsyncResponseParams &params) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (auto *response = dynamic_cast<AddImGroupResponse *>(params.response))
+            groupId = response->groupId;
+    };
+    QCOMPARE(alice.wrapper().CstaAsyncAddImGroup(L"1001", L"Lunch", false, &invokeId, added), 0);
+    QTRY_VERIFY_WITH_TIMEOUT([&] { std::lock_guard<std::mutex> lock(mutex); return !groupId.empty(); }(), kWait);
+    std::atomic<int> done {0};
+    AsyncResponseCallback counted = [&done](_AsyncResponseParams &params) {
+        if (params.response && !params.response->isError)
+            ++done;
+    };
+    QCOMPARE(alice.wrapper().CstaAsyncAddUserImGroup(groupId, L"1002", counted), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(done.load(), 1, kWait);
+
+    SendImMsgRequestParams message;
+    message.text = "to the group";
+    message.msgId = 7;
+    message.to = std::string(groupId.begin(), groupId.end());
+    message.recipType = ImRecipGroup;
+    QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+    const std::string group = message.to;
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("message 1001 group " + group), kWait);
+
+    // Erin is not a member: her message is refused, and she hears nothing.
+    message.text = "let me in";
+    QCOMPARE(erin.wrapper().CstaSendMessage(message), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ERROR"), kWait);
+    QCOMPARE(bruno.count("message"), 1);
+    QCOMPARE(erin.count("message"), 0);
+}
+
+void TestLocalPbx::badFramesAreAnsweredWithErrors()
+{
+    RawLink link;
+    QVERIFY(link.open(*m_pbx));
+    int invokeId = -1;
+
+    link.write(PbxLink::encodeFrame(12, "<MonitorStart><monitorObject><deviceObject>201</deviceObject>"
+                                        "</monitorObject></MonitorStart>"));
+    std::string answer = link.next(&invokeId);
+    QCOMPARE(invokeId, 12);
+    QVERIFY2(answer.find("<CSTAErrorCode>") != std::string::npos, answer.c_str());
+    QVERIFY(answer.find("Not logged in") != std::string::npos);
+
+    link.write(PbxLink::encodeFrame(13, "this is <not xml"));
+    answer = link.next(&invokeId);
+    QCOMPARE(invokeId, 13);
+    QVERIFY(answer.find("Invalid XML document") != std::string::npos);
+
+    link.write(PbxLink::encodeFrame(14, login("alice", "alice-pass")));
+    answer = link.next(&invokeId);
+    QCOMPARE(invokeId, 14);
+    QVERIFY2(answer.find("<loginResponce") != std::string::npos, answer.c_str());
+
+    link.write(PbxLink::encodeFrame(15, "<NoSuchRequest/>"));
+    answer = link.next(&invokeId);
+    QCOMPARE(invokeId, 15);
+    QVERIFY(answer.find("NoSuchRequest") != std::string::npos);
+
+    std::string badId = PbxLink::encodeFrame(16, "<GetWebToken/>");
+    badId.replace(4, 4, "x1y2");
+    link.write(badId);
+    answer = link.next();
+    QVERIFY(answer.find("Invalid invoke id") != std::string::npos);
+
+    // A header that announces less than itself: the stream cannot be
+    // followed. The PBX answers, closes the link and goes on serving others.
+    link.write(std::string("\0\0\0\x03" "0017<x/>", 12));
+    answer = link.next();
+    QVERIFY(answer.find("Broken frame") != std::string::npos);
+    QVERIFY(link.waitForClose());
+
+    PbxClient alice;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+}
+
+void TestLocalPbx::clientDroppingMidCallLeavesTheCall()
+{
+    std::unique_ptr<PbxClient> alice(new PbxClient);
+    PbxClient bruno;
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    const std::wstring callId = placeCall(*alice, L"201", bruno, L"202", true);
+    QVERIFY(!callId.empty());
+    CSTAGeneralResponse general;
+
+    alice.reset(); // the link drops without a logout
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("presence 1001 Offline"), kWait);
+
+    // The call goes on: Bruno can hold it and hang up.
+    general = CSTAGeneralResponse();
+    bruno.wrapper().CstaHoldCall(callId.c_str(), L"202", &general);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("held 202 Held"), kWait);
+
+    // Alice comes back and finds the call on her extension.
+    alice.reset(new PbxClient);
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    bruno.wrapper().CstaClearConnection(callId.c_str(), L"202", &general);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 normalClearing"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice->has("cleared 201 normalClearing"), kWait);
+}
+
+void TestLocalPbx::frameLogMasksSecrets()
+{
+    PbxClient client;
+    QVERIFY(client.connect(*m_pbx));
+    const LoginResponse response = client.login("alice", "alice-pass");
+    QCOMPARE(response.params.code, 0);
+    auto readLog = [this] {
+        QFile log(m_pbx->dataFolder() + QStringLiteral("/pbx.log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("<loginResponce"), kWait);
+    const QByteArray text = readLog();
+    QVERIFY(text.contains("<loginRequest"));
+    QVERIFY(!text.contains("alice-pass"));
+    QVERIFY(!text.contains(QByteArray::fromStdString(response.params.wwwUuid)));
+    QVERIFY(!text.contains(QByteArray::fromStdString(response.params.ctiToken)));
+    QVERIFY(!text.contains(QByteArray::fromStdString(response.params.kivClientEncKey)));
+}
+
+VESTO_TEST_GUILESS_MAIN(TestLocalPbx)
+#include "tst_localpbx.moc"

@@ -132,7 +132,9 @@ void TestLoginHandler::results()
     QCOMPARE(int(result->errorType()), errorType);
     if (result->hasError())
         QCOMPARE(result->error().message, errorText);
-    QList<int> got = result->basicInfo.apiFeatures.values();
+    QList<int> got;
+    for (ApiFeature feature : result->basicInfo.apiInfo.features)
+        got.append(int(feature));
     std::sort(got.begin(), got.end());
     QCOMPARE(got, features);
     // The link stays open exactly for the partial logins.

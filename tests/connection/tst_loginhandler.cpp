@@ -156,7 +156,7 @@ void TestLoginHandler::successfulLoginOrder()
     // The request names the user and carries the password, not a token.
     const auto requests = m_peer->receivedWithRoot("loginRequest");
     QCOMPARE(requests.size(), std::size_t(1));
-    QVERIFY(requests[0].document.find("alice") != std::string::npos);
+    QVERIFY(requests[0].document.find(testUser().toStdString()) != std::string::npos);
     QVERIFY(requests[0].document.find("webToken") == std::string::npos);
 }
 
@@ -385,7 +385,7 @@ void TestLoginHandler::secretsStayOutOfLogs()
         QVERIFY2(!m_messages->contains(secret), qPrintable(secret));
         QVERIFY2(!m_libraryLog->contains(secret.toStdString()), qPrintable(secret));
     }
-    QVERIFY(m_messages->contains("KivLoginHandler::login: loginType(Regular), loginName(alice)"));
+    QVERIFY(m_messages->contains("KivLoginHandler::login: loginType(Regular), loginName(" + testUser() + ")"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestLoginHandler)

@@ -35,6 +35,8 @@ private slots:
     void logoutWhileLoggingInAccepted();
     void abortWhileLoggedIn();
     void abortWhileUnconnected();
+    void loginAgainRightAfterAbortWhileConnecting_data();
+    void loginAgainRightAfterAbortWhileConnecting();
     void logoutEventCauses_data();
     void logoutEventCauses();
     void linkLostWhileLoggedIn();
@@ -306,6 +308,32 @@ void TestLoginHandler::abortWhileUnconnected()
     m_rig->handler.abort();
     QVERIFY(m_log.entries.isEmpty());
     QVERIFY(!m_messages->contains("KivLoginHandler::abort"));
+}
+
+void TestLoginHandler::loginAgainRightAfterAbortWhileConnecting_data()
+{
+    QTest::addColumn<bool>("otherAddress");
+    QTest::newRow("same address") << false;
+    QTest::newRow("other address") << true;
+}
+
+void TestLoginHandler::loginAgainRightAfterAbortWhileConnecting()
+{
+    QFETCH(bool, otherAddress);
+    // The second address is the same PBX under the host name.
+    answerLogins(*m_peer, loginSuccess());
+    QVERIFY(m_rig->handler.login(LoginType::Regular, peerDetails(peerUrl())));
+    m_rig->handler.abort();
+    QCOMPARE(m_rig->handler.status(), LoginStatus::Unconnected);
+    StrongShortUrl url = peerUrl();
+    if (otherAddress)
+        url.host = "localhost";
+    // The user tries again at once, while the first link is still coming up:
+    // the new login must not be lost with the link that was given up.
+    QVERIFY(m_rig->handler.login(LoginType::Regular, peerDetails(url)));
+    QTRY_COMPARE(m_rig->handler.status(), LoginStatus::LoggedIn);
+    QCOMPARE(m_rig->handler.loginDetails().url, url);
+    QVERIFY(m_rig->handler.loginResult()->isLoggedIn());
 }
 
 void TestLoginHandler::logoutEventCauses_data()

@@ -41,6 +41,7 @@ private slots:
     void logoutEventCauses();
     void linkLostWhileLoggedIn();
     void deadAddress();
+    void linkLostDuringTheRequest();
     void tableOnlyWhileLinkUp();
     void secretsStayOutOfLogs();
 
@@ -388,6 +389,18 @@ void TestLoginHandler::deadAddress()
     QTRY_COMPARE(m_log.entries.size(), 4);
     QCOMPARE(m_log.entries, (QStringList {"status(Connecting)", "status(Unconnected)", "loggedIn(NoConnection)",
                                           "connectionError(Connection to the phone system is not available)"}));
+}
+
+void TestLoginHandler::linkLostDuringTheRequest()
+{
+    m_peer->dropOn("loginRequest");
+    QVERIFY(m_rig->handler.login(LoginType::Regular, peerDetails(peerUrl())));
+    QTRY_COMPARE(m_rig->handler.status(), LoginStatus::Unconnected);
+    QTRY_VERIFY(m_log.entries.contains("disconnected(NetworkError)"));
+    // The attempt still ended with its result, before the link's end.
+    QCOMPARE(m_log.only({"loggedIn", "disconnected"}), (QStringList {"loggedIn()", "disconnected(NetworkError)"}));
+    QCOMPARE(m_rig->handler.loginResult()->errorType(), LoginErrorType::Failed);
+    QVERIFY(m_log.only({"loggedOut"}).isEmpty());
 }
 
 void TestLoginHandler::tableOnlyWhileLinkUp()

@@ -4,6 +4,7 @@
 #include "loginfixture.h"
 
 #include "connection/kiv/currentkivhandler.h"
+#include "connection/kiv/foreignkivrecognizer.h"
 #include "connection/kiv/kivmanager.h"
 #include "connection/kiv/kivmodel.h"
 
@@ -72,6 +73,8 @@ private slots:
     void failedLoads();
     void answerAfterResetIsDropped();
     void modelData();
+    void foreignSystem();
+    void addresses();
 
 private:
     void loadAndWait();
@@ -274,6 +277,50 @@ void TestKivManager::modelData()
     QCOMPARE(model.index(0, 2).data(), QVariant("a"));
     QVERIFY(!model.index(0, 1).data(Qt::DecorationRole).isValid());
     QVERIFY(!model.getItemData(model.itemAt(0), 3, Qt::DisplayRole).isValid());
+}
+
+void TestKivManager::foreignSystem()
+{
+    ForeignKivRecognizer *recognizer = ForeignKivRecognizer::self();
+    KivModel users; // stands for the user model the data hub installs
+    recognizer->installReadyObject(&users);
+    CurrentKivHandler::self()->setID(5);
+    recognizer->setUserKivId(3);
+    QVERIFY(!recognizer->isReady());
+    QVERIFY(!recognizer->getForeign());
+    QVERIFY(recognizer->getReadyForeign());
+
+    SignalLog log;
+    log.record(recognizer, &ForeignKivRecognizer::foreignChanged, "foreign");
+    log.record(recognizer, &ReadyQObject::readyDidChange, "ready");
+    m_peer->answer("GetKivGroupList", answer(5, {{5, "Here", "a"}, {3, "There", "b"}}));
+    loadAndWait();
+    users.setReady(true);
+    // The flag is visible before the recognizer reports ready.
+    QCOMPARE(log.entries, (QStringList {"foreign(true)", "ready(true)"}));
+
+    recognizer->setUserKivId(0); // the current system by definition
+    QVERIFY(!recognizer->isForeign());
+    recognizer->setUserKivId(3);
+    QVERIFY(recognizer->isForeign());
+
+    log.clear();
+    users.setReady(false);
+    QCOMPARE(log.entries, (QStringList {"ready(false)", "foreign(false)"}));
+    recognizer->removeReadyObject(&users);
+    recognizer->setUserKivId(0);
+}
+
+void TestKivManager::addresses()
+{
+    CurrentKivHandler::self()->setID(2);
+    CurrentKivHandler::self()->setUrl(StrongShortUrl("pbx.example", 7778));
+    m_peer->answer("GetKivGroupList", answer(2, {{2, "Here", "10.0.0.2"}, {3, "There", "10.0.0.3"}}));
+    loadAndWait();
+    QCOMPARE(KivAddressResolver::resolveById(2, "fallback"), QString("pbx.example")); // current wins over the list
+    QCOMPARE(KivAddressResolver::resolveById(3, "fallback"), QString("10.0.0.3"));
+    QCOMPARE(KivAddressResolver::resolveById(9, "fallback"), QString("fallback"));
+    QCOMPARE(KivAddressResolver::resolveByRawId(0, "fallback"), QString("pbx.example"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestKivManager)

@@ -1,6 +1,7 @@
 #include "connection/api/apiinfomanager.h"
 
 #include "connection/callbacks/callbackguard.h"
+#include "connection/kiv/foreignkivrecognizer.h"
 #include "connection/login/kivabstractloginmanager.h"
 
 #include "app/base/api/apiinfohandler.h"
@@ -24,6 +25,8 @@ ApiInfoManager::ApiInfoManager(KivAbstractLoginManager *loginManager, QObject *p
     registerApiTypes();
     d->loginManager = loginManager;
     d->handler = ApiInfoHandler::instance();
+    connect(ForeignKivRecognizer::self(), &ForeignKivRecognizer::foreignChanged, this,
+            qOverload<bool>(&ApiInfoManager::setForeign));
 }
 
 ApiInfoManager::~ApiInfoManager()

@@ -32,8 +32,8 @@ public:
     void reset();
 
 public slots:
-    // Live updates, acted on only as changes. The system is foreign (from
-    // the foreign-system recogniser): switches SendFax up to version 20.
+    // Live updates, acted on only as changes. The system is foreign (the
+    // foreign-system recogniser's signal): switches SendFax up to version 20.
     void setForeign(bool foreign);
     // The user's profile allows SMS / MMS: switches Sms from version 21,
     // Mms from version 22.

@@ -2,6 +2,7 @@
 
 #include "connection/callbacks/callbackguard.h"
 #include "connection/cstaresponsetools.h"
+#include "connection/kiv/foreignkivrecognizer.h"
 #include "connection/kiv/kivmodel.h"
 
 #include "app/base/error/errorbridge.h"
@@ -151,6 +152,8 @@ KivManager::KivManager(CstaWrapper *wrapper, QObject *parent)
     d->model = new KivModel(this);
     connect(this, &AbstractItemManager::readyChanged, this,
             [this](ReadyType type) { d->model->setReady(type != ReadyType::NotReady); });
+    ForeignKivRecognizer::self()->installReadyObject(d->model);
+    KivAddressResolver::setModel(d->model);
 }
 
 KivManager::~KivManager() = default;

@@ -354,8 +354,8 @@ void FrameServer::closeClient(ClientId id)
 bool FrameServer::readClient(Client &client)
 {
     char buffer[16384];
-    // Frames that came just before the client closed are still handled (a
-    // logout written right before a disconnect).
+    // Frames that arrived just before the client closed are still handled
+    // (a logout written right before a disconnect).
     bool closed = false;
     for (;;) {
         int n;
@@ -388,7 +388,7 @@ bool FrameServer::readClient(Client &client)
         if (result == FrameSplitter::NeedMore)
             return !closed;
         if (result == FrameSplitter::Broken) {
-            if (!m_handler.brokenStream)
+            if (!m_handler.brokenStream || closed)
                 return false;
             // What the handler answers still goes out before the link closes.
             m_handler.brokenStream(client.id, "a frame header announces a length below 8 bytes");

@@ -3,7 +3,7 @@
 // expects.
 
 #include "connection/kiv/currentkivhandler.h"
-#include "connection/kivweb/kivwebrequestmanager.h"
+#include "connection/web/kivwebrequestmanager.h"
 #include "connection/kivweb/kivweburlbuilder.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "connection/web/webrequestreply.h"

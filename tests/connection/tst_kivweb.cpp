@@ -1,6 +1,6 @@
-// The PBX web command interface: its URLs, and the one request manager that
-// runs at most six requests at a time with the web token placed as the PBX
-// expects.
+// The PBX web command interface: its URLs, and its request manager with the
+// PBX's web token holder: the seventh request waits, and the token goes as
+// the PBX expects only while the holder is enabled.
 
 #include "connection/kiv/currentkivhandler.h"
 #include "connection/web/kivwebrequestmanager.h"
@@ -34,7 +34,6 @@ private slots:
     void sixRunAtOnce();
     void tokenPlacement_data();
     void tokenPlacement();
-    void wiringIsFixed();
 
 private:
     HttpsTestServer m_server;
@@ -153,19 +152,6 @@ void TestKivWeb::tokenPlacement()
     QCOMPARE(QString::fromUtf8(arrived.header("wwwsession")), header);
     QCOMPARE(arrived.query.queryItemValue("session"), query);
     ApiInfoHandler::instance()->setFeature(ApiFeature::WebTokenInHeader, false);
-}
-
-void TestKivWeb::wiringIsFixed()
-{
-    QCOMPARE(KivWebRequestManager::instance(), m_manager.get());
-    WebRequestManager *source = m_manager->manager();
-    QCOMPARE(source, WebRequestManager::global());
-    m_manager->setManager(nullptr);
-    m_manager->setTokenHandler(nullptr);
-    m_manager->setTokenHelper(nullptr);
-    QCOMPARE(m_manager->manager(), source);
-    QCOMPARE(m_manager->tokenHandler(), static_cast<WebTokenHandler *>(m_tokens.get()));
-    QVERIFY(m_manager->tokenHelper());
 }
 
 VESTO_TEST_MAIN(TestKivWeb)

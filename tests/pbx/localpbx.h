@@ -81,6 +81,7 @@ public:
     }
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
     QString dataFolder() const { return m_folder.path() + QStringLiteral("/pbx"); }
     std::string address() const { return "127.0.0.1:" + std::to_string(m_port); }
     int port() const { return m_port; }

@@ -101,6 +101,8 @@ private slots:
     void multiFactorLoginCompletesThroughTheWebCommand();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
+    void restartKeepsCertificatesAndDirectory();
+    void presenceReachesOthers();
     void callBetweenTwoClients();
     void outsideNumbers_data();
     void outsideNumbers();
@@ -353,6 +355,42 @@ void TestLocalPbx::secondLoginOfAUser()
     MonitorStartResponse monitor;
     first.wrapper().CstaMonitorStart("201", &monitor, false);
     QVERIFY(monitor.monitorCrossRefID.empty());
+}
+
+void TestLocalPbx::restartKeepsCertificatesAndDirectory()
+{
+    QFile issuer(m_pbx->issuerFile());
+    QVERIFY(issuer.open(QIODevice::ReadOnly));
+    const QByteArray before = issuer.readAll();
+    issuer.close();
+    QVERIFY(before.startsWith("-----BEGIN CERTIFICATE-----"));
+    QVERIFY(!QDir(m_pbx->dataFolder()).entryList().filter(QStringLiteral("root-key")).size());
+    editDirectory([](QJsonObject &root) {
+        QJsonArray users = root.value("users").toArray();
+        users.append(QJsonObject {{"userId", "1009"}, {"userName", "zoe"}, {"password", "zoe-pass"},
+                                  {"firstName", "Zoe"}, {"extension", "209"}});
+        root.insert("users", users);
+    });
+
+    m_pbx->stop();
+    QString error;
+    QVERIFY2(m_pbx->start(&error), qPrintable(error));
+    QVERIFY(issuer.open(QIODevice::ReadOnly));
+    QCOMPARE(issuer.readAll(), before);
+    PbxClient zoe;
+    QVERIFY(loggedIn(zoe, "zoe", "zoe-pass", "209"));
+}
+
+void TestLocalPbx::presenceReachesOthers()
+{
+    PbxClient alice, bruno;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QCOMPARE(alice.wrapper().CstaSetStatus("Busy", false), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("presence 1001"), std::string("presence 1001 Busy"), kWait);
+    // The user's own sessions hear it as their own.
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("presence 0"), std::string("presence 0 Busy"), kWait);
+    QVERIFY(!alice.has("presence 1001"));
 }
 
 void TestLocalPbx::callBetweenTwoClients()

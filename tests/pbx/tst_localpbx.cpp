@@ -99,6 +99,8 @@ private slots:
     void loginAnswers_data();
     void loginAnswers();
     void multiFactorLoginCompletesThroughTheWebCommand();
+    void webCommandEnvelopes_data();
+    void webCommandEnvelopes();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -135,7 +137,7 @@ private:
     std::wstring placeCall(PbxClient &caller, const std::wstring &extension, PbxClient &called,
                            const std::wstring &number, bool answer);
     QJsonObject webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
-                           int *status = nullptr);
+                           int *status = nullptr, const QString &path = QStringLiteral("/newapi/"));
     void editDirectory(const std::function<void(QJsonObject &)> &edit);
 
     std::unique_ptr<LocalPbx> m_pbx;
@@ -188,12 +190,12 @@ std::wstring TestLocalPbx::placeCall(PbxClient &caller, const std::wstring &exte
 }
 
 QJsonObject TestLocalPbx::webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
-                                     int *status)
+                                     int *status, const QString &path)
 {
     QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/newapi/?command=%2")
+    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1%2?command=%3")
                                      .arg(m_pbx->webPort())
-                                     .arg(command)));
+                                     .arg(path, command)));
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setCaCertificates(QSslCertificate::fromPath(m_pbx->issuerFile()));
     request.setSslConfiguration(configuration);
@@ -311,6 +313,40 @@ void TestLocalPbx::multiFactorLoginCompletesThroughTheWebCommand()
     // The token of a completed login no longer opens the step.
     reply = webCommand(QStringLiteral("cli_login_mfa"), token, body, &status);
     QCOMPARE(status, 401);
+}
+
+void TestLocalPbx::webCommandEnvelopes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("errorText");
+
+    QTest::newRow("services") << "/newapi/" << "ws_get_services" << 200 << true << false;
+    QTest::newRow("password reset is refused") << "/newapi/users" << "cli_request_prl" << 200 << false << true;
+    QTest::newRow("unknown command") << "/newapi/" << "cli_no_such_command" << 404 << false << true;
+    QTest::newRow("one-time code resend without a waiting login") << "/newapi/" << "cli_otc_resend" << 401 << false
+                                                                  << true;
+    QTest::newRow("outside the command path") << "/other/" << "ws_get_services" << 404 << false << true;
+}
+
+void TestLocalPbx::webCommandEnvelopes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(bool, success);
+    QFETCH(bool, errorText);
+
+    int answered = 0;
+    const QJsonObject reply = webCommand(command, QByteArray(), QJsonObject(), &answered, path);
+    QCOMPARE(answered, status);
+    QCOMPARE(reply.value("success").toBool(!success), success);
+    QCOMPARE(reply.value("command").toString(), command);
+    QCOMPARE(!reply.value("error").toObject().value("msg").toString().isEmpty(), errorText);
+    if (command == QLatin1String("ws_get_services") && success)
+        QVERIFY(reply.value("features").isObject());
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

@@ -7,6 +7,7 @@
 
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/conferenceinfo.h"
 #include "csta/messages/greetingrequests.h"
 #include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
@@ -114,6 +115,7 @@ private slots:
     void addressBookComesInPages();
     void chatGroupMessages();
     void twoStepTransfer();
+    void conferenceFromTwoCalls();
     void agentState();
     void chatFileInChunks();
     void listensOnLoopbackOnly();
@@ -701,6 +703,55 @@ void TestLocalPbx::twoStepTransfer()
     // Bruno and Erin talk on; either may end it.
     QCOMPARE(erin.wrapper().CstaClearConnection(first.c_str(), L"205", &general), 0);
     QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 normalClearing " + joined), kWait);
+}
+
+void TestLocalPbx::conferenceFromTwoCalls()
+{
+    // Alice speaks the protocol herself: the client library has no
+    // conference operation yet, only its document.
+    RawLink alice;
+    QVERIFY(alice.open(*m_pbx));
+    alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+    QVERIFY(alice.next().find("<loginResponce") != std::string::npos);
+    PbxClient bruno, erin;
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+
+    auto call = [&alice](int invokeId, const wchar_t *number) {
+        MakeCallRequest request(L"201", number, nullptr, nullptr, nullptr);
+        alice.write(PbxLink::encodeFrame(invokeId, request.toXml()));
+        return request.parse(alice.next()) ? request.makeCallResponse()->callID : std::string();
+    };
+    auto answered = [](PbxClient &client, const std::string &callId, const wchar_t *device) {
+        const std::string delivered = "delivered " + std::string(device, device + 3) + " Alerting " + callId;
+        if (!QTest::qWaitFor([&] { return client.has(delivered); }, kWait))
+            return false;
+        const std::wstring wide(callId.begin(), callId.end());
+        CSTAGeneralResponse general;
+        return client.wrapper().CstaAnswerCall(wide.c_str(), device, &general) == 0 && !general.isError;
+    };
+    const std::string first = call(2, L"202");
+    QVERIFY(answered(bruno, first, L"202"));
+    const std::wstring wideFirst(first.begin(), first.end());
+    alice.write(PbxLink::encodeFrame(3, HoldCallRequest(ConnectionInfo(wideFirst.c_str(), L"201")).toXml()));
+    QVERIFY(alice.next().find("HoldCallResponce") != std::string::npos);
+    const std::string second = call(4, L"205");
+    QVERIFY(answered(erin, second, L"205"));
+
+    alice.write(PbxLink::encodeFrame(5, CreateConfFromCallsRequest(second, "1001", {first}, false).toXml()));
+    QVERIFY(alice.next().find("<CreateConfFromCallsResponse") != std::string::npos);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 202 Connected " + second), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("established 202 Connected " + second), kWait);
+
+    // With three parties one leaves and the others stay.
+    const std::wstring wideSecond(second.begin(), second.end());
+    CSTAGeneralResponse general;
+    QCOMPARE(erin.wrapper().CstaClearConnection(wideSecond.c_str(), L"205", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 205 normalClearing " + second), kWait);
+    QVERIFY(!bruno.has("cleared 202"));
+    general = CSTAGeneralResponse();
+    bruno.wrapper().CstaHoldCall(wideSecond.c_str(), L"202", &general);
+    QVERIFY(!general.isError);
 }
 
 void TestLocalPbx::agentState()

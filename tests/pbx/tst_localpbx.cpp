@@ -133,6 +133,15 @@ private:
         return loggedIn(alice, "alice", "alice-pass", "201") && loggedIn(bruno, "bruno", "bruno-pass", "202")
                && loggedIn(erin, "erin", "erin-pass", "205");
     }
+    // Alice logged in over a raw link, Bruno and Erin as clients.
+    bool rawAliceAmongOthers(RawLink &alice, PbxClient &bruno, PbxClient &erin)
+    {
+        if (!alice.open(*m_pbx))
+            return false;
+        alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+        return alice.next().find("<loginResponce") != std::string::npos
+               && loggedIn(bruno, "bruno", "bruno-pass", "202") && loggedIn(erin, "erin", "erin-pass", "205");
+    }
     // `caller` dials `number` from `extension` and `called` hears it ring;
     // the call's id, empty when that failed. With `answer`, `called` answers
     // at `number` and the caller hears it.
@@ -710,12 +719,8 @@ void TestLocalPbx::conferenceFromTwoCalls()
     // Alice speaks the protocol herself: the client library has no
     // conference operation yet, only its document.
     RawLink alice;
-    QVERIFY(alice.open(*m_pbx));
-    alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
-    QVERIFY(alice.next().find("<loginResponce") != std::string::npos);
     PbxClient bruno, erin;
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(rawAliceAmongOthers(alice, bruno, erin));
 
     auto call = [&alice](int invokeId, const wchar_t *number) {
         MakeCallRequest request(L"201", number, nullptr, nullptr, nullptr);
@@ -785,12 +790,8 @@ void TestLocalPbx::agentState()
 void TestLocalPbx::chatFileInChunks()
 {
     RawLink alice;
-    QVERIFY(alice.open(*m_pbx));
-    alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
-    QVERIFY(alice.next().find("<loginResponce") != std::string::npos);
     PbxClient bruno, erin;
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(rawAliceAmongOthers(alice, bruno, erin));
 
     // 100000 bytes in three chunks of the client's own upload request.
     std::vector<char> content(100000);

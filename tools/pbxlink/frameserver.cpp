@@ -235,8 +235,11 @@ void FrameServer::run()
         }
         for (ClientId id : drops)
             closeClient(id == CurrentClient ? currentClient() : id);
-        for (auto &task : tasks)
-            task();
+        if (!tasks.empty()) {
+            for (auto &task : tasks)
+                task();
+            continue; // what the tasks queued goes out before the next wait
+        }
 
         std::vector<ClientId> failed;
         bool writing = false;

@@ -78,7 +78,7 @@ void PbxCore::clientGone(ClientId client)
     if (it == m_sessions.end())
         return;
     m_log->note("client " + std::to_string(client) + " gone");
-    logout(it->second, false);
+    logout(it->second);
     m_sessions.erase(client);
     m_codeAttempts.erase(client);
     m_fileReads.erase(client);
@@ -132,7 +132,7 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
     if (root == "loginRequest")
         return login(s, invokeId, request);
     if (root == "logout") {
-        logout(s, false);
+        logout(s);
         return;
     }
     if (root == "ChangePassword")

@@ -9,6 +9,7 @@
 #include "csta/events/chatmessageevents.h"
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstacallbacks.h"
+#include "csta/events/deviceevents.h"
 #include "csta/events/calllogevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/statusmessageevent.h"
@@ -214,6 +215,7 @@ private:
         cb.onLoginMfa = [this](const LoginParams &p) {
             record("mfa " + std::to_string(p.code) + (p.mfaCompleted ? " completed" : ""));
         };
+        cb.onDeviceAssigned = [this](const AssignParams &p) { record("assigned " + p.deviceId); };
         cb.onNetworkError = [this](const _NetworkErrParams &p) { record("networkerror " + p.text); };
         return cb;
     }

@@ -117,6 +117,7 @@ private slots:
     void twoStepTransfer();
     void conferenceFromTwoCalls();
     void agentState();
+    void deviceAssignment();
     void chatFileInChunks();
     void listensOnLoopbackOnly();
     void badFramesAreAnsweredWithErrors();
@@ -785,6 +786,25 @@ void TestLocalPbx::agentState()
     GetAgentStateResponse other;
     alice.wrapper().CstaGetAgentState(L"202", nullptr, &other);
     QVERIFY(other.isError);
+}
+
+void TestLocalPbx::deviceAssignment()
+{
+    PbxClient alice;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    CSTAGeneralResponse general;
+    QCOMPARE(alice.wrapper().CstaAssignDevice(CstaDeviceTypeDevice, "201", DeviceCallControlPhone, &general), 0);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("assigned 201"), kWait);
+    // Another user's extension is not Alice's to control.
+    general = CSTAGeneralResponse();
+    alice.wrapper().CstaAssignDevice(CstaDeviceTypeDevice, "202", DeviceCallControlPhone, &general);
+    QVERIFY(general.isError);
+    QVERIFY(!alice.has("assigned 202"));
+    general = CSTAGeneralResponse();
+    QCOMPARE(alice.wrapper().CstaCancelAssignDevice(&general), 0);
+    QVERIFY(!general.isError);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("assigned"), std::string("assigned "), kWait);
 }
 
 void TestLocalPbx::chatFileInChunks()

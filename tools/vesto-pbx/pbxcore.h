@@ -174,6 +174,7 @@ private:
     // ---- Directory, agents, devices, call log (pbxservices.cpp) ----
     void addressBook(Session &session, const RequestDocument &request);
     std::string abEntry(const DirectoryUser &user) const;
+    void assignDevice(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
     void agentState(Session &session, int invokeId, const RequestDocument &request);
     void setAgentState(Session &session, int invokeId, const RequestDocument &request);
     void callLog(Session &session, const RequestDocument &request);

@@ -163,7 +163,7 @@ private:
     bool passwordMatches(const DirectoryUser &user, const std::string &pwd) const;
     std::string loginDataAttributes(const Session &session, const DirectoryUser &user, int code);
     void completeLogin(Session &session);
-    void logout(Session &session, bool announce);
+    void logout(Session &session);
     void changePassword(Session &session, int invokeId, const RequestDocument &request);
     void setPresence(const std::string &userId, const std::string &status, const std::string *note);
     std::string presenceDocument(const std::string &userId, bool self) const;
@@ -174,6 +174,7 @@ private:
     // ---- Directory, agents, devices, call log (pbxservices.cpp) ----
     void addressBook(Session &session, const RequestDocument &request);
     std::string abEntry(const DirectoryUser &user) const;
+    void assignDevice(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
     void agentState(Session &session, int invokeId, const RequestDocument &request);
     void setAgentState(Session &session, int invokeId, const RequestDocument &request);
     void callLog(Session &session, const RequestDocument &request);

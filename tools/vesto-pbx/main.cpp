@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
 
     const int result = app.exec();
     web.close();
-    core.runOnServerThread([&core] { core.saveState(); });
+    core.runOnServerThread([&core] { core.saveState(true); });
     server.stop();
     log.note("stopped");
     return result;

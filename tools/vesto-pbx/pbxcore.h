@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 class FrameLog;
@@ -39,8 +40,10 @@ public:
     // Reads what an earlier run kept (pbxstate.cpp) and keeps writing it to
     // `path`; before the server starts. False (with `error`) for a broken file.
     bool loadState(const QString &path, QString *error);
-    // Server thread: writes the state now (when the PBX stops).
-    void saveState();
+    // Server thread: writes the state; `wait` waits until it is on disk (when
+    // the PBX stops), otherwise a writer thread does it.
+    void saveState(bool wait = false);
+    ~PbxCore();
     PbxLink::FrameServer::Handler handler();
 
     // ---- Web interface (any thread; runs `task` on the server thread and waits) ----
@@ -250,6 +253,8 @@ private:
     void stateChanged();
     struct KeptFields; // how kept records are written and read (pbxstate.cpp)
     static const KeptFields &keptFields();
+    struct KeptState;
+    static void writeState(const KeptState &kept, const QString &path, FrameLog *log);
 
     Directory *m_directory; // not owned
     QString m_directoryPath;
@@ -272,4 +277,5 @@ private:
     std::uint64_t m_nextId = 1;
     QString m_statePath;
     bool m_saveScheduled = false;
+    std::thread m_writer; // writes a copy of the kept state
 };

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace {
 
 // How long after a change the state is written.
@@ -126,19 +128,56 @@ void PbxCore::stateChanged()
     m_server->post([this] { saveState(); }, kSaveDelayMs);
 }
 
-void PbxCore::saveState()
+// The kept state as it was when the save began.
+struct PbxCore::KeptState
+{
+    std::uint64_t nextId = 1;
+    std::vector<Message> messages;
+    std::map<std::string, ChatGroup> groups;
+    std::vector<CallLogEntry> callLog;
+    std::map<std::string, UserState> users;
+};
+
+PbxCore::~PbxCore()
+{
+    if (m_writer.joinable())
+        m_writer.join();
+}
+
+// Server thread: only the copy is made here; turning it into JSON and
+// writing it happens on the writer thread, so a large history does not hold
+// up the link.
+void PbxCore::saveState(bool wait)
 {
     m_saveScheduled = false;
     if (m_statePath.isEmpty())
         return;
+    auto kept = std::make_shared<KeptState>();
+    kept->nextId = m_nextId;
+    kept->messages = m_messages;
+    kept->groups = m_groups;
+    kept->callLog = m_callLog;
+    kept->users = m_users;
+    if (m_writer.joinable())
+        m_writer.join();
+    const QString path = m_statePath;
+    FrameLog *log = m_log;
+    m_writer = std::thread([kept, path, log] { writeState(*kept, path, log); });
+    if (wait)
+        m_writer.join();
+}
+
+// Writer thread.
+void PbxCore::writeState(const KeptState &kept, const QString &path, FrameLog *log)
+{
     QJsonArray groups;
-    for (const auto &entry : m_groups) {
+    for (const auto &entry : kept.groups) {
         const ChatGroup &g = entry.second;
         groups.append(QJsonObject {{"id", q(g.id)}, {"name", q(g.name)}, {"ownerId", q(g.ownerId)},
                                    {"private", g.isPrivate}, {"members", texts(g.members)}});
     }
     QJsonObject users;
-    for (const auto &entry : m_users) {
+    for (const auto &entry : kept.users) {
         const UserState &u = entry.second;
         if (u.presenceNote.empty() && u.buddies.empty())
             continue;
@@ -146,20 +185,20 @@ void PbxCore::saveState()
                      QJsonObject {{"presenceNote", q(u.presenceNote)},
                                   {"buddies", texts(std::vector<std::string>(u.buddies.begin(), u.buddies.end()))}});
     }
-    const QJsonObject root {{"nextId", double(m_nextId)},
-                            {"messages", keptFields().message.writeAll(m_messages)},
+    const QJsonObject root {{"nextId", double(kept.nextId)},
+                            {"messages", keptFields().message.writeAll(kept.messages)},
                             {"groups", groups},
-                            {"callLog", keptFields().callLog.writeAll(m_callLog)},
+                            {"callLog", keptFields().callLog.writeAll(kept.callLog)},
                             {"users", users}};
-    QSaveFile file(m_statePath);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_log->note("cannot write " + m_statePath.toStdString() + ": " + file.errorString().toStdString());
+        log->note("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
         return;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
     if (!file.commit())
-        m_log->note("cannot write " + m_statePath.toStdString() + ": " + file.errorString().toStdString());
+        log->note("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 bool PbxCore::loadState(const QString &path, QString *error)

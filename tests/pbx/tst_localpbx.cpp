@@ -420,6 +420,18 @@ void TestLocalPbx::restartKeepsCertificatesAndDirectory()
         root.insert("users", users);
     });
 
+    {
+        // A chat that the PBX keeps across its restart.
+        PbxClient alice;
+        QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+        SendImMsgRequestParams message;
+        message.text = "before the restart";
+        message.msgId = 3;
+        message.to = "1009";
+        QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED"), kWait);
+    }
+
     m_pbx->stop();
     QString error;
     QVERIFY2(m_pbx->start(&error), qPrintable(error));
@@ -427,6 +439,10 @@ void TestLocalPbx::restartKeepsCertificatesAndDirectory()
     QCOMPARE(issuer.readAll(), before);
     PbxClient zoe;
     QVERIFY(loggedIn(zoe, "zoe", "zoe-pass", "209"));
+    CSTAGeneralResponse general;
+    zoe.wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
+    QTRY_VERIFY_WITH_TIMEOUT(zoe.has("historyend"), kWait);
+    QVERIFY(zoe.last("history 1001").find("unseen before the restart") != std::string::npos);
 }
 
 void TestLocalPbx::presenceReachesOthers()

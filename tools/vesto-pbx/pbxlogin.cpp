@@ -257,8 +257,10 @@ void PbxCore::setPresence(const std::string &userId, const std::string &status, 
     UserState &state = m_users[userId];
     if (!status.empty())
         state.presence = status;
-    if (note)
+    if (note) {
         state.presenceNote = *note;
+        stateChanged();
+    }
     for (Session *s : loggedInSessions())
         event(s->client, presenceDocument(userId, s->userId == userId));
 }

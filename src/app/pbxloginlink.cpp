@@ -1,10 +1,7 @@
 #include "app/pbxloginlink.h"
 
-#include "app/loginservices.h"
-
 #include "connection/callbacks/kivcallbacksconnector.h"
 #include "connection/link/kivconnectiontypes.h"
-#include "connection/login/kivloginservices.h"
 #include "connection/login/kivregularloginmanager.h"
 
 #include "csta/api/cstaapi.h"
@@ -21,10 +18,6 @@ PbxLoginLink::PbxLoginLink(QObject *parent)
     m_callbacks = std::make_unique<KivCallbacksConnector>(m_wrapper.get());
     m_callbacks->installConnector(m_manager->callbacksConnector());
     m_callbacks->setConnectionListener(m_manager->connectionListener());
-    m_lock = std::make_unique<AppLocalSessionLock>();
-    m_errors = std::make_unique<AppLoginErrorReporter>();
-    m_manager->setLocalSessionLock(m_lock.get());
-    m_manager->setErrorReporter(m_errors.get());
 }
 
 PbxLoginLink::~PbxLoginLink()
@@ -35,8 +28,6 @@ PbxLoginLink::~PbxLoginLink()
     m_callbacks.reset();
     m_manager.reset();
     m_wrapper.reset();
-    m_lock.reset();
-    m_errors.reset();
     CSTA_NetworkDestroy();
 }
 

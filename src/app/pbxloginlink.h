@@ -4,15 +4,12 @@
 
 #include <memory>
 
-class AppLocalSessionLock;
-class AppLoginErrorReporter;
 class CstaWrapper;
 class KivAbstractLoginManager;
 class KivCallbacksConnector;
 class KivRegularLoginManager;
 
-// The PBX link and the regular login over it, with the application's local
-// session lock and error reporting installed: the part of the PBX session
+// The PBX link and the regular login over it: the part of the PBX session
 // that the start-up needs to log in. The PBX session takes these over when
 // it comes; this object then goes. GUI thread.
 class PbxLoginLink : public QObject
@@ -31,6 +28,4 @@ private:
     std::unique_ptr<CstaWrapper> m_wrapper;
     std::unique_ptr<KivRegularLoginManager> m_manager;
     std::unique_ptr<KivCallbacksConnector> m_callbacks;
-    std::unique_ptr<AppLocalSessionLock> m_lock;
-    std::unique_ptr<AppLoginErrorReporter> m_errors;
 };

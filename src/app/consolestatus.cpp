@@ -3,6 +3,7 @@
 #include "app/login/loginmanager.h"
 
 #include "app/base/error/errorbridge.h"
+#include "connection/login/kivconnectionlistener.h"
 #include "connection/login/kivloginhandler.h"
 #include "connection/login/kivloginmanager.h"
 #include "connection/login/loginresult.h"
@@ -63,6 +64,11 @@ void ConsoleStatus::setLoginManager(LoginManager *manager)
         else
             say(tr("login failed"));
     });
+    KivConnectionLostListener *lost = kiv->connectionLostListener();
+    connect(lost, &KivConnectionLostListener::connectionLost, this,
+            [this] { say(tr("the connection to the PBX is lost; trying again")); });
+    connect(lost, &KivConnectionLostListener::connectionRestored, this,
+            [this] { say(tr("the connection to the PBX is back")); });
     connect(kiv, &KivAbstractLoginManager::loggedOut, this,
             [this](LogoutReason reason) { say(tr("logged out (%1)").arg(toString(reason))); });
 }

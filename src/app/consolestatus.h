@@ -9,9 +9,9 @@ class LoginManager;
 struct LoginDetails;
 
 // Until the windows exist, tells the user on standard output (and in the
-// log) what the program does: connecting, logged in, logged out, data
-// loaded, and every error raised for the user. One line each, starting
-// with "vesto: ". GUI thread.
+// log) what the program does: connecting, logged in, a lost and restored
+// connection, logged out, data loaded, and every error raised for the user.
+// One line each, starting with "vesto: ". GUI thread.
 class ConsoleStatus : public QObject
 {
     Q_OBJECT

@@ -110,6 +110,7 @@ private slots:
     void logsInFromTheCommandLine();
     void certificateChecksStayOn_data();
     void certificateChecksStayOn();
+    void lostPbxIsReported();
     void secondStartHandsItsRequestToTheFirst();
     void withoutLoginDetailsItSaysWhatIsMissing();
 
@@ -202,6 +203,28 @@ void TestStartup::certificateChecksStayOn()
     QCOMPARE(output.contains("logged in as"), loggedIn);
     process->terminate();
     QVERIFY(process->waitForFinished(20000));
+}
+
+void TestStartup::lostPbxIsReported()
+{
+    PbxTest::LocalPbx pbx;
+    QString error;
+    QVERIFY2(pbx.start(&error), qPrintable(error));
+    QTemporaryDir folder;
+    Client client(folder);
+    client.trust(pbx.issuerFile(), QStringLiteral("Corvale"));
+    std::unique_ptr<QProcess> process =
+        client.start({QStringLiteral("n=alice"), QStringLiteral("p=alice-pass"), server(pbx)});
+    Output output(process.get());
+    QVERIFY(process->waitForStarted(10000));
+    QTRY_VERIFY2_WITH_TIMEOUT(output.contains("vesto: logged in as alice"), output.text().constData(), 30000);
+
+    pbx.stop();
+    QTRY_VERIFY2_WITH_TIMEOUT(output.contains("vesto: the connection to the PBX is lost; trying again"),
+                              output.text().constData(), 30000);
+    process->terminate();
+    QVERIFY(process->waitForFinished(20000));
+    QCOMPARE(process->exitCode(), 0);
 }
 
 void TestStartup::secondStartHandsItsRequestToTheFirst()

@@ -8,6 +8,8 @@
 
 #include <QTimerEvent>
 
+#include <typeinfo>
+
 namespace {
 
 bool isGroupType(PartyType type)
@@ -34,12 +36,44 @@ bool TreeModelSearchFilter::accept(int row, const QAbstractItemModel *model) con
     const bool numbersSearched = number && number->isEnabled()
         && (number->objectData().column >= 0 || !number->extraObjectData().isEmpty());
     if (name && name->isEnabled() && !numbersSearched)
-        return name->filter(row, model);
+        return filterName(*name, row, model);
     if (hasGroupType(model->index(row, 1, QModelIndex()))) {
         const ModelNameFilter *name = nameFilter();
         return name && name->filter(row, model);
     }
     return TreeModelCoreSearchFilter::accept(row, model);
+}
+
+bool TreeModelSearchFilter::filterName(const ModelNameFilter &name, int row,
+                                       const QAbstractItemModel *model) const
+{
+    if (model != m_lastModel || !m_lastModel) {
+        m_lastModel = const_cast<QAbstractItemModel *>(model);
+        m_lastTree = qobject_cast<const TreeModel *>(model);
+    }
+    // Only the plain name filter is known to read exactly one cell per entry.
+    if (!m_lastTree || typeid(name) != typeid(ModelNameFilter))
+        return name.filter(row, model);
+    if (name.empty())
+        return !name.filterFlags().testFlag(RejectWhenEmpty);
+    const auto acceptEntry = [&](const ModelCommonObjectData &data) {
+        if (data.column < 0 || row < 0)
+            return false;
+        // Invalid for a cell the model does not have, which no data filter
+        // accepts.
+        return name.acceptData(m_lastTree->cachedData(row, data.column, data.role),
+                               data.caseSensitivity);
+    };
+    bool accepted = acceptEntry(name.objectData());
+    if (!accepted) {
+        for (const ModelCommonObjectData &data : name.extraObjectData()) {
+            if (acceptEntry(data)) {
+                accepted = true;
+                break;
+            }
+        }
+    }
+    return name.filterFlags().testFlag(Inverted) ? !accepted : accepted;
 }
 
 bool TreeModelSearchFilter::hasGroupType(const QModelIndex &index) const

@@ -84,6 +84,10 @@ QPersistentModelIndex TreeModelSourceData::index(const QVariant &key) const
 
 void TreeModelSourceData::attachItem(const QPersistentModelIndex &index, TreeModelItem *item)
 {
+    // Members usually stand for most rows of the source: room for one per
+    // row at once instead of growing step by step while a tree loads.
+    if (d->records.capacity() == 0 && d->model)
+        d->records.reserve(d->model->rowCount());
     d->records.insert(index, item);
 }
 

@@ -209,6 +209,71 @@ private slots:
         QCOMPARE(outline(proxy), (QStringList{"-bob"}));
     }
 
+    void keptValuesFollowEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"user renamed", "group renamed", "group id changed", "member added", "member removed",
+                                   "user row removed", "user row inserted", "group inserted",
+                                   "group removed", "groups sorted", "groups cleared and refilled"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void keptValuesFollowEveryChange()
+    {
+        QFETCH(QString, change);
+        // Every row's value is asked before the change: the pairs a search
+        // reads, and reserved columns that change without a change of their row.
+        const QList<QPair<int, int>> kept{{NameColumn, Qt::UserRole},
+                                          {3, Qt::DisplayRole},
+                                          {6, Qt::DisplayRole},
+                                          {NumberColumn, Qt::UserRole}};
+        for (int row = 0; row < tree->rowCount(); ++row)
+            for (const auto &pair : kept)
+                QCOMPARE(tree->cachedData(row, pair.first, pair.second),
+                         tree->index(row, pair.first).data(pair.second));
+
+        if (change == "user renamed") {
+            users->item(0, 2)->setData(QStringLiteral("Anna"), Qt::UserRole);
+            users->item(0, 2)->setText(QStringLiteral("Anna"));
+        } else if (change == "group renamed") {
+            groups->item(0, 2)->setData(QStringLiteral("Pals"), Qt::UserRole);
+            groups->item(0, 2)->setText(QStringLiteral("Pals"));
+        } else if (change == "group id changed") {
+            groups->item(0, 0)->setData(QStringLiteral("g7"), Qt::DisplayRole);
+        } else if (change == "member added") {
+            setMembers(groups.get(), 1, {"dee"});
+        } else if (change == "member removed") {
+            setMembers(groups.get(), 0, {"bob"});
+        } else if (change == "user row removed") {
+            users->removeRow(0); // ann's members read nothing from here on
+        } else if (change == "user row inserted") {
+            setRow(users.get(), 0, QStringLiteral("zed"), PartyType::User, QStringLiteral("ZED"),
+                   QStringLiteral("+1"));
+        } else if (change == "group inserted") {
+            insertGroup(groups.get(), 1, "g9", "New", {"eve", "ann"});
+        } else if (change == "group removed") {
+            groups->removeRow(0);
+        } else if (change == "groups sorted") {
+            groups->sort(2, Qt::DescendingOrder);
+        } else if (change == "groups cleared and refilled") {
+            groups->removeRows(0, groups->rowCount());
+            insertGroup(groups.get(), 0, "g5", "Other", {"dee", "eve"});
+        }
+
+        QVERIFY(tree->rowCount() > 0);
+        for (int row = 0; row < tree->rowCount(); ++row)
+            for (int column = 0; column < ColumnCount; ++column)
+                for (int role : {int(Qt::DisplayRole), int(Qt::UserRole)})
+                    QVERIFY2(tree->cachedData(row, column, role)
+                                 == tree->index(row, column).data(role),
+                             qPrintable(QStringLiteral("row %1 column %2 role %3")
+                                            .arg(row)
+                                            .arg(column)
+                                            .arg(role)));
+        QVERIFY(!tree->cachedData(tree->rowCount(), NameColumn, Qt::UserRole).isValid());
+        QVERIFY(!tree->cachedData(0, ColumnCount, Qt::UserRole).isValid());
+    }
+
     void sourceDataOutlivedByItsItems()
     {
         auto *data = new UserSourceData(users.get());

@@ -255,8 +255,9 @@ void TreeModelPrivate::deleteItems(bool silent)
 
 TreeModelPrivate::DataCache *TreeModelPrivate::dataCache(int column, int role) const
 {
-    // A few pairs at most: the name and number columns of a search.
-    constexpr std::size_t MaxCaches = 4;
+    // A few pairs at most: the name and number columns of a search and the
+    // identity of its rows.
+    constexpr std::size_t MaxCaches = 6;
     for (DataCache &cache : dataCaches)
         if (cache.column == column && cache.role == role)
             return &cache;

@@ -183,6 +183,16 @@ void TreeModelSearchHandler::setupSearch() const
     m_searchReady = true;
 }
 
+PartyId TreeModelSearchHandler::rowId(const QModelIndex &index) const
+{
+    // The same values as TreeModelItemData(index).uniqueID(), kept by the
+    // tree between searches.
+    if (m_model && index.model() == m_model && index.row() >= 0 && index.column() >= 0)
+        return PartyId(m_model->cachedData(index.row(), 0, Qt::DisplayRole).toString(),
+                       m_model->cachedData(index.row(), 1, Qt::UserRole).value<PartyType>());
+    return TreeModelItemData(index).uniqueID();
+}
+
 PartyId TreeModelSearchHandler::superId(const TreeModelIndex &index) const
 {
     return PartyId(index.data(0, Qt::DisplayRole).toString(),
@@ -201,7 +211,7 @@ void TreeModelSearchHandler::searchAdded(const QModelIndex &proxyIndex)
     if (!m_model)
         return;
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
-    PartyId id = TreeModelItemData(index).uniqueID();
+    PartyId id = rowId(index);
     forgetSuperId();
     if (isGroup(id))
         m_foundGroups.insert(id);
@@ -224,7 +234,7 @@ void TreeModelSearchHandler::searchRemoved(const QModelIndex &proxyIndex)
     if (!m_model)
         return;
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
-    PartyId id = TreeModelItemData(index).uniqueID();
+    PartyId id = rowId(index);
     forgetSuperId();
     if (isGroup(id))
         m_foundGroups.erase(id);
@@ -250,7 +260,7 @@ bool TreeModelSearchHandler::hasSearchID(const PartyId &superId, const QModelInd
 {
     const auto entry = m_foundSubitems.find(superId);
     return entry != m_foundSubitems.end()
-        && entry->second.count(TreeModelItemData(index).uniqueID()) > 0;
+        && entry->second.count(rowId(index)) > 0;
 }
 
 bool TreeModelSearchHandler::isSearchGroupMember(const PartyId &id,
@@ -287,11 +297,11 @@ bool TreeModelSearchHandler::acceptIndex(const QModelIndex &index) const
             m_lastSuperGroupMember = isSearchGroupMember(id, super);
             m_lastSuperItem = super.item();
         }
-        if (m_lastSuperFound && m_lastSuperFound->count(TreeModelItemData(index).uniqueID()))
+        if (m_lastSuperFound && m_lastSuperFound->count(rowId(index)))
             return true;
         return m_lastSuperGroupMember;
     }
-    const PartyId id = TreeModelItemData(index).uniqueID();
+    const PartyId id = rowId(index);
     return m_foundSubitems.count(id) > 0 || m_foundGroups.count(id) > 0;
 }
 

@@ -103,6 +103,7 @@ protected:
 private:
     void setupSearch() const;
     void proxyModelEvent(const ModelSharedEvent &event);
+    PartyId rowId(const QModelIndex &index) const;
     PartyId superId(const TreeModelIndex &index) const;
     void forgetSuperId() const;
 

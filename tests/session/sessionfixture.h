@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace SessionTest {
 
@@ -111,16 +112,13 @@ inline std::string assignedEvent(const std::string &device, const std::string &t
     return "<AssignDeviceInfo><deviceID type=\"" + type + "\">" + device + "</deviceID></AssignDeviceInfo>";
 }
 
-// The text of a request's element, or empty.
+// The text of a request's element (attributes allowed), or empty.
 inline QString requestValue(const TestPbxPeer::Frame &frame, const QString &element)
 {
     const QString text = QString::fromStdString(frame.document);
-    const QString open = QLatin1Char('<') + element + QLatin1Char('>');
-    const int start = text.indexOf(open);
-    if (start < 0)
-        return QString();
-    const int end = text.indexOf(QStringLiteral("</") + element + QLatin1Char('>'), start);
-    return text.mid(start + open.size(), end - start - open.size());
+    const QRegularExpression pattern(QLatin1Char('<') + element + QStringLiteral("(?:\\s[^>]*)?>([^<]*)</") + element
+                                     + QLatin1Char('>'));
+    return pattern.match(text).captured(1);
 }
 
 class SessionFixture : public ConnectionTest::PeerFixture

@@ -191,16 +191,25 @@ public:
         return waitFor("dataLoadFinished");
     }
 
+    // Entries that are `entry`, or `entry` with arguments.
+    int countOf(const QString &entry) const
+    {
+        int n = 0;
+        for (const QString &e : m_log.entries)
+            n += (e == entry || e.startsWith(entry + QLatin1Char('('))) ? 1 : 0;
+        return n;
+    }
+
     bool waitFor(const QString &entry, int count = 1, int timeoutMs = 10000)
     {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {
-            if (m_log.entries.count(entry) >= count)
+            if (countOf(entry) >= count)
                 return true;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
-        return m_log.entries.count(entry) >= count;
+        return countOf(entry) >= count;
     }
 
     std::vector<TestPbxPeer::Frame> waitForRequests(const std::string &root, std::size_t count = 1,

@@ -11,7 +11,28 @@
 #include "storage/localdatapaths.h"
 #include "storage/security/securitymanager.h"
 
+#include "session/abstractitemmanager.h"
+
 #include "support/testmain.h"
+
+namespace {
+
+// A data manager that restores when asked and becomes ready only when told.
+class ManualManager : public AbstractItemManager
+{
+public:
+    void restoreLocal() override { calls.append("restoreLocal"); }
+    void restore() override { calls.append("restore"); }
+    void resetOnConnectionLost() override { calls.append("resetOnConnectionLost"); }
+    void reset() override
+    {
+        calls.append("reset");
+        setReadyType(NotReady);
+    }
+    QStringList calls;
+};
+
+} // namespace
 
 #include <QFile>
 
@@ -27,6 +48,8 @@ private slots:
 
     void loginLoadsTheDataInOrder();
     void withheldListIsForcedByTheTimer();
+    void pluggedManagerHoldsTheLoad_data();
+    void pluggedManagerHoldsTheLoad();
     void securityPhraseChoice_data();
     void securityPhraseChoice();
     void fallbackPhraseIsASetting();
@@ -122,6 +145,35 @@ void TestSessionLogin::withheldListIsForcedByTheTimer()
     QCOMPARE(m_log.only({"notificationChanged"}), (QStringList {"notificationChanged(true)"}));
     QVERIFY(!timer.isActive());
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
+}
+
+void TestSessionLogin::pluggedManagerHoldsTheLoad_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("manager becomes ready") << false;
+    QTest::newRow("timer forces it") << true;
+}
+
+void TestSessionLogin::pluggedManagerHoldsTheLoad()
+{
+    QFETCH(bool, forced);
+    auto *locations = new ManualManager;
+    m_session->installItemManager(CstaSession::ItemManager::Location, locations);
+    QCOMPARE(locations->parent(), m_session.get());
+    QVERIFY(m_session->loginManager()->login(details()));
+    QVERIFY(waitFor("notificationChanged(true)"));
+    QVERIFY(!m_log.entries.contains("dataLoadFinished"));
+    if (forced) {
+        m_session->markDataReceived();
+        QVERIFY(m_messages->contains("markDataReceived() locations not received!"));
+        QCOMPARE(locations->readyType(), AbstractItemManager::LocalReady);
+    } else {
+        locations->setReadyType(AbstractItemManager::KivReady);
+    }
+    QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
+    m_session->loginManager()->logout();
+    QVERIFY(waitFor("loggedOut(Normal)"));
+    QVERIFY(locations->calls.contains("reset"));
 }
 
 void TestSessionLogin::securityPhraseChoice_data()

@@ -342,10 +342,10 @@ public:
 
 } // namespace
 
-BENCHMARK(BM_Tree_Load)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Reference_Load)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Tree_Search)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_Reference_Search)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Tree_Load)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_Reference_Load)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_Tree_Search)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_Reference_Search)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 int main(int argc, char **argv)
 {
@@ -359,7 +359,7 @@ int main(int argc, char **argv)
 
     std::printf("\nRatio (QStandardItemModel + QSortFilterProxyModel time / tree model time; "
                 ">= 1.0 means at least as fast):\n");
-    for (const auto &phase : {std::make_pair("Load", 10), std::make_pair("Search", 20)}) {
+    for (const auto &phase : {std::make_pair("Load", 40), std::make_pair("Search", 100)}) {
         const std::string suffix = "/iterations:" + std::to_string(phase.second);
         const auto tree = reporter.times.find(std::string("BM_Tree_") + phase.first + suffix);
         const auto reference = reporter.times.find(std::string("BM_Reference_") + phase.first + suffix);

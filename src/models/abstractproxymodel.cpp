@@ -105,6 +105,59 @@ void AbstractProxyModel::sourceDataChanged(const QModelIndex &topLeft,
     emit dataChanged(proxyTopLeft, proxyBottomRight, roles);
 }
 
+// The begin and end calls of one direction, rows or columns.
+struct AbstractProxyModel::StructureCalls
+{
+    bool (QAbstractItemModel::*beginMove)(const QModelIndex &, int, int, const QModelIndex &, int);
+    void (QAbstractItemModel::*endMove)();
+    void (QAbstractItemModel::*beginInsert)(const QModelIndex &, int, int);
+    void (QAbstractItemModel::*endInsert)();
+    void (QAbstractItemModel::*beginRemove)(const QModelIndex &, int, int);
+    void (QAbstractItemModel::*endRemove)();
+
+    static const StructureCalls &rows()
+    {
+        static const StructureCalls calls{&AbstractProxyModel::beginMoveRows,   &AbstractProxyModel::endMoveRows,
+                                          &AbstractProxyModel::beginInsertRows, &AbstractProxyModel::endInsertRows,
+                                          &AbstractProxyModel::beginRemoveRows, &AbstractProxyModel::endRemoveRows};
+        return calls;
+    }
+    static const StructureCalls &columns()
+    {
+        static const StructureCalls calls{
+            &AbstractProxyModel::beginMoveColumns,   &AbstractProxyModel::endMoveColumns,
+            &AbstractProxyModel::beginInsertColumns, &AbstractProxyModel::endInsertColumns,
+            &AbstractProxyModel::beginRemoveColumns, &AbstractProxyModel::endRemoveColumns};
+        return calls;
+    }
+};
+
+void AbstractProxyModel::beginSourceMove(const StructureCalls &calls, const QModelIndex &sourceParent, int first,
+                                         int last, const QModelIndex &destinationParent, int destination)
+{
+    const auto from = mapParentFromSource(sourceParent);
+    const auto to = mapParentFromSource(destinationParent);
+    if (from && to)
+        (this->*calls.beginMove)(*from, first, last, *to, destination);
+    else if (from)
+        (this->*calls.beginRemove)(*from, first, last);
+    else if (to)
+        (this->*calls.beginInsert)(*to, destination, destination + last - first);
+}
+
+void AbstractProxyModel::endSourceMove(const StructureCalls &calls, const QModelIndex &sourceParent,
+                                       const QModelIndex &destinationParent)
+{
+    const bool from = mapParentFromSource(sourceParent).has_value();
+    const bool to = mapParentFromSource(destinationParent).has_value();
+    if (from && to)
+        (this->*calls.endMove)();
+    else if (from)
+        (this->*calls.endRemove)();
+    else if (to)
+        (this->*calls.endInsert)();
+}
+
 // Row and column changes below a level the proxy does not show are left out
 // on both halves. A move across such a level is what the proxy sees of it: an
 // insertion where the block arrives, a removal where it leaves.
@@ -141,28 +194,14 @@ void AbstractProxyModel::sourceRowsAboutToBeMoved(const QModelIndex &sourceParen
                                                   int last, const QModelIndex &destinationParent,
                                                   int destinationRow, const QAbstractItemModel *)
 {
-    const auto from = mapParentFromSource(sourceParent);
-    const auto to = mapParentFromSource(destinationParent);
-    if (from && to)
-        beginMoveRows(*from, first, last, *to, destinationRow);
-    else if (from)
-        beginRemoveRows(*from, first, last);
-    else if (to)
-        beginInsertRows(*to, destinationRow, destinationRow + last - first);
+    beginSourceMove(StructureCalls::rows(), sourceParent, first, last, destinationParent, destinationRow);
 }
 
 void AbstractProxyModel::sourceRowsMoved(const QModelIndex &sourceParent, int, int,
                                          const QModelIndex &destinationParent, int,
                                          const QAbstractItemModel *)
 {
-    const bool from = mapParentFromSource(sourceParent).has_value();
-    const bool to = mapParentFromSource(destinationParent).has_value();
-    if (from && to)
-        endMoveRows();
-    else if (from)
-        endRemoveRows();
-    else if (to)
-        endInsertRows();
+    endSourceMove(StructureCalls::rows(), sourceParent, destinationParent);
 }
 
 void AbstractProxyModel::sourceColumnsAboutToBeInserted(const QModelIndex &parent, int first,
@@ -199,28 +238,14 @@ void AbstractProxyModel::sourceColumnsAboutToBeMoved(const QModelIndex &sourcePa
                                                      int destinationColumn,
                                                      const QAbstractItemModel *)
 {
-    const auto from = mapParentFromSource(sourceParent);
-    const auto to = mapParentFromSource(destinationParent);
-    if (from && to)
-        beginMoveColumns(*from, first, last, *to, destinationColumn);
-    else if (from)
-        beginRemoveColumns(*from, first, last);
-    else if (to)
-        beginInsertColumns(*to, destinationColumn, destinationColumn + last - first);
+    beginSourceMove(StructureCalls::columns(), sourceParent, first, last, destinationParent, destinationColumn);
 }
 
 void AbstractProxyModel::sourceColumnsMoved(const QModelIndex &sourceParent, int, int,
                                             const QModelIndex &destinationParent, int,
                                             const QAbstractItemModel *)
 {
-    const bool from = mapParentFromSource(sourceParent).has_value();
-    const bool to = mapParentFromSource(destinationParent).has_value();
-    if (from && to)
-        endMoveColumns();
-    else if (from)
-        endRemoveColumns();
-    else if (to)
-        endInsertColumns();
+    endSourceMove(StructureCalls::columns(), sourceParent, destinationParent);
 }
 
 void AbstractProxyModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &parents,

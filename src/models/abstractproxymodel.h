@@ -120,6 +120,14 @@ protected:
     void endLayoutChange();
 
 private:
+    struct StructureCalls;
+    // A source move as the proxy sees it: a move, or an insertion or removal
+    // where only one of the two parents is shown, or nothing.
+    void beginSourceMove(const StructureCalls &calls, const QModelIndex &sourceParent, int first, int last,
+                         const QModelIndex &destinationParent, int destination);
+    void endSourceMove(const StructureCalls &calls, const QModelIndex &sourceParent,
+                       const QModelIndex &destinationParent);
+
     QList<LayoutChange> m_layoutChanges; // newest first
     QHash<const QAbstractItemModel *, QList<QMetaObject::Connection>> m_sourceConnections;
 };

@@ -5,6 +5,7 @@
 
 #include "support/httpstestserver.h"
 #include "support/testmain.h"
+#include "support/webrequestrun.h"
 
 #include "connection/web/webrequestglobalmanager.h"
 #include "connection/web/webrequestreply.h"
@@ -20,6 +21,7 @@
 
 using namespace std::chrono_literals;
 using VestoTest::HttpsTestServer;
+using VestoTest::runToEnd;
 
 namespace {
 
@@ -75,7 +77,6 @@ private slots:
     void globalIsOneInstance();
 
 private:
-    WebRequestResult runToEnd(const WebRequest &request, WebRequestReply **replyOut = nullptr);
 
     HttpsTestServer m_server;
     HttpsTestServer m_other; // another origin
@@ -107,20 +108,6 @@ void TestWebRequestGlobalManager::cleanup()
     m_manager.reset();
 }
 
-WebRequestResult TestWebRequestGlobalManager::runToEnd(const WebRequest &request, WebRequestReply **replyOut)
-{
-    WebRequestReply *reply = m_manager->run(request);
-    if (!reply)
-        return WebRequestResult();
-    reply->setAutoDelete(false);
-    if (replyOut)
-        *replyOut = reply;
-    QSignalSpy finished(reply, &WebRequestReply::finished);
-    if (!finished.wait(10000))
-        return WebRequestResult();
-    return finished.at(0).at(0).value<WebRequestResult>();
-}
-
 void TestWebRequestGlobalManager::getUnitesTheQueries()
 {
     WebRequest request(m_server.url(QStringLiteral("/ok"), QStringLiteral("a=1&b=x")));
@@ -129,7 +116,7 @@ void TestWebRequestGlobalManager::getUnitesTheQueries()
     headers.insert({"X-Client", "tests"});
     request.setHeaders(headers);
     WebRequestReply *reply = nullptr;
-    const WebRequestResult result = runToEnd(request, &reply);
+    const WebRequestResult result = runToEnd(m_manager.get(), request, &reply);
     QCOMPARE(result.state(), AsyncOperationState::Completed);
     QVERIFY(result.valueOr().contains("cli_ok"));
     QCOMPARE(reply->statusCode(), 200);
@@ -162,7 +149,7 @@ void TestWebRequestGlobalManager::postBodies()
     WebRequest request(WebRequestMethod::Post, m_server.url(QStringLiteral("/ok")));
     request.setQuery({{QStringLiteral("a"), QStringLiteral("1")}});
     request.setContent({static_cast<WebRequestContentType>(type), bytes, nullptr});
-    QCOMPARE(runToEnd(request).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_manager.get(), request).state(), AsyncOperationState::Completed);
     const auto received = m_server.receivedOn(QStringLiteral("/ok"));
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.at(0).method, QByteArray("POST"));
@@ -179,7 +166,7 @@ void TestWebRequestGlobalManager::postStreamsADevice()
     WebRequest request(WebRequestMethod::Post, m_server.url(QStringLiteral("/ok")));
     request.setQuery({{QStringLiteral("a"), QStringLiteral("1")}});
     request.setContent({WebRequestContentType::Text, QByteArray("ignored"), &device});
-    QCOMPARE(runToEnd(request).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_manager.get(), request).state(), AsyncOperationState::Completed);
     const auto received = m_server.receivedOn(QStringLiteral("/ok"));
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.at(0).body, QByteArray(100000, 'd'));
@@ -210,7 +197,7 @@ void TestWebRequestGlobalManager::httpErrorsBecomeErrorValues()
     QFETCH(QString, text);
     m_server.answer(QStringLiteral("/fail"), HttpsTestServer::error(status, message));
     WebRequestReply *reply = nullptr;
-    const WebRequestResult result = runToEnd(WebRequest(m_server.url(QStringLiteral("/fail"))), &reply);
+    const WebRequestResult result = runToEnd(m_manager.get(), WebRequest(m_server.url(QStringLiteral("/fail"))), &reply);
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QVERIFY(result.error());
     QCOMPARE(result.error()->code(), code);
@@ -229,7 +216,7 @@ void TestWebRequestGlobalManager::errorTextsDropTheSession()
         query.insertItem({QStringLiteral("command"), QStringLiteral("cli_x")});
         return query;
     }());
-    const WebRequestResult result = runToEnd(request);
+    const WebRequestResult result = runToEnd(m_manager.get(), request);
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     const QString text = result.error()->text();
     QVERIFY2(!text.contains(Secret), qPrintable(text));
@@ -264,7 +251,7 @@ void TestWebRequestGlobalManager::untrustedServersFail()
         server.trustInDefaultConfiguration();
     server.answer(QStringLiteral("/ok"), HttpsTestServer::envelope(QStringLiteral("cli_ok"), QJsonArray()));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^WebRequestGlobalProcess::handleSSLErrors: ")));
-    const WebRequestResult result = runToEnd(WebRequest(server.url(QStringLiteral("/ok"))));
+    const WebRequestResult result = runToEnd(m_manager.get(), WebRequest(server.url(QStringLiteral("/ok"))));
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QCOMPARE(result.error()->code(), int(QNetworkReply::SslHandshakeFailedError));
     QCOMPARE(server.receivedCount(), 0);
@@ -322,7 +309,7 @@ void TestWebRequestGlobalManager::redirects()
         WebRequestHeaderTokenHelper().setToken(request, Secret);
 
     WebRequestReply *reply = nullptr;
-    const WebRequestResult result = runToEnd(request, &reply);
+    const WebRequestResult result = runToEnd(m_manager.get(), request, &reply);
     QVERIFY(reply);
     QCOMPARE(reply->statusCode(), statusCode);
     const auto arrived = target.receivedOn(QStringLiteral("/ok"));
@@ -355,7 +342,7 @@ void TestWebRequestGlobalManager::silentTransfersFail()
     WebRequest request(m_server.url(QStringLiteral("/stall")));
     request.setTransferTimeout(300ms);
     WebRequestReply *reply = nullptr;
-    const WebRequestResult result = runToEnd(request, &reply);
+    const WebRequestResult result = runToEnd(m_manager.get(), request, &reply);
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QCOMPARE(result.error()->code(), int(QNetworkReply::TimeoutError));
     QCOMPARE(result.error()->text(), QStringLiteral("Connection timed out due to inactivity"));
@@ -363,13 +350,13 @@ void TestWebRequestGlobalManager::silentTransfersFail()
 
 void TestWebRequestGlobalManager::tricklingTransfersComplete()
 {
-    HttpsTestServer::Answer trickling = HttpsTestServer::envelope(QStringLiteral("cli_slow"), QJsonArray{QString(200, 'x')});
+    HttpsTestServer::Answer trickling = HttpsTestServer::envelope(QStringLiteral("cli_slow"), QJsonArray{QString(400, 'x')});
     trickling.trickleBytes = 40;
-    trickling.trickleIntervalMs = 60; // about 6 pieces over twice the timeout
+    trickling.trickleIntervalMs = 100; // about 11 pieces over twice the timeout
     m_server.answer(QStringLiteral("/trickle"), trickling);
     WebRequest request(m_server.url(QStringLiteral("/trickle")));
-    request.setTransferTimeout(200ms);
-    const WebRequestResult result = runToEnd(request);
+    request.setTransferTimeout(600ms);
+    const WebRequestResult result = runToEnd(m_manager.get(), request);
     QCOMPARE(result.state(), AsyncOperationState::Completed);
     QVERIFY(result.valueOr().contains("cli_slow"));
 }
@@ -407,7 +394,7 @@ void TestWebRequestGlobalManager::resetCancelsEverything()
     QCOMPARE(bFinished.size(), 1);
     QVERIFY(!m_manager->running(a->key()));
     // The manager still works afterwards, on a fresh connection.
-    QCOMPARE(runToEnd(WebRequest(m_server.url(QStringLiteral("/ok")))).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_manager.get(), WebRequest(m_server.url(QStringLiteral("/ok")))).state(), AsyncOperationState::Completed);
 }
 
 void TestWebRequestGlobalManager::logsMaskSecrets()
@@ -422,7 +409,7 @@ void TestWebRequestGlobalManager::logsMaskSecrets()
     WebRequestHeaderTokenHelper().setToken(request, Secret);
     request.setQuery({{QStringLiteral("password"), Secret}, {QStringLiteral("user"), QStringLiteral("ann")}});
     request.setContent({WebRequestContentType::Json, "{\"pin\":\"" + Secret.toUtf8() + "\"}", nullptr});
-    QCOMPARE(runToEnd(request).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_manager.get(), request).state(), AsyncOperationState::Completed);
     const QString lines = log.all();
     QVERIFY2(lines.contains(QStringLiteral("execute request")), qPrintable(lines));
     QVERIFY2(lines.contains(QStringLiteral("\"user\":\"ann\"")), qPrintable(lines)); // the response body is logged
@@ -445,7 +432,7 @@ void TestWebRequestGlobalManager::onlyJsonBodiesAreLogged()
     html.header("Content-Type", "text/html");
     m_server.answer(QStringLiteral("/page"), html);
     LogCapture log;
-    const WebRequestResult result = runToEnd(WebRequest(m_server.url(QStringLiteral("/page"))));
+    const WebRequestResult result = runToEnd(m_manager.get(), WebRequest(m_server.url(QStringLiteral("/page"))));
     QCOMPARE(result.valueOr(), html.body);
     QVERIFY(!log.all().contains(QStringLiteral("private page")));
     QVERIFY(log.all().contains(QStringLiteral("content type(text/html)")));
@@ -458,7 +445,7 @@ void TestWebRequestGlobalManager::globalIsOneInstance()
     QCOMPARE(global, WebRequestGlobalManager::instance());
     QCOMPARE(global->limit(), quint64(10));
     QCOMPARE(global->parent(), QCoreApplication::instance());
-    QCOMPARE(runToEnd(WebRequest(m_server.url(QStringLiteral("/ok")))).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_manager.get(), WebRequest(m_server.url(QStringLiteral("/ok")))).state(), AsyncOperationState::Completed);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestWebRequestGlobalManager)

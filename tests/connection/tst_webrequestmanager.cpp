@@ -35,6 +35,7 @@ private slots:
     void refusedUrls();
     void cancelOneAndCancelAll();
     void runningAReplyAgain();
+    void aDeletedReplyGivesUpItsPlace();
     void equalResultChangesNothing();
     void delayedRunsAndRetries();
 
@@ -251,6 +252,19 @@ void TestWebRequestManager::runningAReplyAgain()
     QVERIFY(!orphan->run());
     orphan->cancel();
     delete orphan;
+}
+
+void TestWebRequestManager::aDeletedReplyGivesUpItsPlace()
+{
+    m_manager->setLimit(1);
+    WebRequestReply *a = m_manager->run(heldRequest(QStringLiteral("/a")));
+    WebRequestReply *b = m_manager->run(heldRequest(QStringLiteral("/b")));
+    QCOMPARE(b->state(), AsyncOperationState::Waiting);
+    const QString key = a->key();
+    delete a;
+    QVERIFY(!m_manager->running(key));
+    QCOMPARE(b->state(), AsyncOperationState::Running);
+    QTRY_COMPARE(m_server.receivedOn(QStringLiteral("/b")).size(), 1);
 }
 
 void TestWebRequestManager::equalResultChangesNothing()

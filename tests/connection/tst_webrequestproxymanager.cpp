@@ -7,7 +7,9 @@
 
 #include "support/httpstestserver.h"
 #include "support/testmain.h"
+#include "support/webrequestrun.h"
 
+#include "connection/web/kivwebrequestmanager.h"
 #include "connection/web/webrequestglobalmanager.h"
 #include "connection/web/webrequestmanagerprivate.h"
 #include "connection/web/webrequestprocess.h"
@@ -31,6 +33,7 @@
 
 using namespace std::chrono_literals;
 using VestoTest::HttpsTestServer;
+using VestoTest::runToEnd;
 
 namespace {
 
@@ -186,9 +189,9 @@ private slots:
     void withoutSourceRequestsFail();
     void renewerThatStopsBeingReadyCancels();
     void handlerSignalsOnlyChanges();
+    void thePbxManagerCarriesTheToken();
 
 private:
-    WebRequestResult runToEnd(const WebRequest &request, WebRequestReply **replyOut = nullptr, int timeout = 10000);
 
     HttpsTestServer m_server;
     std::unique_ptr<WebRequestGlobalManager> m_source;
@@ -244,20 +247,6 @@ void TestWebRequestProxyManager::cleanup()
     ApiInfoHandler::instance()->setFeature(ApiFeature::WebTokenInHeader, false);
 }
 
-WebRequestResult TestWebRequestProxyManager::runToEnd(const WebRequest &request, WebRequestReply **replyOut, int timeout)
-{
-    WebRequestReply *reply = m_proxy->run(request);
-    if (!reply)
-        return WebRequestResult();
-    reply->setAutoDelete(false);
-    if (replyOut)
-        *replyOut = reply;
-    QSignalSpy finished(reply, &WebRequestReply::finished);
-    if (!finished.wait(timeout))
-        return WebRequestResult();
-    return finished.at(0).at(0).value<WebRequestResult>();
-}
-
 void TestWebRequestProxyManager::tokenPlacement_data()
 {
     QTest::addColumn<bool>("inHeader");
@@ -292,7 +281,7 @@ void TestWebRequestProxyManager::tokenPlacement()
     QCOMPARE(helper.token(written), QStringLiteral("abc"));
     QCOMPARE(written.headers().contains("wwwsession"), expectHeader);
 
-    QCOMPARE(runToEnd(request).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_proxy.get(), request).state(), AsyncOperationState::Completed);
     const auto received = m_server.receivedOn(QStringLiteral("/api"));
     QCOMPARE(received.size(), 1);
     const HttpsTestServer::Request &arrived = received.at(0);
@@ -310,7 +299,7 @@ void TestWebRequestProxyManager::staleTokenIsRenewedOnceAndTheRequestRunsAgain()
 {
     m_server.setValidToken(QStringLiteral("tok-fresh-only")); // the held token is stale
     WebRequestReply *reply = nullptr;
-    const WebRequestResult result = runToEnd(WebRequest(m_server.url(QStringLiteral("/api"))), &reply);
+    const WebRequestResult result = runToEnd(m_proxy.get(), WebRequest(m_server.url(QStringLiteral("/api"))), &reply);
     QCOMPARE(result.state(), AsyncOperationState::Completed);
     QVERIFY(result.valueOr().contains("cli_users"));
     QCOMPARE(reply->statusCode(), 200);
@@ -365,7 +354,7 @@ void TestWebRequestProxyManager::emptyTokenWithoutRenewalRunsAtOnce()
 
     // With a renewer that can renew, an empty token is renewed first.
     m_renewer->setReadyForTest(true);
-    QCOMPARE(runToEnd(WebRequest(m_server.url(QStringLiteral("/api")))).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_proxy.get(), WebRequest(m_server.url(QStringLiteral("/api")))).state(), AsyncOperationState::Completed);
     QCOMPARE(m_renewer->renewals, 1);
     QCOMPARE(m_server.receivedOn(QStringLiteral("/api")).size(), 1);
     QCOMPARE(m_server.receivedOn(QStringLiteral("/api")).at(0).token(), QStringLiteral("tok-1"));
@@ -398,7 +387,7 @@ void TestWebRequestProxyManager::aTokenTheServerNeverTakesEndsInAnAuthentication
 {
     m_server.answer(QStringLiteral("/never"), HttpsTestServer::error(401, QStringLiteral("Not for you")));
     WebRequestReply *reply = nullptr;
-    const WebRequestResult result = runToEnd(WebRequest(m_server.url(QStringLiteral("/never"))), &reply);
+    const WebRequestResult result = runToEnd(m_proxy.get(), WebRequest(m_server.url(QStringLiteral("/never"))), &reply);
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QCOMPARE(result.error()->code(), int(QNetworkReply::AuthenticationRequiredError));
     QCOMPARE(reply->statusCode(), 401);
@@ -441,10 +430,10 @@ void TestWebRequestProxyManager::disabledHandlerSendsNoToken()
 {
     m_handler->setEnabled(false);
     m_server.answer(QStringLiteral("/open"), HttpsTestServer::envelope(QStringLiteral("cli_open"), QJsonArray()));
-    QCOMPARE(runToEnd(WebRequest(m_server.url(QStringLiteral("/open")))).state(), AsyncOperationState::Completed);
+    QCOMPARE(runToEnd(m_proxy.get(), WebRequest(m_server.url(QStringLiteral("/open")))).state(), AsyncOperationState::Completed);
     QVERIFY(m_server.receivedOn(QStringLiteral("/open")).at(0).token().isNull());
     // A 401 is then final: there is no token to renew.
-    const WebRequestResult result = runToEnd(WebRequest(m_server.url(QStringLiteral("/api"))));
+    const WebRequestResult result = runToEnd(m_proxy.get(), WebRequest(m_server.url(QStringLiteral("/api"))));
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QCOMPARE(m_renewer->renewals, 0);
 }
@@ -484,7 +473,7 @@ void TestWebRequestProxyManager::temporaryFailuresOfGetsAreRetried()
     QElapsedTimer elapsed;
     elapsed.start();
     WebRequestReply *reply = nullptr;
-    const WebRequestResult result = runToEnd(WebRequest(QUrl(QStringLiteral("https://pbx.invalid/api"))), &reply, 15000);
+    const WebRequestResult result = runToEnd(m_proxy.get(), WebRequest(QUrl(QStringLiteral("https://pbx.invalid/api"))), &reply, 15000);
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QCOMPARE(result.error()->code(), int(QNetworkReply::TemporaryNetworkFailureError));
     QCOMPARE(source.script()->attempts, 4);
@@ -496,6 +485,7 @@ void TestWebRequestProxyManager::temporaryFailuresOfGetsAreRetried()
     source.script()->outcome = WebRequestResults::failed(Error(QStringLiteral("Session"), QNetworkReply::NetworkSessionFailedError));
     WebRequestReply *healing = m_proxy->run(WebRequest(QUrl(QStringLiteral("https://pbx.invalid/api"))));
     QVERIFY(healing);
+    healing->setAutoDelete(false);
     QTRY_COMPARE(healing->state(), AsyncOperationState::Waiting);
     source.script()->outcome = WebRequestResults::completed("{}");
     QTRY_COMPARE_WITH_TIMEOUT(healing->state(), AsyncOperationState::Completed, 5000);
@@ -507,13 +497,13 @@ void TestWebRequestProxyManager::postsAndOtherFailuresAreNotRetried()
     ScriptedManager source;
     source.script()->outcome = WebRequestResults::failed(Error(QStringLiteral("Temporary"), QNetworkReply::TemporaryNetworkFailureError));
     m_proxy->setManager(&source);
-    const WebRequestResult result = runToEnd(WebRequest(WebRequestMethod::Post, QUrl(QStringLiteral("https://pbx.invalid/api"))));
+    const WebRequestResult result = runToEnd(m_proxy.get(), WebRequest(WebRequestMethod::Post, QUrl(QStringLiteral("https://pbx.invalid/api"))));
     QCOMPARE(result.state(), AsyncOperationState::Failed);
     QCOMPARE(source.script()->attempts, 1);
 
     m_proxy->setManager(m_source.get());
     m_server.answer(QStringLiteral("/broken"), HttpsTestServer::error(500, QStringLiteral("Broken")));
-    const WebRequestResult broken = runToEnd(WebRequest(m_server.url(QStringLiteral("/broken"))));
+    const WebRequestResult broken = runToEnd(m_proxy.get(), WebRequest(m_server.url(QStringLiteral("/broken"))));
     QCOMPARE(broken.state(), AsyncOperationState::Failed);
     QCOMPARE(broken.error()->text(), QStringLiteral("Broken"));
     QCOMPARE(m_server.receivedOn(QStringLiteral("/broken")).size(), 1);
@@ -546,7 +536,11 @@ void TestWebRequestProxyManager::losingTheSourceCancelsEverything()
     QCOMPARE(waiting->state(), AsyncOperationState::Waiting);
     QSignalSpy runningFinished(running, &WebRequestReply::finished);
     QSignalSpy waitingFinished(waiting, &WebRequestReply::finished);
+    QSignalSpy waitingStates(waiting, &WebRequestReply::resultChanged);
     m_source.reset();
+    // Nothing new is put on the source while it goes.
+    for (const auto &state : waitingStates)
+        QVERIFY(state.at(0).value<WebRequestResult>().state() != AsyncOperationState::Running);
     QCOMPARE(runningFinished.size(), 1);
     QCOMPARE(waitingFinished.size(), 1);
     QCOMPARE(runningFinished.at(0).at(0).value<WebRequestResult>().state(), AsyncOperationState::Canceled);
@@ -598,6 +592,23 @@ void TestWebRequestProxyManager::handlerSignalsOnlyChanges()
     m_handler->setEnabled(false);
     m_handler->setEnabled(false);
     QCOMPARE(enabled.size(), 1);
+}
+
+void TestWebRequestProxyManager::thePbxManagerCarriesTheToken()
+{
+    QVERIFY(!KivWebRequestManager::instance());
+    KivWebRequestManager pbx(m_handler.get());
+    QCOMPARE(KivWebRequestManager::instance(), &pbx);
+    QCOMPARE(pbx.limit(), quint64(6));
+    // The wiring stays as made.
+    pbx.setManager(m_source.get());
+    pbx.setTokenHandler(nullptr);
+    QCOMPARE(pbx.manager(), WebRequestManager::global());
+    QCOMPARE(pbx.tokenHandler(), m_handler.get());
+    m_server.setValidToken(QStringLiteral("tok-stale-check")); // renewed once on the way
+    const WebRequestResult result = runToEnd(&pbx, WebRequest(m_server.url(QStringLiteral("/api"))));
+    QCOMPARE(result.state(), AsyncOperationState::Completed);
+    QCOMPARE(m_server.receivedOn(QStringLiteral("/api")).last().token(), QStringLiteral("tok-1"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestWebRequestProxyManager)

@@ -28,6 +28,8 @@ private slots:
 
     void envelope_data();
     void envelope();
+    void refusalsAreErrors_data();
+    void refusalsAreErrors();
     void pageCount_data();
     void pageCount();
     void stepsThroughTheListing();
@@ -108,6 +110,42 @@ void TestWebResponse::envelope()
     QCOMPARE(response.command().isNull(), command.isNull());
     QFETCH(QString, error);
     QCOMPARE(response.error().isNull(), error.isNull());
+}
+
+void TestWebResponse::refusalsAreErrors_data()
+{
+    QTest::addColumn<WebRequestResult>("result");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("success, empty list") << WebRequestResults::completed(R"({"success":true,"result":[]})") << true
+                                         << QString();
+    QTest::newRow("refusal with message")
+        << WebRequestResults::completed(R"({"success":false,"error":{"msg":"No rights"}})") << false
+        << QStringLiteral("No rights");
+    QTest::newRow("refusal without message") << WebRequestResults::completed(R"({"success":false})") << false
+                                             << QStringLiteral("The server refused the request.");
+    QTest::newRow("no success member") << WebRequestResults::completed(R"({"result":[]})") << false
+                                       << QStringLiteral("The server refused the request.");
+    QTest::newRow("not json") << WebRequestResults::completed("<html>") << false
+                              << QStringLiteral("The server's answer could not be read.");
+    QTest::newRow("empty body") << WebRequestResults::completed("") << false
+                                << QStringLiteral("The server's answer could not be read.");
+    QTest::newRow("failed") << WebRequestResults::failed(Error(QStringLiteral("Timed out"), 4)) << false
+                            << QStringLiteral("Timed out");
+    QTest::newRow("canceled") << WebRequestResults::canceled() << false << QStringLiteral("The request was cancelled.");
+}
+
+void TestWebResponse::refusalsAreErrors()
+{
+    QFETCH(WebRequestResult, result);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    const auto response = WebResponse::fromResult(result);
+    QCOMPARE(response.hasValue(), ok);
+    if (ok)
+        QVERIFY(response.value().successful());
+    else
+        QCOMPARE(response.error().text(), text);
 }
 
 void TestWebResponse::pageCount_data()

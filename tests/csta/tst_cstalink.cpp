@@ -249,25 +249,18 @@ private slots:
         QTRY_VERIFY(link.connector->isStopping());
     }
 
-    void stopEndsAStalledHandshake()
+    void stalledHandshake_data()
     {
-        // A plain server never answers the TLS hello; Stop must still return.
-        TestPbxPeer::Options options;
-        options.tls = false;
-        TestPbxPeer peer(options);
-        QVERIFY(peer.start());
-        Link link;
-        link.create(peer, true);
-        link.connectAsync();
-        QVERIFY(peer.waitForConnection(1, 5000));
-        link.connector->Stop();
-        QVERIFY(link.connector->isStopping());
-        QCOMPARE(link.record->connectCalls.load(), 0); // no callback once stopped
+        QTest::addColumn<bool>("secondCaller");
+        QTest::newRow("stop ends it") << false;
+        QTest::newRow("a second connect caller hears the failure") << true;
     }
 
-    void secondAsyncConnectHearsTheResult()
+    void stalledHandshake()
     {
-        // A plain server holds the TLS handshake until it drops the link.
+        QFETCH(bool, secondCaller);
+        // A plain server never answers the TLS hello: the handshake waits
+        // until the link is stopped or dropped.
         TestPbxPeer::Options options;
         options.tls = false;
         TestPbxPeer peer(options);
@@ -276,6 +269,13 @@ private slots:
         link.create(peer, true);
         link.connectAsync();
         QVERIFY(peer.waitForConnection(1, 5000));
+        if (!secondCaller) {
+            link.connector->Stop(); // returns
+            QVERIFY(link.connector->isStopping());
+            QCOMPARE(link.record->connectCalls.load(), 0); // no callback once stopped
+            return;
+        }
+        // The newest caller's callback is the one that hears the result.
         std::atomic<int> secondResult {-1};
         std::atomic<int> secondCalls {0};
         AsyncResponseCallback second = [&](_AsyncResponseParams &params) {

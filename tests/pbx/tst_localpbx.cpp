@@ -7,6 +7,8 @@
 
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/greetingrequests.h"
+#include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
 #include "csta/messages/sendimmsgrequest.h"
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -106,6 +109,10 @@ private slots:
     void callLogOfBothSides();
     void addressBookComesInPages();
     void chatGroupMessages();
+    void twoStepTransfer();
+    void agentState();
+    void chatFileInChunks();
+    void listensOnLoopbackOnly();
     void badFramesAreAnsweredWithErrors();
     void clientDroppingMidCallLeavesTheCall();
     void frameLogMasksSecrets();
@@ -114,6 +121,12 @@ private:
     // Logs in and monitors the own extension.
     bool loggedIn(PbxClient &client, const std::string &user, const std::string &password,
                   const std::string &extension);
+    // Alice (201), Bruno (202) and Erin (205), each monitoring the own extension.
+    bool threeLoggedIn(PbxClient &alice, PbxClient &bruno, PbxClient &erin)
+    {
+        return loggedIn(alice, "alice", "alice-pass", "201") && loggedIn(bruno, "bruno", "bruno-pass", "202")
+               && loggedIn(erin, "erin", "erin-pass", "205");
+    }
     // `caller` dials `number` from `extension` and `called` hears it ring;
     // the call's id, empty when that failed. With `answer`, `called` answers
     // at `number` and the caller hears it.
@@ -481,9 +494,7 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
 void TestLocalPbx::transferToAThirdUser()
 {
     PbxClient alice, bruno, erin;
-    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
     const std::wstring callId = placeCall(alice, L"201", bruno, L"202", true);
     QVERIFY(!callId.empty());
     const std::string call(callId.begin(), callId.end());
@@ -553,9 +564,7 @@ void TestLocalPbx::addressBookComesInPages()
 void TestLocalPbx::chatGroupMessages()
 {
     PbxClient alice, bruno, erin;
-    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
 
     std::mutex mutex;
     std::wstring groupId;
@@ -592,6 +601,139 @@ void TestLocalPbx::chatGroupMessages()
     QCOMPARE(erin.count("message"), 0);
 }
 
+void TestLocalPbx::twoStepTransfer()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
+    const std::wstring first = placeCall(alice, L"201", bruno, L"202", true);
+    QVERIFY(!first.empty());
+    CSTAGeneralResponse general;
+    QCOMPARE(alice.wrapper().CstaHoldCall(first.c_str(), L"201", &general), 0);
+    QVERIFY(!general.isError);
+    const std::wstring second = placeCall(alice, L"201", erin, L"205", true);
+    QVERIFY(!second.empty());
+
+    // The active call must not be the held one.
+    alice.wrapper().CstaTwoStepTransferCall(first.c_str(), L"201", first.c_str(), L"201", &general);
+    QVERIFY(general.isError);
+    general = CSTAGeneralResponse();
+    QCOMPARE(alice.wrapper().CstaTwoStepTransferCall(second.c_str(), L"201", first.c_str(), L"201", &general), 0);
+    QVERIFY(!general.isError);
+    const std::string joined(first.begin(), first.end());
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 205 Connected " + joined), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("established 205 Connected " + joined), kWait);
+    QCOMPARE(alice.count("cleared 201 transferred"), 2);
+
+    // Bruno and Erin talk on; either may end it.
+    QCOMPARE(erin.wrapper().CstaClearConnection(first.c_str(), L"205", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 normalClearing " + joined), kWait);
+}
+
+void TestLocalPbx::agentState()
+{
+    PbxClient alice, bruno;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    SetAgentStateResponse set;
+    QCOMPARE(bruno.wrapper().CstaSetAgentState(AgentRoleLoggedOn, {L"Support Line", L"Sales Line"}, &set), 0);
+    QCOMPARE(set.groups.size(), std::size_t(2));
+    QCOMPARE(set.groups["Support Line"], true);
+    QCOMPARE(set.groups["Sales Line"], false); // not one of Bruno's groups
+
+    GetAgentStateResponse state;
+    QCOMPARE(bruno.wrapper().CstaGetAgentState(L"202", nullptr, &state), 0);
+    QVERIFY(state.readyState);
+    QCOMPARE(state.presence, std::string("Available"));
+    QCOMPARE(state.roles.size(), std::size_t(1));
+    QCOMPARE(state.roles[0].roleName, std::string("Support Line"));
+    QVERIFY(state.roles[0].loggedOnState);
+
+    // Alice is no agent and sees no one else's state.
+    SetAgentStateResponse refused;
+    alice.wrapper().CstaSetAgentState(AgentRoleLoggedOn, {}, &refused);
+    QVERIFY(refused.isError);
+    GetAgentStateResponse other;
+    alice.wrapper().CstaGetAgentState(L"202", nullptr, &other);
+    QVERIFY(other.isError);
+}
+
+void TestLocalPbx::chatFileInChunks()
+{
+    RawLink alice;
+    QVERIFY(alice.open(*m_pbx));
+    alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+    QVERIFY(alice.next().find("<loginResponce") != std::string::npos);
+    PbxClient bruno, erin;
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+
+    // 100000 bytes in three chunks of the client's own upload request.
+    std::vector<char> content(100000);
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = char((i * 7919) % 251);
+    std::string fileId;
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        const auto from = content.begin() + (chunk - 1) * 40000;
+        const std::vector<char> part(from, chunk == 3 ? content.end() : from + 40000);
+        MsgFileSendRequest request(part, "notes.bin", {"1002"}, fileId, chunk, 3);
+        alice.write(PbxLink::encodeFrame(10 + chunk, request.toXml()));
+        QVERIFY(request.parse(alice.next()));
+        QVERIFY(fileId.empty() || request.sendResponse()->fileId == fileId);
+        fileId = request.sendResponse()->fileId;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("message 1001"), kWait);
+    QVERIFY(bruno.last("message 1001").find("notes.bin") != std::string::npos);
+
+    // Bruno reads it back in chunks; Erin, who was not sent it, cannot.
+    struct Download
+    {
+        std::mutex mutex;
+        int calls = 0;
+        bool error = true;
+        std::string path;
+    };
+    auto download = [&](PbxClient &client, Download &result) {
+        AsyncResponseCallback callback = [&result](_AsyncResponseParams &params) {
+            std::lock_guard<std::mutex> lock(result.mutex);
+            ++result.calls;
+            if (auto *response = dynamic_cast<MsgFileReceiveResponse *>(params.response)) {
+                result.error = response->isError;
+                result.path = response->documentName;
+            }
+        };
+        client.wrapper().connector()->AsyncMsgFileReceive(fileId, int(content.size()), {}, callback);
+        return QTest::qWaitFor([&result] { std::lock_guard<std::mutex> lock(result.mutex); return result.calls > 0; },
+                               kWait);
+    };
+    Download received;
+    QVERIFY(download(bruno, received));
+    QVERIFY(!received.error);
+    QFile file(QString::fromStdString(received.path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(content.data(), int(content.size())));
+    file.remove();
+
+    Download refused;
+    QVERIFY(download(erin, refused));
+    QVERIFY(refused.error);
+}
+
+void TestLocalPbx::listensOnLoopbackOnly()
+{
+    QHostAddress outside;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            outside = address;
+    if (outside.isNull())
+        QSKIP("this machine has no address besides the loopback");
+    for (int port : {m_pbx->port(), m_pbx->webPort()}) {
+        QTcpSocket socket;
+        socket.connectToHost(outside, quint16(port));
+        QVERIFY(!socket.waitForConnected(kWait));
+        QCOMPARE(socket.error(), QAbstractSocket::ConnectionRefusedError);
+    }
+}
+
 void TestLocalPbx::badFramesAreAnsweredWithErrors()
 {
     RawLink link;
@@ -608,6 +750,15 @@ void TestLocalPbx::badFramesAreAnsweredWithErrors()
     link.write(PbxLink::encodeFrame(13, "this is <not xml"));
     answer = link.next(&invokeId);
     QCOMPARE(invokeId, 13);
+    QVERIFY(answer.find("Invalid XML document") != std::string::npos);
+
+    // Entities that would expand without bound never reach the parser.
+    link.write(PbxLink::encodeFrame(
+        20, "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+            "<loginRequest><userName>&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;</userName></loginRequest>"));
+    answer = link.next(&invokeId);
+    QCOMPARE(invokeId, 20);
     QVERIFY(answer.find("Invalid XML document") != std::string::npos);
 
     link.write(PbxLink::encodeFrame(14, login("alice", "alice-pass")));

@@ -95,33 +95,26 @@ bool readStream(const QByteArray &stream, const StreamConfiguration &configurati
 }
 
 // Reference implementations straight on OpenSSL, independent of our code.
-QByteArray opensslAesCbcDecrypt(const QByteArray &key, const QByteArray &iv, const QByteArray &cipher)
+// AES-256-CBC over the whole input; padded with PKCS#7 or not at all.
+QByteArray opensslAesCbc(bool encrypt, bool padded, const QByteArray &key, const QByteArray &iv,
+                         const QByteArray &input)
 {
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    QByteArray out(cipher.size() + 16, '\0');
+    QByteArray out(input.size() + 16, '\0');
     int n1 = 0, n2 = 0;
-    EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const uchar *>(key.constData()),
-                       reinterpret_cast<const uchar *>(iv.constData()));
-    const bool ok = EVP_DecryptUpdate(ctx, reinterpret_cast<uchar *>(out.data()), &n1,
-                                      reinterpret_cast<const uchar *>(cipher.constData()), cipher.size())
-                    && EVP_DecryptFinal_ex(ctx, reinterpret_cast<uchar *>(out.data()) + n1, &n2);
+    EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const uchar *>(key.constData()),
+                      reinterpret_cast<const uchar *>(iv.constData()), encrypt ? 1 : 0);
+    EVP_CIPHER_CTX_set_padding(ctx, padded ? 1 : 0);
+    const bool ok = EVP_CipherUpdate(ctx, reinterpret_cast<uchar *>(out.data()), &n1,
+                                     reinterpret_cast<const uchar *>(input.constData()), input.size())
+                    && EVP_CipherFinal_ex(ctx, reinterpret_cast<uchar *>(out.data()) + n1, &n2);
     EVP_CIPHER_CTX_free(ctx);
     return ok ? out.left(n1 + n2) : QByteArray("<openssl failed>");
 }
 
-QByteArray opensslAesCbcEncryptUnpadded(const QByteArray &key, const QByteArray &iv, const QByteArray &plain)
+QByteArray opensslAesCbcDecrypt(const QByteArray &key, const QByteArray &iv, const QByteArray &cipher)
 {
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    QByteArray out(plain.size() + 16, '\0');
-    int n1 = 0, n2 = 0;
-    EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const uchar *>(key.constData()),
-                       reinterpret_cast<const uchar *>(iv.constData()));
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    const bool ok = EVP_EncryptUpdate(ctx, reinterpret_cast<uchar *>(out.data()), &n1,
-                                      reinterpret_cast<const uchar *>(plain.constData()), plain.size())
-                    && EVP_EncryptFinal_ex(ctx, reinterpret_cast<uchar *>(out.data()) + n1, &n2);
-    EVP_CIPHER_CTX_free(ctx);
-    return ok ? out.left(n1 + n2) : QByteArray("<openssl failed>");
+    return opensslAesCbc(false, true, key, iv, cipher);
 }
 
 QByteArray opensslHmacSha3(const QByteArray &key, const QByteArray &data)
@@ -487,7 +480,7 @@ void TestCryptoStream::untaggedPaddingReadsAlikeWholeAndInPieces()
     QByteArray plain = Tools::generateRandomBytes(16 * blocks);
     plain[plain.size() - 1] = char(padByte);
     const QByteArray iv = Tools::generateRandomBytes(16);
-    const QByteArray stream = "wcs\x01" + iv + opensslAesCbcEncryptUnpadded(TestKeys.first, iv, plain);
+    const QByteArray stream = "wcs\x01" + iv + opensslAesCbc(true, false, TestKeys.first, iv, plain);
     const QByteArray expected = plain.left(expectedSize);
 
     QByteArray whole;

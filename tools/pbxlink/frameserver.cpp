@@ -354,6 +354,9 @@ void FrameServer::closeClient(ClientId id)
 bool FrameServer::readClient(Client &client)
 {
     char buffer[16384];
+    // Frames that arrived just before the client closed are still handled
+    // (a logout written right before a disconnect).
+    bool closed = false;
     for (;;) {
         int n;
         if (client.ssl) {
@@ -361,18 +364,20 @@ bool FrameServer::readClient(Client &client)
             if (n <= 0) {
                 const int error = SSL_get_error(client.ssl, n);
                 ERR_clear_error();
-                if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE)
-                    break;
-                return false;
+                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
+                    closed = true;
+                break;
             }
         } else {
             n = int(::recv(client.fd, buffer, sizeof buffer, 0));
-            if (n == 0)
-                return false;
+            if (n == 0) {
+                closed = true;
+                break;
+            }
             if (n < 0) {
-                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-                    break;
-                return false;
+                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                    closed = true;
+                break;
             }
         }
         client.splitter.append(buffer, std::size_t(n));
@@ -381,9 +386,9 @@ bool FrameServer::readClient(Client &client)
         Frame frame;
         const FrameSplitter::Result result = client.splitter.next(frame);
         if (result == FrameSplitter::NeedMore)
-            return true;
+            return !closed;
         if (result == FrameSplitter::Broken) {
-            if (!m_handler.brokenStream)
+            if (!m_handler.brokenStream || closed)
                 return false;
             // What the handler answers still goes out before the link closes.
             m_handler.brokenStream(client.id, "a frame header announces a length below 8 bytes");

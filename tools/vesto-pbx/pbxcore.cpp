@@ -81,6 +81,8 @@ void PbxCore::clientGone(ClientId client)
     logout(it->second, false);
     m_sessions.erase(client);
     m_codeAttempts.erase(client);
+    m_fileReads.erase(client);
+    m_plainUploads.erase(client);
 }
 
 void PbxCore::brokenStream(ClientId client, const std::string &reason)
@@ -202,6 +204,14 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return callOperation(s, invokeId, root, request);
     if (root == "GetSessions")
         return snapshotCalls(s, invokeId);
+    if (root == "MsgFileSend")
+        return msgFileSend(s, invokeId, request);
+    if (root == "MsgFileReceive")
+        return msgFileReceive(s, invokeId, request);
+    if (root == "FileSend")
+        return fileSend(s, invokeId, request);
+    if (root == "MsgFileDelete" || root == "CancelMsgFileSend" || root == "CancelMsgFileReceive")
+        return msgFileDelete(s, invokeId, root, request);
     if (root == "message")
         return message(s, request);
     if (root == "messageAck")

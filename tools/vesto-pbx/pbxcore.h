@@ -107,6 +107,8 @@ private:
         std::int64_t timestamp = 0; // ms since the epoch
         bool delivered = false;
         bool seen = false;
+        std::string fileId;    // a file message: the file's id
+        std::int64_t fileSize = 0;
     };
 
     struct ChatGroup
@@ -205,6 +207,25 @@ private:
     void writeCallLog(const Call &call, const std::string &device, std::int64_t endTime);
     void endCall(const std::string &callId);
 
+    // ---- Files (pbxfiles.cpp) ----
+    struct StoredFile
+    {
+        std::string id;
+        std::string owner;   // user id of the sender
+        std::string docName;
+        std::vector<std::string> recipients;
+        std::string data;
+        int chunksReceived = 0;
+        int totalChunks = 0;
+        bool complete = false;
+    };
+    void msgFileSend(Session &session, int invokeId, const RequestDocument &request);
+    void msgFileReceive(Session &session, int invokeId, const RequestDocument &request);
+    void fileSend(Session &session, int invokeId, const RequestDocument &request);
+    void msgFileDelete(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    bool mayRead(const StoredFile &file, const std::string &userId) const;
+    void deliverFile(Session &session, StoredFile &file);
+
     // ---- Messages and groups (pbxmessaging.cpp) ----
     void message(Session &session, const RequestDocument &request);
     void messageAck(Session &session, const RequestDocument &request);
@@ -233,5 +254,10 @@ private:
     std::map<std::string, ChatGroup> m_groups;
     std::vector<CallLogEntry> m_callLog;
     std::map<ClientId, int> m_codeAttempts;
+    std::map<std::string, StoredFile> m_files;
+    std::size_t m_fileBytes = 0;
+    // Per session: the next chunk of each file it reads.
+    std::map<ClientId, std::map<std::string, int>> m_fileReads;
+    std::map<ClientId, std::string> m_plainUploads; // "FileSend" in progress: its file id
     std::uint64_t m_nextId = 1;
 };

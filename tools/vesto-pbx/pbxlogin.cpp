@@ -181,6 +181,8 @@ void PbxCore::completeLogin(Session &s)
     s.state = LoginState::LoggedIn;
     s.authSessionToken.clear();
     m_log->note("client " + std::to_string(s.client) + ": user " + s.userId + " logged in");
+    // The largest chat file, in megabytes (as the login answer says).
+    event(s.client, "<FileTransferParamsEvent><maxSize>100</maxSize></FileTransferParamsEvent>");
     UserState &state = m_users[s.userId];
     if (state.presence == "Offline")
         setPresence(s.userId, "Available", nullptr);

@@ -47,11 +47,20 @@ std::string PbxCore::messageXml(const char *root, const Message &m) const
     AddAttribute(attributes, "msgId", m.clientMsgId);
     AddAttribute(attributes, "persistId", m.persistId);
     AddAttribute(attributes, "recipType", m.toGroup ? "Group" : "User");
-    AddAttribute(attributes, "packetType", "PTC_TEXT");
+    AddAttribute(attributes, "packetType", m.fileId.empty() ? "PTC_TEXT" : "PTC_FILE");
     AddAttribute(attributes, "delivered", m.delivered ? "true" : "false");
     AddAttribute(attributes, "seen", m.seen ? "true" : "false");
+    std::string file;
+    if (!m.fileId.empty()) {
+        std::string fileAttributes;
+        AddAttribute(fileAttributes, "fileId", m.fileId);
+        AddAttribute(fileAttributes, "docName", m.text);
+        AddAttribute(fileAttributes, "contentSize", std::to_string(m.fileSize));
+        AddAttribute(fileAttributes, "deleted", m_files.count(m.fileId) ? "false" : "true");
+        file = "<file" + fileAttributes + "/>";
+    }
     return std::string("<") + root + attributes + "><text timestamp=\"" + std::to_string(m.timestamp) + "\">"
-           + escapeSymbols(m.text) + "</text></" + root + ">";
+           + escapeSymbols(m.text) + "</text>" + file + "</" + root + ">";
 }
 
 // The sender is the session's user, whatever the document says.

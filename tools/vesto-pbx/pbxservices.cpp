@@ -69,10 +69,12 @@ void PbxCore::addressBook(Session &s, const RequestDocument &request)
 
 void PbxCore::agentState(Session &s, int invokeId, const RequestDocument &request)
 {
+    const DirectoryUser *self = userOf(s);
     const DirectoryUser *user = m_directory->userByExtension(request.text("device"));
     if (!user)
-        user = userOf(s);
-    if (!user || (user->userId != s.userId && !userOf(s)->agent)) {
+        user = self;
+    // Agents see other agents' state; everybody sees their own.
+    if (!self || !user || (user->userId != s.userId && !self->agent)) {
         answerError(s.client, invokeId, "Unknown device");
         return;
     }

@@ -35,6 +35,12 @@ RequestDocument::~RequestDocument() = default;
 
 bool RequestDocument::load(const std::string &xml)
 {
+    // The protocol's documents carry no document type; one that does could
+    // declare entities that expand without bound.
+    if (xml.find("<!DOCTYPE") != std::string::npos || xml.find("<!ENTITY") != std::string::npos) {
+        m_doc.reset();
+        return false;
+    }
     // No network, no entity expansion: the text comes from a client.
     m_doc.reset(xmlReadMemory(xml.data(), int(xml.size()), "request.xml", nullptr,
                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));

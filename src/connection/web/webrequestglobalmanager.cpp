@@ -400,7 +400,7 @@ WebRequestGlobalManager::WebRequestGlobalManager(QObject *parent)
 WebRequestGlobalManager::~WebRequestGlobalManager()
 {
     // The processes end before the network access manager (a child) goes.
-    cancelAll();
+    close();
 }
 
 WebRequestGlobalManager *WebRequestGlobalManager::instance()

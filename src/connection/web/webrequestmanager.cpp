@@ -63,6 +63,8 @@ void WebRequestManagerPrivate::runNextProcess()
 
 WebRequestReply *WebRequestManagerPrivate::run(const WebRequest &request)
 {
+    if (closing)
+        return nullptr;
     const QUrl &url = request.url();
     if (!url.isValid() || url.isLocalFile()) {
         qWarning("WebRequestManagerPrivate::run: invalid url - %s", qPrintable(WebSecretMask::maskedUrl(url)));
@@ -84,7 +86,7 @@ WebRequestReply *WebRequestManagerPrivate::run(const WebRequest &request)
 
 bool WebRequestManagerPrivate::run(WebRequestReply *reply)
 {
-    if (!reply || reply->manager() != q)
+    if (closing || !reply || reply->manager() != q)
         return false;
     if (process(reply->key()))
         return true;
@@ -107,6 +109,13 @@ bool WebRequestManagerPrivate::enqueue(WebRequestProcess *process)
         if (removeProcess(key))
             runNextProcess();
     });
+    // A reply deleted while its process is queued (its owner deleted it, or
+    // it was run again after its deferred deletion was scheduled) would
+    // hold its place for ever.
+    QObject::connect(reply, &QObject::destroyed, q, [this, key] {
+        if (removeProcess(key))
+            runNextProcess();
+    });
     return true;
 }
 
@@ -117,7 +126,7 @@ bool WebRequestManagerPrivate::removeProcess(const QString &key)
     if (it == byKey.end())
         return false;
     if (WebRequestReply *reply = it->process->reply())
-        QObject::disconnect(reply, &WebRequestReply::finished, q, nullptr);
+        QObject::disconnect(reply, nullptr, q, nullptr);
     // Keeps the process alive until the entry is gone from both indexes.
     const std::shared_ptr<WebRequestProcess> process = it->process;
     byKey.erase(it);
@@ -166,7 +175,7 @@ void WebRequestManagerPrivate::cancelAll()
         WebRequestReply *reply = process->reply();
         if (!reply)
             continue;
-        QObject::disconnect(reply, &WebRequestReply::finished, q, nullptr);
+        QObject::disconnect(reply, nullptr, q, nullptr);
         process->setResult(WebRequestResults::canceled());
         // A manager that waits for running work to stop would leave the
         // reply unfinished; the process ends here, so it ends Canceled now.
@@ -201,7 +210,18 @@ WebRequestManager::WebRequestManager(WebRequestManagerPrivate *d, QObject *paren
 
 WebRequestManager::~WebRequestManager()
 {
+    close();
+}
+
+void WebRequestManager::close()
+{
+    d->closing = true;
     d->cancelAll();
+}
+
+bool WebRequestManager::isClosing() const
+{
+    return d->closing;
 }
 
 WebRequestReply *WebRequestManager::run(const WebRequest &request)

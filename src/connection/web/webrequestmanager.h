@@ -50,8 +50,15 @@ public:
     // The process-wide manager that puts requests on the network.
     static WebRequestManager *global();
 
+    // True while the manager is being destroyed: it takes no new requests.
+    bool isClosing() const;
+
 protected:
     WebRequestManager(WebRequestManagerPrivate *d, QObject *parent);
+
+    // Refuses new requests from now on and cancels every queued one. Called
+    // first by the destructors.
+    void close();
 
     WebRequestManagerPrivate *d_func() const { return d.get(); }
 

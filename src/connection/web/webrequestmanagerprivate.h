@@ -58,6 +58,7 @@ public:
 
     WebRequestManager *q = nullptr;
     quint64 limit = 10;
+    bool closing = false;
 
 private:
     struct Entry

@@ -90,6 +90,7 @@ public:
     void processesAuthenticationResult(bool ok);
     bool acceptAuthenticationFailure(WebRequestProxyProcess *process);
     bool tokenInUse() const { return tokenHandler && tokenHandler->enabled(); }
+    bool sourceClosing() const;
 
     bool renewalGuard = true;
     WebTokenHandler *tokenHandler = nullptr; // not owned; cleared when destroyed
@@ -109,8 +110,18 @@ bool WebRequestProxyManagerPrivate::isAuthenticationReady() const
     return true;
 }
 
+bool WebRequestProxyManagerPrivate::sourceClosing() const
+{
+    return manager && manager->isClosing();
+}
+
 bool WebRequestProxyManagerPrivate::runProcess(WebRequestProcess *process)
 {
+    if (sourceClosing()) {
+        // The source is going: its destruction cancels this request.
+        process->wait();
+        return true;
+    }
     if (isAuthenticationReady())
         return WebRequestManagerPrivate::runProcess(process);
     qDebug("WebRequestProxyManagerPrivate::runProcess: deferred, key(%s)", qPrintable(process->key()));
@@ -120,13 +131,13 @@ bool WebRequestProxyManagerPrivate::runProcess(WebRequestProcess *process)
 
 void WebRequestProxyManagerPrivate::runProcesses(const Range &range)
 {
-    if (isAuthenticationReady())
+    if (!sourceClosing() && isAuthenticationReady())
         WebRequestManagerPrivate::runProcesses(range);
 }
 
 void WebRequestProxyManagerPrivate::runNextProcess()
 {
-    if (isAuthenticationReady())
+    if (!sourceClosing() && isAuthenticationReady())
         WebRequestManagerPrivate::runNextProcess();
 }
 
@@ -253,7 +264,7 @@ WebRequestProxyManager::WebRequestProxyManager(QObject *parent)
 
 WebRequestProxyManager::~WebRequestProxyManager()
 {
-    cancelAll();
+    close();
 }
 
 WebRequestProxyManagerPrivate *WebRequestProxyManager::d() const

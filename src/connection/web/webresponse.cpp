@@ -1,6 +1,8 @@
 #include "connection/web/webresponse.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QJsonValue>
 
 #include <cmath>
@@ -68,4 +70,32 @@ QString WebResponse::error() const
         return QString();
     const QJsonValue message = value.toObject().value(QLatin1String("msg"));
     return message.isString() ? message.toString() : QString();
+}
+
+SyncOperationResult<WebResponse, Error> WebResponse::fromResult(const WebRequestResult &result)
+{
+    switch (result.state()) {
+    case AsyncOperationState::Completed: {
+        const QJsonDocument document = QJsonDocument::fromJson(result.valueOr());
+        if (!document.isObject()) {
+            return Error(QCoreApplication::translate("WebResponse", "The server's answer could not be read."),
+                         QNetworkReply::UnknownContentError);
+        }
+        WebResponse response(document.object());
+        if (!response.successful()) {
+            const QString message = response.error();
+            return Error(message.isEmpty() ? QCoreApplication::translate("WebResponse", "The server refused the request.")
+                                           : message,
+                         QNetworkReply::UnknownContentError);
+        }
+        return response;
+    }
+    case AsyncOperationState::Failed:
+        return result.error().value_or(Error());
+    case AsyncOperationState::Canceled:
+        return Error(QCoreApplication::translate("WebResponse", "The request was cancelled."),
+                     QNetworkReply::OperationCanceledError);
+    default:
+        return Error(QCoreApplication::translate("WebResponse", "The request has not finished."));
+    }
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "connection/web/webrequestresult.h"
+
+#include "core/syncoperationresult.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -36,4 +40,10 @@ public:
     WebResponseListInfo listInfo() const;
     // "msg" of the "error" object; null when absent.
     QString error() const;
+
+    // The response of a finished request for features that must not take a
+    // refusal for an empty answer: an error for a failed or cancelled
+    // request, for a body that is not a JSON object and for "success": false
+    // (with the server's message when it sent one).
+    static SyncOperationResult<WebResponse, Error> fromResult(const WebRequestResult &result);
 };

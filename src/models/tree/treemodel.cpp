@@ -275,6 +275,13 @@ int TreeModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : d->rows.size();
 }
 
+QModelIndex TreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || row >= d->rows.size() || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
 bool TreeModel::hasRow(const QModelIndex &index) const
 {
     return index.model() == this && index.row() >= 0 && index.row() < d->rows.size()
@@ -353,6 +360,15 @@ void TreeModel::setSourceModel(QAbstractItemModel *model)
                                   [p] { p->sourceAboutToBeReset(); });
         d->connections << connect(model, &QAbstractItemModel::modelReset, this,
                                   [p] { p->sourceReset(); });
+        // A source that goes takes its rows along.
+        d->connections << connect(model, &QObject::destroyed, this, [this, p] {
+            beginResetModel();
+            p->deleteItems(true);
+            for (const QMetaObject::Connection &connection : qAsConst(p->connections))
+                disconnect(connection);
+            p->connections.clear();
+            endResetModel();
+        });
         // Top-level items stand for the source rows in order: a reordered
         // source is followed by rebuilding the tree inside a reset.
         d->connections << connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this,

@@ -54,6 +54,7 @@ public:
     explicit TreeModel(QObject *parent = nullptr);
     ~TreeModel() override;
 
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

@@ -26,7 +26,8 @@ public:
 };
 
 enum class TextFlag {
-    Mnemonic = 1,
+    Mnemonic = 1,              // "&" marks a mnemonic
+    IncludeTrailingSpaces = 2, // the layout counts trailing spaces
 };
 Q_DECLARE_FLAGS(TextFlags, TextFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TextFlags)

@@ -21,6 +21,7 @@
 #include "csta/api/cstaapi.h"
 #include "csta/api/cstawrapper.h"
 #include "csta/events/cstacallbacks.h"
+#include "csta/events/agentevents.h"
 #include "csta/events/deviceevents.h"
 
 #include <QDebug>
@@ -259,6 +260,10 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onAssignDeviceByCall = [this](const AssignByCallParams &p) { callFromDeviceForAssignAsync(p); };
     callbacks.onDevicePasswordChanged = [this](const _PswChanged &p) { devicePasswordAsync(p); };
     callbacks.onCstaError = [this](const ErrorParams &p) { errorAsync(p); };
+    callbacks.onAgentLoginChanged = [this](const AgentLoginChangeParams &p) { agentLoginChangedAsync(p); };
+    callbacks.onAgentRoleAdded = [this](const AgentRoleAddedParams &p) { agentRoleAddedAsync(p); };
+    callbacks.onAgentRoleDeleted = [this](const AgentRoleDeletedParams &p) { agentRoleDeletedAsync(p); };
+    callbacks.onAgentForcedLogout = [this](const AgentForceLogoutParams &p) { agentForceLogoutAsync(p); };
     callbacks.onEmergencyCall = [this](const EmergencyCall &p) { emergencyCallAsync(p); };
     // Posted to the GUI thread with a copy of the parameters.
     callbacks.onDeviceAssigned = m_guard.posted(this, &CstaSession::deviceAssignedAsync, Qt::AutoConnection);

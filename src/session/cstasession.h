@@ -39,6 +39,10 @@ class KivRegularLoginManager;
 class UserProfileService;
 struct _AsyncResponseParams;
 struct _CSTACallbacks;
+struct AgentForceLogoutParams;
+struct AgentLoginChangeParams;
+struct AgentRoleAddedParams;
+struct AgentRoleDeletedParams;
 struct AssignByCallParams;
 struct AssignParams;
 struct CallParams;
@@ -237,6 +241,10 @@ signals:
     void dataLoadStarted();
     void dataLoadFinished();
     void agentRolesChanged(const AgentRoles &roles, bool ready);
+    void agentRoleAdded(const AgentRole &role);
+    void agentRoleDeleted(const QString &roleId);
+    void agentRolesLoginStateChanged(const AgentLoginStates &rolesStates);
+    void agentRoleForcedLogout(const QString &roleId, int reason);
     void notificationChanged(const NtfRules &rules, bool ready);
     void callHandlingRulesReadyChanged(bool ready);
     void messagesReadyChanged(bool ready);
@@ -322,6 +330,15 @@ private:
     void clearAgentState();
     int agentRoleIndexById(const QString &id) const;
     int agentRoleIndexByExt(const QString &ext) const;
+    int agentRoleIndexByName(const QString &name) const;
+    void agentLoginChangedAsync(const AgentLoginChangeParams &params);  // worker thread
+    void agentRoleAddedAsync(const AgentRoleAddedParams &params);       // worker thread
+    void agentRoleDeletedAsync(const AgentRoleDeletedParams &params);   // worker thread
+    void agentForceLogoutAsync(const AgentForceLogoutParams &params);   // worker thread
+    void writeAgentLoginHistory(const QStringList &history);            // GUI thread
+    // The call came through one of the user's agent roles: its group and
+    // party become the role's.
+    bool checkCallIsAgent(CallInfo &call) const;
 
     // Errors and passwords (worker thread unless said).
     bool handleGeneralResponseError(CategoryErrorType category, const _AsyncResponseParams &answer);
@@ -427,6 +444,7 @@ private:
     bool m_agentRolesNotified = false;
     bool m_agentRoleMembersReady = false;
     AgentRoles m_agentRoles;
+    QStringList m_agentLoginHistory; // the "AgentLogin/history" setting, read on the GUI thread at login
     QString m_callingRoleId;
     bool m_callLogNotified = false;
     bool m_callHandlingRulesNotified = false;

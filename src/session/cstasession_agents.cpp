@@ -7,7 +7,10 @@
 #include "session/kivmonitorhandler.h"
 
 #include "csta/api/cstawrapper.h"
+#include "csta/events/agentevents.h"
 #include "csta/messages/agentstaterequests.h"
+
+#include "app/base/settings/settings.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -15,8 +18,21 @@
 
 #include <algorithm>
 
+namespace {
+
+const QString AgentLoginHistoryKey = QStringLiteral("AgentLogin/history");
+
+} // namespace
+
 void CstaSession::loadAgentState()
 {
+    {
+        // The worker thread keeps the login history current; the settings
+        // themselves are read and written on the GUI thread.
+        const Settings settings(Settings::ProfileScope);
+        QMutexLocker locker(&m_mutex);
+        m_agentLoginHistory = settings.value(AgentLoginHistoryKey, QStringList()).toStringList();
+    }
     AsyncResponseCallback callback = answerTo(&CstaSession::getAgentStateAsync);
     m_csta->CstaAsyncGetAgentState(L"", L"", callback);
 }
@@ -160,4 +176,142 @@ void CstaSession::setAgentStateAsync(_AsyncResponseParams &answer)
         else if (!entry.second)
             qWarning("\tset login state for role(%s) failed!", qPrintable(m_agentRoles.at(index).name));
     }
+}
+
+int CstaSession::agentRoleIndexByName(const QString &name) const
+{
+    QMutexLocker locker(&m_mutex);
+    for (int i = 0; i < m_agentRoles.size(); ++i)
+        if (m_agentRoles.at(i).name == name)
+            return i;
+    return -1;
+}
+
+// Worker thread.
+void CstaSession::agentLoginChangedAsync(const AgentLoginChangeParams &params)
+{
+    qDebug("%s() roles(%zu)", "agentLoginChangedAsync", params.roles.size());
+    AgentLoginStates changed;
+    QStringList history;
+    bool historyChanged = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        history = m_agentLoginHistory;
+        for (const Role &protocolRole : params.roles) {
+            const AgentRole role = AgentRole::fromCsta(protocolRole);
+            const int index = agentRoleIndexById(role.id);
+            if (index < 0) {
+                qWarning("\tno role with id(%s)!", qPrintable(role.id));
+                continue;
+            }
+            AgentRole &stored = m_agentRoles[index];
+            if (stored.login == role.login)
+                continue;
+            const bool on = role.login.testFlag(AgentLogin::On);
+            qDebug("\trole: id(%s) name(%s) ext(%s) type(%d) login state changed to: available(%i) on(%i)",
+                   qPrintable(role.id), qPrintable(role.name), qPrintable(role.ext), role.type,
+                   int(role.login.testFlag(AgentLogin::Available)), int(on));
+            if (history.contains(role.id)) {
+                if (!on)
+                    history.removeAll(role.id);
+            } else if (on) {
+                history.append(role.id);
+            }
+            stored.login = role.login;
+            changed.insert(role.id, role.login);
+        }
+        historyChanged = history != m_agentLoginHistory;
+        if (historyChanged)
+            m_agentLoginHistory = history;
+    }
+    if (historyChanged)
+        m_guard.posted(this, &CstaSession::writeAgentLoginHistory, Qt::AutoConnection)(history);
+    emit agentRolesLoginStateChanged(changed);
+}
+
+// GUI thread.
+void CstaSession::writeAgentLoginHistory(const QStringList &history)
+{
+    Settings settings(Settings::ProfileScope);
+    settings.setValue(AgentLoginHistoryKey, history);
+}
+
+// Worker thread.
+void CstaSession::agentRoleAddedAsync(const AgentRoleAddedParams &params)
+{
+    AgentRole role = AgentRole::fromCsta(params.role);
+    const AgentInfo &info = params.agentInfo;
+    role.voiceMailAvailable = info.mailboxAccess;
+    role.recordingOnDemandAvailable = info.recordingAccess;
+    role.autoRecordingFlags = int(info.autoRecordingAccess);
+    qDebug("%s() for current user: id(%s) name(%s) type(%d) ext(%s), login state: available(%i) on(%i) \n\tinfo: "
+           "isSupervisor(%i) priority(%i) canCall(%i) canChat(%i)",
+           "agentRoleAddedAsync", qPrintable(role.id), qPrintable(role.name), role.type, qPrintable(role.ext),
+           int(role.login.testFlag(AgentLogin::Available)), int(role.login.testFlag(AgentLogin::On)),
+           int(info.isSupervisor), info.priority, int(info.canCall), int(info.canChat));
+    QMutexLocker locker(&m_mutex);
+    if (agentRoleIndexById(role.id) >= 0) {
+        qWarning("\trole with id(%s) exist!", qPrintable(role.id));
+        return;
+    }
+    m_agentRoles.append(role);
+    emit agentRoleAdded(role);
+}
+
+// Worker thread.
+void CstaSession::agentRoleDeletedAsync(const AgentRoleDeletedParams &params)
+{
+    const QString roleId = QString::fromStdString(params.roleId);
+    qDebug("agentRoleDeletedAsync() roleId(%s)", qPrintable(roleId));
+    QMutexLocker locker(&m_mutex);
+    const int index = agentRoleIndexById(roleId);
+    if (index < 0) {
+        qWarning("\tno role with id(%s)!", qPrintable(roleId));
+        return;
+    }
+    m_agentRoles.removeAt(index);
+    emit agentRoleDeleted(roleId);
+    resetCallParty(roleId);
+}
+
+// Worker thread.
+void CstaSession::agentForceLogoutAsync(const AgentForceLogoutParams &params)
+{
+    qDebug("%s() groupNames(%s) reason(%s)", "agentForceLogoutAsync", params.groupNames.c_str(),
+           agentForcedLogoutReasonToStr(params.reason).c_str());
+    if (params.reason == AgentForcedLogoutNone || params.groupNames.empty()) {
+        qWarning("%s() invalid params!", "agentForceLogoutAsync");
+        return;
+    }
+    QMutexLocker locker(&m_mutex);
+    for (const QString &name : QString::fromStdString(params.groupNames).split(QLatin1Char(','))) {
+        const int index = agentRoleIndexByName(name);
+        if (index < 0) {
+            qWarning("%s() no role with name(%s)!", "agentForceLogoutAsync", qPrintable(name));
+            return;
+        }
+        emit agentRoleForcedLogout(m_agentRoles.at(index).id, int(params.reason));
+    }
+}
+
+// Under the session mutex.
+bool CstaSession::checkCallIsAgent(CallInfo &call) const
+{
+    QMutexLocker locker(&m_mutex);
+    int index = -1;
+    if (call.groupExtension.isEmpty()) {
+        if (call.groupName.isEmpty() || call.partyName == CurrentUserInfo::name())
+            return false;
+        index = agentRoleIndexByName(call.groupName);
+    } else {
+        index = agentRoleIndexByExt(call.groupExtension);
+    }
+    if (index < 0)
+        return false;
+    const AgentRole &role = m_agentRoles.at(index);
+    call.groupId = role.id;
+    if (call.groupName.isEmpty())
+        call.groupName = role.name;
+    call.setParty(PartyType::Agent, role.id);
+    return true;
 }

@@ -340,7 +340,7 @@ void CstaSession::extendedResolveCallParty(CallInfo &call) const
 {
     QMutexLocker locker(&m_mutex);
     const QString fallbackName = call.partyName;
-    if (call.partyType != PartyType::Agent && call.specialType != SpecialCallType::Conference)
+    if (call.specialType != SpecialCallType::Conference && !checkCallIsAgent(call))
         call.groupName.clear();
     resolveCallParty(call, fallbackName);
 }

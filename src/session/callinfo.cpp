@@ -84,6 +84,39 @@ QString toString(CallRecordingState state)
     return QString::number(int(state), 16).prepend(QStringLiteral("0x"));
 }
 
+QString toString(CallRecordingStateFlag flag)
+{
+    static const char *const names[] = {"OnDemandAvailable",
+                                        "OnDemandActive",
+                                        "AutoActive",
+                                        "AutoPauseAvailable",
+                                        "AutoPaused",
+                                        "TranscriptAvailable",
+                                        "TranscriptActive",
+                                        "TranscriptHistory",
+                                        "TranscriptOnDemandAvailable",
+                                        "TranscriptOnDemandEnabled",
+                                        "SentimentsAvailable",
+                                        "SentimentsActive",
+                                        "SentimentsHistory",
+                                        "CaptionsEnabled",
+                                        "TranscriptEnabled"};
+    for (int bit = 0; bit < 15; ++bit)
+        if (int(flag) == (1 << bit))
+            return QString::fromLatin1(names[bit]);
+    return QStringLiteral("None");
+}
+
+CallRecordingState callRecordingStateFromCsta(std::uint32_t flags)
+{
+    // The PBX's bits 1 to 1024 are the same flags; its sentiment history
+    // (2048) is ours at 4096.
+    CallRecordingState state = CallRecordingState(int(flags & 0x7FF));
+    if (flags & 0x800)
+        state |= CallRecordingStateFlag::SentimentsHistory;
+    return state;
+}
+
 AvailableCallActions callActionsFromCsta(std::uint64_t bits)
 {
     AvailableCallActions actions;

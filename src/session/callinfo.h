@@ -123,6 +123,10 @@ QString toString(SpecialCallType type);
 // The command names joined by "|".
 QString toString(const AvailableCallActions &actions);
 QString toString(CallRecordingState state);
+// The name of one flag ("OnDemandAvailable" ...); "None" for the empty flag.
+QString toString(CallRecordingStateFlag flag);
+// The recording state of a recording event's flag bits.
+CallRecordingState callRecordingStateFromCsta(std::uint32_t flags);
 
 // The call actions of the PBX's command bits.
 AvailableCallActions callActionsFromCsta(std::uint64_t bits);

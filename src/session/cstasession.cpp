@@ -23,6 +23,7 @@
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/agentevents.h"
 #include "csta/events/deviceevents.h"
+#include "csta/events/recordingevents.h"
 
 #include <QDebug>
 
@@ -257,6 +258,7 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onOtherHeld = [this](const HoldParams &p) { callOtherOnHoldAsync(p); };
     callbacks.onRetrieved = [this](const RetrievedParams &p) { callRetrievedAsync(p); };
     callbacks.onOtherRetrieved = [this](const RetrievedParams &p) { callOtherRetrievedAsync(p); };
+    callbacks.onRecordingState = [this](const RecordingParams &p) { callRecordingStateAsync(p); };
     callbacks.onAssignDeviceByCall = [this](const AssignByCallParams &p) { callFromDeviceForAssignAsync(p); };
     callbacks.onDevicePasswordChanged = [this](const _PswChanged &p) { devicePasswordAsync(p); };
     callbacks.onCstaError = [this](const ErrorParams &p) { errorAsync(p); };

@@ -12,6 +12,7 @@
 #include "app/base/error/categoryerror.h"
 #include "app/base/settings/passwordquality.h"
 
+#include "core/asyncoperationstate.h"
 #include "core/basicerror.h"
 #include "core/shorturl.h"
 
@@ -52,6 +53,7 @@ struct EmergencyCall;
 struct ErrorParams;
 struct FailedParams;
 struct HoldParams;
+struct RecordingParams;
 struct RetrievedParams;
 struct _PswChanged;
 
@@ -189,6 +191,9 @@ public:
     // "Security/fallbackPhrase"; 32 bytes by default).
     static QByteArray fallbackSecurityPhrase();
 
+    // Asks for a call through the user interface's dialling path.
+    void requestMakeCall(const QString &number, const QString &groupId) { emit makeCallRequested(number, groupId); }
+
     // The thread contract: every handler of the callback table.
     void connectCallbacks(_CSTACallbacks &callbacks) override;
 
@@ -224,6 +229,11 @@ public slots:
     void attendedTransferCall(const QString &callId, const QString &holdCallId);
     void startCallRecording(const QString &callId, const QString &groupId);
     void stopCallRecording(const QString &callId, const QString &groupId);
+    void pauseAutoRecording(const QString &callId, const QString &groupId);
+    void continueAutoRecording(const QString &callId, const QString &groupId);
+    void setCallRecordingStateFlag(const QString &id, CallRecordingStateFlag flag, bool on = true);
+    bool requestCADAccessLink(const QString &callId);
+    void freeCADAccessLink(const QString &callId);
     void setCallAudioState(const QString &globalCallId, CallAudioState audioState);
 
 signals:
@@ -272,6 +282,8 @@ signals:
 
     // Calls.
     void makeCallRequested(const QString &number, const QString &groupId);
+    void callRecordingStateChanged(const QString &id, int recordingId, CallRecordingState state);
+    void cadAccessLinkResult(const QString &callId, AsyncOperationState state);
     void answerCallRequested(const QString &id);
     void callAdded(const CallInfo &info);
     void callUpdated(const CallInfo &info);
@@ -380,6 +392,10 @@ private:
     void blindTransferCallImpl(const QString &callId, const QString &transferTo);
     void makeCallAsync(_AsyncResponseParams &answer);
     void callCommandAsync(_AsyncResponseParams &answer);
+    void cadLinkAsync(const QString &callId, _AsyncResponseParams &answer);
+    void cadUnlinkAsync(_AsyncResponseParams &answer);
+    void callRecordingStateAsync(const RecordingParams &params); // worker thread
+    void changeCallRecordingImpl(const QString &id, int recordingId, CallRecordingState state);
     AsyncResponseCallback answerTo(void (CstaSession::*handler)(_AsyncResponseParams &));
 
     // Call events and the call list (worker thread; under the mutex).

@@ -9,7 +9,9 @@
 #include "models/search/phonenumbertools.h"
 
 #include "csta/api/cstawrapper.h"
+#include "csta/events/recordingevents.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/callrequests.h"
 
 #include <QDebug>
 
@@ -397,4 +399,119 @@ void CstaSession::setCallAudioState(const QString &globalCallId, CallAudioState 
         qDebug("\tadd to pending connected");
         m_pendingAudioConnectedCalls.append(globalCallId);
     }
+}
+
+void CstaSession::pauseAutoRecording(const QString &callId, const QString &groupId)
+{
+    qDebug("%s() id(%s) group(%s)", "pauseAutoRecording", qPrintable(callId), qPrintable(groupId));
+    AsyncResponseCallback callback = answerTo(&CstaSession::callCommandAsync);
+    m_csta->CstaAsyncPauseAutoRecording(callId.toStdString(), CurrentUserInfo::extension().toStdString(),
+                                        groupId.toStdString(), callback);
+}
+
+void CstaSession::continueAutoRecording(const QString &callId, const QString &groupId)
+{
+    qDebug("%s() id(%s) group(%s)", "continueAutoRecording", qPrintable(callId), qPrintable(groupId));
+    AsyncResponseCallback callback = answerTo(&CstaSession::callCommandAsync);
+    m_csta->CstaAsyncContinueAutoRecording(callId.toStdString(), CurrentUserInfo::extension().toStdString(),
+                                           groupId.toStdString(), callback);
+}
+
+// Worker thread.
+void CstaSession::callRecordingStateAsync(const RecordingParams &params)
+{
+    const CallRecordingState state = callRecordingStateFromCsta(params.flags);
+    qDebug("%s() id(%i) state(%s)", "callRecordingStateAsync", params.recordingId, qPrintable(toString(state)));
+    changeCallRecordingImpl(QString::fromStdString(params.callID), params.recordingId, state);
+}
+
+// Any thread.
+void CstaSession::changeCallRecordingImpl(const QString &id, int recordingId, CallRecordingState state)
+{
+    QMutexLocker locker(&m_mutex);
+    const int index = callIndex(id);
+    if (index < 0) {
+        qWarning("%s(%s) no such call!", "changeCallRecordingImpl", qPrintable(id));
+        return;
+    }
+    CallInfo &call = m_calls[index];
+    if (recordingId == call.recordingId) {
+        // The transcript and caption choices of the user stay.
+        const CallRecordingState kept = CallRecordingState(int(call.recordingState) & 0x6A40);
+        const CallRecordingState next = state | kept;
+        if (next == call.recordingState)
+            return;
+        call.recordingState = next;
+    } else {
+        call.recordingId = recordingId;
+        CallRecordingState next = state;
+        if (call.partyType == PartyType::ChatGroup || call.partyType == PartyType::ConferenceChatGroup)
+            next |= CallRecordingState(int(call.recordingState) & 0x6000);
+        call.recordingState = next;
+    }
+    emit callRecordingStateChanged(id, call.recordingId, call.recordingState);
+}
+
+void CstaSession::setCallRecordingStateFlag(const QString &id, CallRecordingStateFlag flag, bool on)
+{
+    QMutexLocker locker(&m_mutex);
+    const int index = callIndex(id);
+    if (index < 0) {
+        qWarning("%s(%s) no such call!", "setCallRecordingStateFlag", qPrintable(id));
+        return;
+    }
+    CallInfo &call = m_calls[index];
+    const bool isSet = flag == CallRecordingStateFlag::None ? call.recordingState == CallRecordingState()
+                                                            : call.recordingState.testFlag(flag);
+    if (isSet == on) {
+        qWarning("%s(%s) flag(%s) is already %i!", "setCallRecordingStateFlag", qPrintable(id),
+                 qPrintable(toString(flag)), int(on));
+        return;
+    }
+    call.recordingState.setFlag(flag, on);
+    emit callRecordingStateChanged(id, call.recordingId, call.recordingState);
+}
+
+bool CstaSession::requestCADAccessLink(const QString &callId)
+{
+    if (!assignedDevice()) {
+        qWarning("%s(%s) failed: no assigned device", "requestCADAccessLink", qPrintable(callId));
+        return false;
+    }
+    qDebug("%s(%s)", "requestCADAccessLink", qPrintable(callId));
+    AsyncResponseCallback callback = [this, callId](_AsyncResponseParams &answer) { cadLinkAsync(callId, answer); };
+    m_csta->CstaAsyncCadLink(callId.toStdString(), CurrentUserInfo::extension().toStdString(), callback);
+    return true;
+}
+
+// Worker thread.
+void CstaSession::cadLinkAsync(const QString &callId, _AsyncResponseParams &answer)
+{
+    bool success = false;
+    if (!handleGeneralResponseError(CategoryErrorType::Call, answer)) {
+        const auto *response = dynamic_cast<CadLinkResponse *>(answer.response);
+        success = response && response->success;
+    }
+    qDebug("%s() callId(%s) success(%i)", "cadLinkAsync", qPrintable(callId), int(success));
+    emit cadAccessLinkResult(callId, success ? AsyncOperationState::Completed : AsyncOperationState::Failed);
+}
+
+void CstaSession::freeCADAccessLink(const QString &callId)
+{
+    if (!assignedDevice()) {
+        qWarning("%s(%s) failed: no assigned device", "freeCADAccessLink", qPrintable(callId));
+        return;
+    }
+    qDebug("%s(%s)", "freeCADAccessLink", qPrintable(callId));
+    AsyncResponseCallback callback = answerTo(&CstaSession::cadUnlinkAsync);
+    m_csta->CstaAsyncCadUnlink(callId.toStdString(), CurrentUserInfo::extension().toStdString(), callback);
+}
+
+// Worker thread.
+void CstaSession::cadUnlinkAsync(_AsyncResponseParams &answer)
+{
+    if (handleGeneralResponseError(CategoryErrorType::Call, answer))
+        return;
+    if (const auto *response = dynamic_cast<CadLinkResponse *>(answer.response))
+        qDebug("%s() callId(%s) success(%i)", "cadUnlinkAsync", response->callId.c_str(), int(response->success));
 }

@@ -10,6 +10,7 @@
 #include "app/base/error/categoryerror.h"
 #include "app/base/settings/passwordquality.h"
 
+#include "core/asyncoperationstate.h"
 #include "core/basicerror.h"
 #include "core/shorturl.h"
 
@@ -43,6 +44,7 @@ void registerSessionTypes()
         qRegisterMetaType<BasicError>();
         qRegisterMetaType<std::chrono::seconds>("std::chrono::seconds");
         qRegisterMetaType<ulong>("ulong");
+        qRegisterMetaType<AsyncOperationState>();
         return true;
     }();
     Q_UNUSED(registered);

@@ -47,6 +47,10 @@ private slots:
     void linkDroppedMidCall();
     void removedPartyIsResetOnEveryCall();
     void blockingCallRefusesANewOne();
+    void recordingEvents_data();
+    void recordingEvents();
+    void recordingFlagSetTwice();
+    void softphoneKnewTheCallFirst();
 
 private:
     bool connectedCall(const std::string &id, const std::string &other);
@@ -282,6 +286,92 @@ void TestSessionCalls::blockingCallRefusesANewOne()
     m_session->setDeskCallControlMode(DeviceCallControlMode::MultiLine);
     m_session->makeCall(QStringLiteral("300"));
     QCOMPARE(waitForRequests("MakeCall").size(), std::size_t(1));
+}
+
+namespace {
+
+std::string recordingEvent(const std::string &callId, int recordingId, const std::string &flags)
+{
+    return "<RecordingStateEvent><callID>" + callId + "</callID><RecID>" + std::to_string(recordingId) + "</RecID>"
+           + flags + "</RecordingStateEvent>";
+}
+
+} // namespace
+
+void TestSessionCalls::recordingEvents_data()
+{
+    QTest::addColumn<int>("recordingId");
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<int>("expectedState");
+    QTest::addColumn<bool>("emitted");
+    // The call starts recording 5 with on-demand available and the user's
+    // transcript switched on locally.
+    QTest::newRow("same recording keeps the user's transcript")
+        << 5 << QByteArray("<RecIsAvailable>true</RecIsAvailable><RecIsActive>true</RecIsActive>")
+        << int(CallRecordingStateFlag::OnDemandAvailable | CallRecordingStateFlag::OnDemandActive
+               | CallRecordingStateFlag::TranscriptActive)
+        << true;
+    QTest::newRow("same recording, same state: nothing")
+        << 5 << QByteArray("<RecIsAvailable>true</RecIsAvailable>")
+        << int(CallRecordingStateFlag::OnDemandAvailable | CallRecordingStateFlag::TranscriptActive) << false;
+    QTest::newRow("new recording starts afresh, same bits or not")
+        << 6 << QByteArray("<RecIsAvailable>true</RecIsAvailable>") << int(CallRecordingStateFlag::OnDemandAvailable)
+        << true;
+    QTest::newRow("sentiment history moves to its own bit")
+        << 6 << QByteArray("<SentimentHistory>true</SentimentHistory>")
+        << int(CallRecordingStateFlag::SentimentsHistory) << true;
+}
+
+void TestSessionCalls::recordingEvents()
+{
+    QFETCH(int, recordingId);
+    QFETCH(QByteArray, flags);
+    QFETCH(int, expectedState);
+    QFETCH(bool, emitted);
+    QVERIFY(connectedCall("c1", "305"));
+    QSignalSpy changes(m_session.get(), &CstaSession::callRecordingStateChanged);
+    m_peer->pushEvent(recordingEvent("c1", 5, "<RecIsAvailable>true</RecIsAvailable>"));
+    QVERIFY(changes.wait());
+    m_session->setCallRecordingStateFlag(QStringLiteral("c1"), CallRecordingStateFlag::TranscriptActive);
+    QCOMPARE(changes.count(), 2);
+    changes.clear();
+    m_peer->pushEvent(recordingEvent("c1", recordingId, flags.toStdString()));
+    if (emitted) {
+        QVERIFY(changes.wait());
+        QCOMPARE(changes.at(0).at(1).toInt(), recordingId);
+    } else {
+        QTRY_VERIFY(m_messages->contains("callRecordingStateAsync() id(5) state(0x1)"));
+        QCoreApplication::processEvents();
+        QCOMPARE(changes.count(), 0);
+    }
+    QCOMPARE(int(m_session->calls().first().recordingState), expectedState);
+}
+
+void TestSessionCalls::recordingFlagSetTwice()
+{
+    QVERIFY(connectedCall("c1", "305"));
+    QSignalSpy changes(m_session.get(), &CstaSession::callRecordingStateChanged);
+    m_session->setCallRecordingStateFlag(QStringLiteral("c1"), CallRecordingStateFlag::CaptionsEnabled);
+    m_session->setCallRecordingStateFlag(QStringLiteral("c1"), CallRecordingStateFlag::CaptionsEnabled);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(m_messages->contains("setCallRecordingStateFlag(c1) flag(CaptionsEnabled) is already 1!"));
+}
+
+void TestSessionCalls::softphoneKnewTheCallFirst()
+{
+    // The softphone asked to auto-answer before the PBX delivered the call.
+    m_session->autoAnswerCall(QStringLiteral("g-77"));
+    m_session->autoAnswerCall(QStringLiteral("g-77"));
+    std::string delivered = deliveredEvent("c8", "305", Extension, false);
+    delivered.insert(delivered.find("</connection>"), "<globalCallID>g-77</globalCallID>");
+    QSignalSpy answer(m_session.get(), &CstaSession::answerCallRequested);
+    m_peer->pushEvent(delivered);
+    QVERIFY(answer.wait());
+    QCOMPARE(answer.at(0).at(0).toString(), QStringLiteral("c8"));
+    // The entry was taken: a repeated delivery asks nothing more.
+    m_peer->pushEvent(delivered);
+    QVERIFY(waitFor("callUpdated"));
+    QCOMPARE(answer.count(), 1);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionCalls)

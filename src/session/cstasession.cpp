@@ -22,6 +22,7 @@
 #include "csta/api/cstawrapper.h"
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/agentevents.h"
+#include "csta/events/calllogevents.h"
 #include "csta/events/deviceevents.h"
 #include "csta/events/recordingevents.h"
 
@@ -259,6 +260,11 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onRetrieved = [this](const RetrievedParams &p) { callRetrievedAsync(p); };
     callbacks.onOtherRetrieved = [this](const RetrievedParams &p) { callOtherRetrievedAsync(p); };
     callbacks.onRecordingState = [this](const RecordingParams &p) { callRecordingStateAsync(p); };
+    callbacks.onCallLogInfo = [this](const std::vector<LogRecord> &p) { callLogAsync(p); };
+    callbacks.onCallLogUpToDate = [this] { callLogUpToDateAsync(); };
+    callbacks.onCallLogTimeout = [this] { callLogTimeoutAsync(); };
+    callbacks.onCallLogRecordingUpdated = [this](const LogRecordingUpdate &p) { callLogRecordingUpdatedAsync(p); };
+    callbacks.onCallLogMailFaxUpdated = [this](const LogMailFaxUpdate &p) { callLogMailFaxUpdatedAsync(p); };
     callbacks.onAssignDeviceByCall = [this](const AssignByCallParams &p) { callFromDeviceForAssignAsync(p); };
     callbacks.onDevicePasswordChanged = [this](const _PswChanged &p) { devicePasswordAsync(p); };
     callbacks.onCstaError = [this](const ErrorParams &p) { errorAsync(p); };

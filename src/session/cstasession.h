@@ -2,6 +2,7 @@
 
 #include "session/agentrole.h"
 #include "session/callinfo.h"
+#include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
 
@@ -48,6 +49,9 @@ struct AssignByCallParams;
 struct AssignParams;
 struct CallParams;
 struct ClearedParams;
+struct LogMailFaxUpdate;
+struct LogRecord;
+struct LogRecordingUpdate;
 struct DeviceStateParams;
 struct EmergencyCall;
 struct ErrorParams;
@@ -171,6 +175,9 @@ public:
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
     void setUserProfileService(UserProfileService *service);
+    // Not owned; set before the first login.
+    void setCallLogStore(CallLogStore *store);
+    CallLogRecords callLog() const;
     // Not owned; calls are resolved again at once.
     void setCallPartyResolver(const CallPartyResolver *resolver);
     // The desk device given on the command line ("b="): bound after login
@@ -206,6 +213,9 @@ public:
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
+    // Drops the records that started before `from`; with reset, every
+    // record, and asks the PBX again from `from`.
+    void removeCallLogOlderThan(qint64 from, bool reset = false);
 
     // Device binding.
     void assignDevice(const Device &device);
@@ -259,7 +269,11 @@ signals:
     void callHandlingRulesReadyChanged(bool ready);
     void messagesReadyChanged(bool ready);
     void webChatsReadyChanged(bool ready);
-    void callLogsReadyChanged(bool ready);
+    void callLogsChanged(const CallLogRecords &records, bool ready);
+    void callLogsAdded(const CallLogRecords &records);
+    void callLogChanged(const CallLogRecord &record);
+    void callLogsSynchronized(bool synchronized);
+    void callLogOlderThanRemoved(qint64 from);
     void queueMonitorCallsCleared();
     void screenSharingsCleared();
     void smsNumbersCleared();
@@ -330,6 +344,18 @@ private:
     void notifyMessages(bool ready);
     void notifyWebChats(bool ready);
     void notifyCallLog(bool ready);
+
+    // Call log (worker thread unless said; the list under the mutex).
+    void loadLocalCallLog();
+    void tryLoadKivCallLog(); // GUI thread
+    void loadKivCallLog();    // any thread
+    void callLogAsync(const std::vector<LogRecord> &records);
+    void callLogUpToDateAsync();
+    void callLogTimeoutAsync();
+    void callLogRecordingUpdatedAsync(const LogRecordingUpdate &update);
+    void callLogMailFaxUpdatedAsync(const LogMailFaxUpdate &update);
+    void clearCallLog();
+    void applyCallLogTimestampRule(const CallLogRecord &record);
     void invokeOnItemManagers(std::initializer_list<ItemManager> which, void (AbstractItemManager::*f)());
 
     // Agent state.
@@ -463,6 +489,11 @@ private:
     QStringList m_agentLoginHistory; // the "AgentLogin/history" setting, read on the GUI thread at login
     QString m_callingRoleId;
     bool m_callLogNotified = false;
+    bool m_callLogSynchronized = false;
+    qint64 m_callLogTimestamp = 0;
+    CallLogRecords m_callLog;
+    QHash<CallLogUpdateId, QPair<QString, int>> m_pendingCallLogUpdates;
+    CallLogStore *m_callLogStore = nullptr; // not owned
     bool m_callHandlingRulesNotified = false;
     bool m_notificationRulesNotified = false;
     NtfRules m_notificationRules;

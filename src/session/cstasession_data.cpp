@@ -65,6 +65,7 @@ void CstaSession::monitorReady()
     invokeOnItemManagers({ItemManager::Kiv, ItemManager::Service, ItemManager::User, ItemManager::PersonalContact,
                           ItemManager::Transcription, ItemManager::Department},
                          &AbstractItemManager::restore);
+    tryLoadKivCallLog();
     loadCalls();
     invokeOnItemManagers({ItemManager::ParkedCall}, &AbstractItemManager::restore);
     for (int index = 0; index < int(ManagerObject::Count); ++index) {
@@ -85,16 +86,11 @@ void CstaSession::loadLocalData()
     invokeOnItemManagers({ItemManager::VoiceMail, ItemManager::Fax, ItemManager::Department, ItemManager::Service,
                           ItemManager::User, ItemManager::PersonalContact},
                          &AbstractItemManager::restoreLocal);
-    // The local stores of the call log, the web chats and the messages
-    // belong to services that plug in later; without them the local copy
-    // of each list is empty, and loaded.
-    if (!m_callLogNotified) {
-        const bool managersReady = isSessionReady(itemManager(ItemManager::User))
-                                   && isSessionReady(itemManager(ItemManager::Service))
-                                   && isSessionReady(itemManager(ItemManager::PersonalContact));
-        if (managersReady)
-            notifyCallLog(true);
-    }
+    if (!m_callLogNotified)
+        loadLocalCallLog();
+    // The local stores of the web chats and the messages belong to services
+    // that plug in later; without them the local copy of each list is
+    // empty, and loaded.
     if (!m_webChatsNotified)
         notifyWebChats(true);
     if (!m_messagesNotified)
@@ -186,6 +182,7 @@ void CstaSession::markDataReceived()
         if (!m_callLogNotified) {
             qWarning("%s() call log not received!", name);
             notifyCallLog(true);
+            loadKivCallLog();
         }
         if (!m_webChatsNotified) {
             qWarning("%s() extWeb chats not received!", name);
@@ -241,7 +238,7 @@ void CstaSession::clearData()
         m_keyReset = false;
     }
     clearCallsData();
-    notifyCallLog(false);
+    clearCallLog();
     m_callHandlingRulesNotified = false;
     emit callHandlingRulesReadyChanged(false);
     clearNotificationRules();
@@ -383,9 +380,3 @@ void CstaSession::notifyWebChats(bool ready)
     emit webChatsReadyChanged(ready);
 }
 
-void CstaSession::notifyCallLog(bool ready)
-{
-    QMutexLocker locker(&m_mutex);
-    m_callLogNotified = ready;
-    emit callLogsReadyChanged(ready);
-}

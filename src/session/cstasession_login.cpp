@@ -163,4 +163,5 @@ void CstaSession::profileLoaded()
 {
     tryAssignRecentDevice();
     updateCallHandlingRules();
+    tryLoadKivCallLog();
 }

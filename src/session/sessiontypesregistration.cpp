@@ -2,6 +2,7 @@
 
 #include "session/agentrole.h"
 #include "session/callinfo.h"
+#include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
 
@@ -34,6 +35,8 @@ void registerSessionTypes()
         qRegisterMetaType<AgentRole>();
         qRegisterMetaType<AgentRoles>();
         qRegisterMetaType<AgentLoginStates>();
+        qRegisterMetaType<CallLogRecord>();
+        qRegisterMetaType<CallLogRecords>();
         qRegisterMetaType<NtfRule>();
         qRegisterMetaType<NtfRules>();
         qRegisterMetaType<CategoryError>();

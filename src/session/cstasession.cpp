@@ -22,6 +22,7 @@
 #include "csta/api/cstawrapper.h"
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/agentevents.h"
+#include "csta/events/callgroupevents.h"
 #include "csta/events/calllogevents.h"
 #include "csta/events/deviceevents.h"
 #include "csta/events/recordingevents.h"
@@ -272,6 +273,18 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onAgentRoleAdded = [this](const AgentRoleAddedParams &p) { agentRoleAddedAsync(p); };
     callbacks.onAgentRoleDeleted = [this](const AgentRoleDeletedParams &p) { agentRoleDeletedAsync(p); };
     callbacks.onAgentForcedLogout = [this](const AgentForceLogoutParams &p) { agentForceLogoutAsync(p); };
+    callbacks.onCallGroupMembersAdded = [this](const CallGroupMembersEventData<CallGroupMember> &p) {
+        agentGroupMembersAddedAsync(p);
+    };
+    callbacks.onCallGroupMembersUpdated = [this](const CallGroupMembersEventData<CallGroupMember> &p) {
+        agentGroupMembersUpdatedAsync(p);
+    };
+    callbacks.onCallGroupMembersDeleted = [this](const CallGroupMembersEventData<std::string> &p) {
+        agentGroupMembersDeletedAsync(p);
+    };
+    callbacks.onCallGroupMembersStatusChanged = [this](const CallGroupMembersEventData<CallGroupMemberStatus> &p) {
+        agentGroupMembersLoginStatusAsync(p);
+    };
     callbacks.onEmergencyCall = [this](const EmergencyCall &p) { emergencyCallAsync(p); };
     // Posted to the GUI thread with a copy of the parameters.
     callbacks.onDeviceAssigned = m_guard.posted(this, &CstaSession::deviceAssignedAsync, Qt::AutoConnection);

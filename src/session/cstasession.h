@@ -45,6 +45,10 @@ struct AgentForceLogoutParams;
 struct AgentLoginChangeParams;
 struct AgentRoleAddedParams;
 struct AgentRoleDeletedParams;
+struct CallGroupMember;
+struct CallGroupMemberStatus;
+template<typename T>
+struct CallGroupMembersEventData;
 struct AssignByCallParams;
 struct AssignParams;
 struct CallParams;
@@ -164,6 +168,7 @@ public:
     // Copies taken under the session mutex; any thread.
     CallInfoList calls() const;
     AgentRoles agentRoles() const;
+    AgentRoleMembers agentRoleMembers() const;
     NtfRules notificationRules() const;
 
     // ---- Plug-in points (GUI thread; before the first login) ----
@@ -265,6 +270,11 @@ signals:
     void agentRoleDeleted(const QString &roleId);
     void agentRolesLoginStateChanged(const AgentLoginStates &rolesStates);
     void agentRoleForcedLogout(const QString &roleId, int reason);
+    void agentRoleMembersReadyChanged(const AgentRoleMembers &members, bool ready);
+    void agentRoleMembersAdded(const AgentRoleMembers &added);
+    void agentRoleMembersChanged(const AgentRoleMembers &changed);
+    void agentRoleMembersDeleted(const AgentIds &deleted);
+    void agentLoginStatusChanged(const AgentId &id, bool loggedIn);
     void notificationChanged(const NtfRules &rules, bool ready);
     void callHandlingRulesReadyChanged(bool ready);
     void messagesReadyChanged(bool ready);
@@ -374,6 +384,17 @@ private:
     void agentRoleDeletedAsync(const AgentRoleDeletedParams &params);   // worker thread
     void agentForceLogoutAsync(const AgentForceLogoutParams &params);   // worker thread
     void writeAgentLoginHistory(const QStringList &history);            // GUI thread
+    // Agent group members (worker thread; under the mutex).
+    void agentGroupMembersAddedAsync(const CallGroupMembersEventData<CallGroupMember> &data);
+    void agentGroupMembersUpdatedAsync(const CallGroupMembersEventData<CallGroupMember> &data);
+    void agentGroupMembersDeletedAsync(const CallGroupMembersEventData<std::string> &data);
+    void agentGroupMembersLoginStatusAsync(const CallGroupMembersEventData<CallGroupMemberStatus> &data);
+    void mergeAgentGroupMembers(const CallGroupMembersEventData<CallGroupMember> &data, bool update);
+    void mergeAgentGroupMembersImpl(const QString &roleId, const AgentRoleMembers &members, bool update);
+    void updateAgentLoginStatus(const AgentId &id, bool loggedIn);
+    void meLoggedOutFromGroup(const QString &roleId);
+    void checkAgentRoleMembersReady();
+    bool isKnownAgentRoleId(const QString &id) const;
     // The call came through one of the user's agent roles: its group and
     // party become the role's.
     bool checkCallIsAgent(CallInfo &call) const;
@@ -486,6 +507,7 @@ private:
     bool m_agentRolesNotified = false;
     bool m_agentRoleMembersReady = false;
     AgentRoles m_agentRoles;
+    QHash<AgentId, AgentRoleMember> m_agentRoleMembers; // keyed by the (group, agent) pair
     QStringList m_agentLoginHistory; // the "AgentLogin/history" setting, read on the GUI thread at login
     QString m_callingRoleId;
     bool m_callLogNotified = false;

@@ -8,6 +8,7 @@
 
 #include "csta/api/cstawrapper.h"
 #include "csta/events/agentevents.h"
+#include "csta/events/callgroupevents.h"
 #include "csta/messages/agentstaterequests.h"
 
 #include "app/base/settings/settings.h"
@@ -50,6 +51,7 @@ void CstaSession::getAgentStateAsync(_AsyncResponseParams &answer)
     {
         QMutexLocker locker(&m_mutex);
         m_agentRoles.clear();
+        m_agentRoleMembers.clear();
         for (const Role &protocolRole : response->roles) {
             const AgentRole role = AgentRole::fromCsta(protocolRole);
             qDebug("\trole: id(%s) name(%s) ext(%s) type(%d) login: available(%i) on(%i)", qPrintable(role.id),
@@ -78,7 +80,10 @@ void CstaSession::notifyAgentRoles(bool ready)
 void CstaSession::notifyAgentRoleMembers(bool ready)
 {
     QMutexLocker locker(&m_mutex);
+    if (m_agentRoleMembersReady == ready)
+        return;
     m_agentRoleMembersReady = ready;
+    emit agentRoleMembersReadyChanged(m_agentRoleMembers.values(), ready);
     // The readiness check runs on the GUI thread.
     if (ready)
         QMetaObject::invokeMethod(this, [this] { checkDataReceived(); }, Qt::QueuedConnection);
@@ -88,9 +93,10 @@ void CstaSession::clearAgentState()
 {
     QMutexLocker locker(&m_mutex);
     m_agentRoles.clear();
+    m_agentRoleMembers.clear();
     m_callingRoleId.clear();
-    m_agentRoleMembersReady = false;
     notifyAgentRoles(false);
+    notifyAgentRoleMembers(false);
 }
 
 int CstaSession::agentRoleIndexById(const QString &id) const
@@ -130,6 +136,7 @@ void CstaSession::agentLogin(const QSet<QString> &agentRoles)
     }
     setAgentState(logIn, true);
     setAgentState(logOut, false);
+    checkAgentRoleMembersReady();
 }
 
 bool CstaSession::setAgentState(const QSet<QString> &ids, bool on)
@@ -219,6 +226,8 @@ void CstaSession::agentLoginChangedAsync(const AgentLoginChangeParams &params)
             }
             stored.login = role.login;
             changed.insert(role.id, role.login);
+            if (!on)
+                meLoggedOutFromGroup(role.id);
         }
         historyChanged = history != m_agentLoginHistory;
         if (historyChanged)
@@ -271,6 +280,8 @@ void CstaSession::agentRoleDeletedAsync(const AgentRoleDeletedParams &params)
     }
     m_agentRoles.removeAt(index);
     emit agentRoleDeleted(roleId);
+    for (auto it = m_agentRoleMembers.begin(); it != m_agentRoleMembers.end();)
+        it = it.key().groupId == roleId ? m_agentRoleMembers.erase(it) : std::next(it);
     resetCallParty(roleId);
 }
 
@@ -314,4 +325,174 @@ bool CstaSession::checkCallIsAgent(CallInfo &call) const
         call.groupName = role.name;
     call.setParty(PartyType::Agent, role.id);
     return true;
+}
+
+// ---- Agent group members ----
+
+AgentRoleMembers CstaSession::agentRoleMembers() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_agentRoleMembers.values();
+}
+
+bool CstaSession::isKnownAgentRoleId(const QString &id) const
+{
+    if (!id.isEmpty() && agentRoleIndexById(id) >= 0)
+        return true;
+    qWarning("\tno role with id(%s)!", qPrintable(id));
+    return false;
+}
+
+// Worker thread.
+void CstaSession::agentGroupMembersAddedAsync(const CallGroupMembersEventData<CallGroupMember> &data)
+{
+    qDebug("%s: roleId(%s) %zu agent(s) received", "agentGroupMembersAddedAsync", data.groupId.c_str(),
+           data.members.size());
+    mergeAgentGroupMembers(data, false);
+}
+
+// Worker thread.
+void CstaSession::agentGroupMembersUpdatedAsync(const CallGroupMembersEventData<CallGroupMember> &data)
+{
+    qDebug("%s: roleId(%s) %zu agent(s) received", "agentGroupMembersUpdatedAsync", data.groupId.c_str(),
+           data.members.size());
+    mergeAgentGroupMembers(data, true);
+}
+
+void CstaSession::mergeAgentGroupMembers(const CallGroupMembersEventData<CallGroupMember> &data, bool update)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString roleId = QString::fromStdString(data.groupId);
+    AgentRoleMembers members;
+    for (const CallGroupMember &member : data.members)
+        members.append(AgentRoleMember::fromCstaAgentMember(roleId, member));
+    mergeAgentGroupMembersImpl(roleId, members, update);
+    const int index = agentRoleIndexById(roleId);
+    if (!m_agentRoleMembersReady && index >= 0 && !m_agentRoles.at(index).membersReady) {
+        m_agentRoles[index].membersReady = true;
+        checkAgentRoleMembersReady();
+    }
+}
+
+void CstaSession::mergeAgentGroupMembersImpl(const QString &roleId, const AgentRoleMembers &members, bool update)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!isKnownAgentRoleId(roleId))
+        return;
+    qDebug("%s: roleId(%s) merge %i agent(s)", "mergeAgentGroupMembersImpl", qPrintable(roleId), int(members.size()));
+    const QString me = CurrentUserInfo::id();
+    AgentRoleMembers added;
+    AgentRoleMembers changed;
+    for (const AgentRoleMember &member : members) {
+        const char *action = "  skip";
+        auto it = m_agentRoleMembers.find(member.id);
+        if (it == m_agentRoleMembers.end()) {
+            m_agentRoleMembers.insert(member.id, member);
+            added.append(member);
+            action = "   add";
+        } else if (update && it->merge(member)) {
+            changed.append(*it);
+            action = "update";
+        }
+        qDebug("\t%s id(%s) isSupervisor(%i) priority(%i) vm(%i) recordingOnDemand(%i) autoRecording(%d) canCall(%i) "
+               "canChat(%i) %s",
+               action, qPrintable(member.id.agentId), int(member.isSupervisor), member.priority, member.vm,
+               member.recordingOnDemand, member.autoRecording, int(member.canCall), int(member.canChat),
+               member.id.agentId == me ? "(current user)" : "");
+    }
+    if (!added.isEmpty())
+        emit agentRoleMembersAdded(added);
+    if (!changed.isEmpty())
+        emit agentRoleMembersChanged(changed);
+}
+
+// Worker thread.
+void CstaSession::agentGroupMembersDeletedAsync(const CallGroupMembersEventData<std::string> &data)
+{
+    const QString roleId = QString::fromStdString(data.groupId);
+    qDebug("%s roleId(%s)", "agentGroupMembersDeletedAsync", qPrintable(roleId));
+    QMutexLocker locker(&m_mutex);
+    if (!isKnownAgentRoleId(roleId))
+        return;
+    AgentIds ids;
+    for (const std::string &agent : data.members) {
+        const AgentId id(roleId, QString::fromStdString(agent));
+        if (m_agentRoleMembers.contains(id))
+            ids.append(id);
+        else
+            qWarning("\tno member(%s) in role(%s)!", agent.c_str(), qPrintable(roleId));
+    }
+    if (ids.isEmpty())
+        return;
+    for (const AgentId &id : qAsConst(ids))
+        m_agentRoleMembers.remove(id);
+    emit agentRoleMembersDeleted(ids);
+}
+
+// Worker thread.
+void CstaSession::agentGroupMembersLoginStatusAsync(const CallGroupMembersEventData<CallGroupMemberStatus> &data)
+{
+    const QString roleId = QString::fromStdString(data.groupId);
+    qDebug("%s roleId(%s)", "agentGroupMembersLoginStatusAsync", qPrintable(roleId));
+    QMutexLocker locker(&m_mutex);
+    for (const CallGroupMemberStatus &status : data.members)
+        updateAgentLoginStatus(AgentId(roleId, QString::fromStdString(status.userId)), status.loggedIn);
+}
+
+void CstaSession::updateAgentLoginStatus(const AgentId &id, bool loggedIn)
+{
+    QMutexLocker locker(&m_mutex);
+    auto it = m_agentRoleMembers.find(id);
+    if (it == m_agentRoleMembers.end()) {
+        qDebug("\t no member(%s) in role(%s)", qPrintable(id.agentId), qPrintable(id.groupId));
+        return;
+    }
+    const bool me = id.agentId == CurrentUserInfo::id();
+    const char *mark = me ? "(current user)" : "";
+    if (it->loggedIn == loggedIn) {
+        qDebug("\t member(%s), role(%s): login status is already (%i) %s", qPrintable(id.agentId),
+               qPrintable(id.groupId), int(loggedIn), mark);
+        return;
+    }
+    qDebug("\t member(%s), role(%s): login status changed to (%i) %s", qPrintable(id.agentId),
+           qPrintable(id.groupId), int(loggedIn), mark);
+    it->loggedIn = loggedIn;
+    emit agentLoginStatusChanged(id, loggedIn);
+    if (me && !loggedIn)
+        meLoggedOutFromGroup(id.groupId);
+}
+
+void CstaSession::meLoggedOutFromGroup(const QString &roleId)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString me = CurrentUserInfo::id();
+    AgentIds others;
+    for (auto it = m_agentRoleMembers.begin(); it != m_agentRoleMembers.end(); ++it) {
+        if (it.key().groupId != roleId)
+            continue;
+        if (it.key().agentId == me) {
+            it->loggedIn = false;
+            emit agentLoginStatusChanged(it.key(), false);
+        } else {
+            others.append(it.key());
+        }
+    }
+    if (others.isEmpty())
+        return;
+    for (const AgentId &id : qAsConst(others))
+        m_agentRoleMembers.remove(id);
+    emit agentRoleMembersDeleted(others);
+}
+
+// Any thread.
+void CstaSession::checkAgentRoleMembersReady()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_agentRoleMembersReady)
+        return;
+    for (const AgentRole &role : qAsConst(m_agentRoles))
+        if (!role.membersReady)
+            return;
+    qDebug("%s() all roles ready", "checkAgentRoleMembersReady");
+    notifyAgentRoleMembers(true);
 }

@@ -35,6 +35,10 @@ void registerSessionTypes()
         qRegisterMetaType<AgentRole>();
         qRegisterMetaType<AgentRoles>();
         qRegisterMetaType<AgentLoginStates>();
+        qRegisterMetaType<AgentId>();
+        qRegisterMetaType<AgentRoleMember>();
+        qRegisterMetaType<AgentRoleMembers>();
+        qRegisterMetaType<AgentIds>();
         qRegisterMetaType<CallLogRecord>();
         qRegisterMetaType<CallLogRecords>();
         qRegisterMetaType<NtfRule>();

@@ -20,6 +20,15 @@ std::string role(const std::string &id, const std::string &ext, const std::strin
 
 const std::string TwoRoles = role("r1", "701", "Sales", true) + role("r2", "702", "Support", false);
 
+std::string membersEvent(const char *root, const std::string &group, std::initializer_list<std::string> agents,
+                         const std::string &extra = std::string())
+{
+    std::string out = std::string("<") + root + "><groupId>" + group + "</groupId><Agents>";
+    for (const std::string &agent : agents)
+        out += "<Agent><userId>" + agent + "</userId>" + extra + "</Agent>";
+    return out + "</Agents></" + root + ">";
+}
+
 } // namespace
 
 class TestSessionAgents : public QObject, public SessionFixture
@@ -37,6 +46,9 @@ private slots:
     void rolesAddedAndDeleted();
     void forcedLogoutStopsAtAnUnknownName();
     void callThroughARoleNamesTheRole();
+    void membersOfEveryRoleEndTheLoad();
+    void membersAreKeyedByTheirPair();
+    void leavingARoleDropsItsOtherMembers();
 
 private:
     bool loginWithRoles();
@@ -186,6 +198,66 @@ void TestSessionAgents::callThroughARoleNamesTheRole()
     QCOMPARE(call.groupName, QStringLiteral("Support"));
     QCOMPARE(int(call.partyType), int(PartyType::Agent));
     QCOMPARE(call.partyId, QStringLiteral("r2"));
+}
+
+void TestSessionAgents::membersOfEveryRoleEndTheLoad()
+{
+    m_log.record(m_session.get(), &CstaSession::agentRoleMembersReadyChanged, "membersReady");
+    QVERIFY(m_session->loginManager()->login(details()));
+    QVERIFY(waitFor("notificationChanged(true)"));
+    m_peer->pushEvent(membersEvent("CallGroupMembersAddedEvent", "r1", {"u-alice", "bob"}));
+    QTRY_COMPARE(m_session->agentRoleMembers().size(), 2);
+    QVERIFY(!m_log.entries.contains("dataLoadFinished"));
+    m_peer->pushEvent(membersEvent("CallGroupMembersAddedEvent", "r2", {"carol"}));
+    QVERIFY(waitFor("dataLoadFinished"));
+    QCOMPARE(m_log.entries.count("membersReady(true)"), 1);
+    QVERIFY(!m_messages->contains("agents not received!"));
+    // An updated member is merged; the same values again change nothing.
+    QSignalSpy changed(m_session.get(), &CstaSession::agentRoleMembersChanged);
+    m_peer->pushEvent(membersEvent("CallGroupMembersUpdatedEvent", "r1", {"bob"}, "<priority>5</priority>"));
+    QVERIFY(changed.wait());
+    m_peer->pushEvent(membersEvent("CallGroupMembersUpdatedEvent", "r1", {"bob"}, "<priority>5</priority>"));
+    QTRY_COMPARE(m_messages->count("update id(bob)") + m_messages->count("  skip id(bob)"), 2);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestSessionAgents::membersAreKeyedByTheirPair()
+{
+    // "r1" + "xu" and "r1x" + "u" run together read the same.
+    m_peer->answer("GetAgentState", agentStateAnswer(role("r1", "701", "Sales", true)
+                                                         + role("r1x", "702", "Support", true), 2));
+    QVERIFY(loginWithRoles());
+    m_peer->pushEvent(membersEvent("CallGroupMembersAddedEvent", "r1", {"xu"}));
+    m_peer->pushEvent(membersEvent("CallGroupMembersAddedEvent", "r1x", {"u"}));
+    QTRY_COMPARE(m_session->agentRoleMembers().size(), 2);
+    m_peer->pushEvent(membersEvent("CallGroupMembersDeletedEvent", "r1", {"xu"}));
+    QTRY_COMPARE(m_session->agentRoleMembers().size(), 1);
+    QCOMPARE(m_session->agentRoleMembers().first().id.groupId, QStringLiteral("r1x"));
+}
+
+void TestSessionAgents::leavingARoleDropsItsOtherMembers()
+{
+    QVERIFY(loginWithRoles());
+    m_log.record(m_session.get(), &CstaSession::agentRoleMembersDeleted, "membersDeleted");
+    m_log.record(m_session.get(), &CstaSession::agentLoginStatusChanged, "loginStatus");
+    m_peer->pushEvent(membersEvent("CallGroupMembersAddedEvent", "r1", {"u-alice", "bob"}));
+    m_peer->pushEvent(membersEvent("CallGroupMembersAddedEvent", "r2", {"carol"}));
+    QTRY_COMPARE(m_session->agentRoleMembers().size(), 3);
+    m_peer->pushEvent(membersEvent("CallGroupMembersStatusChangedEvent", "r1", {"u-alice"},
+                                   "<loggedIn>true</loggedIn>"));
+    QVERIFY(waitFor("loginStatus"));
+    m_peer->pushEvent(membersEvent("CallGroupMembersStatusChangedEvent", "r1", {"u-alice"},
+                                   "<loggedIn>false</loggedIn>"));
+    QVERIFY(waitFor("membersDeleted"));
+    // The user's own entry stays, logged out; the group's others are gone,
+    // the other role's are not.
+    const AgentRoleMembers members = m_session->agentRoleMembers();
+    QCOMPARE(members.size(), 2);
+    for (const AgentRoleMember &member : members) {
+        QVERIFY(member.id.agentId != QLatin1String("bob"));
+        QVERIFY(!member.loggedIn);
+    }
+    QCOMPARE(countOf("loginStatus"), 3);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionAgents)

@@ -1,12 +1,14 @@
 #include "session/cstasession.h"
 
-#include "session/abstractitemmanager.h"
+#include "connection/kiv/abstractitemmanager.h"
 #include "session/cstalogproxy.h"
 #include "session/cstamanagerobject.h"
-#include "session/kivmonitorhandler.h"
+#include "connection/monitor/kivmonitorhandler.h"
 #include "session/sessiontypesregistration.h"
 
+#include "connection/api/apiinfomanager.h"
 #include "connection/callbacks/kivcallbacksconnector.h"
+#include "connection/kiv/kivmanager.h"
 #include "connection/login/kivconnectionlistener.h"
 #include "connection/login/kivregularloginmanager.h"
 
@@ -47,6 +49,7 @@ CstaSession::CstaSession(QObject *parent)
     m_csta.reset(new CstaWrapper(_CSTACallbacks()));
     m_monitorHandler = new KivMonitorHandler(m_csta.get(), this);
     m_loginManager = new KivRegularLoginManager(m_csta.get(), this);
+    m_apiInfoManager = new ApiInfoManager(m_loginManager, this);
     m_databaseAccessManager = new DatabaseAccessManager(this);
     CSTA_ReplaceLogger(m_logProxy.get());
 
@@ -79,7 +82,7 @@ CstaSession::CstaSession(QObject *parent)
         if (!m_dataCleared && m_loginHandling)
             clearData();
     });
-    connect(ApiInfoHandler::instance(), &ApiInfoHandler::versionChanged, this, [this] {
+    connect(m_apiInfoManager->handler(), &ApiInfoHandler::versionChanged, this, [this] {
         if (!m_dataCleared && m_loginHandling)
             clearData();
     });
@@ -88,6 +91,8 @@ CstaSession::CstaSession(QObject *parent)
     // link is up.
     m_callbacksConnector = new KivCallbacksConnector(m_csta.get(), this);
     m_callbacksConnector->installConnector(m_loginManager->callbacksConnector());
+    m_callbacksConnector->installConnector(m_apiInfoManager);
+    installItemManager(ItemManager::Kiv, new KivManager(m_csta.get(), this));
     m_callbacksConnector->installConnector(this);
     m_callbacksConnector->setConnectionListener(m_loginManager->connectionListener());
 }
@@ -162,7 +167,7 @@ void CstaSession::installItemManager(ItemManager which, AbstractItemManager *man
     manager->setParent(this);
     m_itemManagers[index] = manager;
     connect(manager, &AbstractItemManager::readyChanged, this,
-            [this, which](AbstractItemManager::ReadyType type) { itemManagerReadyChanged(which, type); });
+            [this, which](ReadyType type) { itemManagerReadyChanged(which, type); });
     if (manager->callbacksConnector())
         m_callbacksConnector->installConnector(manager->callbacksConnector());
 }
@@ -204,23 +209,23 @@ void CstaSession::foreachManager(const std::function<void(CstaManagerObject *)> 
             f(manager);
 }
 
-void CstaSession::itemManagerReadyChanged(ItemManager which, int type)
+void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
 {
     switch (which) {
     case ItemManager::Department:
     case ItemManager::Kiv:
     case ItemManager::Location:
-        if (type != AbstractItemManager::NotReady)
+        if (type != ReadyType::NotReady)
             checkDataReceived();
         break;
     case ItemManager::Service:
     case ItemManager::User:
     case ItemManager::PersonalContact:
-        if (type == AbstractItemManager::KivReady)
+        if (type == ReadyType::Loaded)
             checkDataReceived();
         break;
     default:
-        if (type != AbstractItemManager::NotReady)
+        if (type != ReadyType::NotReady)
             checkDataReceived();
         break;
     }

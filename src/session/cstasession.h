@@ -8,6 +8,7 @@
 
 #include "connection/callbacks/callbackguard.h"
 #include "connection/callbacks/cstacallbacksconnector.h"
+#include "connection/kiv/abstractitemmanager.h"
 #include "connection/login/loginresult.h"
 
 #include "app/base/error/categoryerror.h"
@@ -31,6 +32,7 @@
 #include <memory>
 
 class AbstractItemManager;
+class ApiInfoManager;
 class CstaLogProxy;
 class CstaManagerObject;
 class CstaWrapper;
@@ -152,6 +154,7 @@ public:
     // ---- Accessors (GUI thread) ----
     CstaWrapper *csta() const;
     KivRegularLoginManager *loginManager() const { return m_loginManager; }
+    ApiInfoManager *apiInfoManager() const { return m_apiInfoManager; }
     KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
     DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
     SQLite::Database *database() const;
@@ -323,7 +326,7 @@ private:
     friend class TestCstaSessionAccess;
 
     // Construction and wiring.
-    void itemManagerReadyChanged(ItemManager which, int type);
+    void itemManagerReadyChanged(ItemManager which, ReadyType type);
 
     // Login lifecycle (GUI thread).
     void loggedInImpl(const LoginResult &result);
@@ -500,6 +503,7 @@ private:
     std::unique_ptr<CstaWrapper> m_csta;
     KivMonitorHandler *m_monitorHandler = nullptr; // child
     KivRegularLoginManager *m_loginManager = nullptr; // child
+    ApiInfoManager *m_apiInfoManager = nullptr; // child
 
     // Guarded by m_mutex: everything below that a worker-thread handler
     // reads or changes.

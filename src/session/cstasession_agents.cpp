@@ -4,7 +4,7 @@
 #include "session/cstasession.h"
 
 #include "session/currentuserinfo.h"
-#include "session/kivmonitorhandler.h"
+#include "connection/monitor/kivmonitorhandler.h"
 
 #include "csta/api/cstawrapper.h"
 #include "csta/events/agentevents.h"

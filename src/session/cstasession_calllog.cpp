@@ -4,8 +4,8 @@
 
 #include "session/cstasession.h"
 
-#include "session/abstractitemmanager.h"
-#include "session/kivmonitorhandler.h"
+#include "connection/kiv/abstractitemmanager.h"
+#include "connection/monitor/kivmonitorhandler.h"
 
 #include "app/base/api/apiinfohandler.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 bool managerReady(const AbstractItemManager *manager)
 {
-    return !manager || manager->readyType() != AbstractItemManager::NotReady;
+    return !manager || manager->readyType() != ReadyType::NotReady;
 }
 
 } // namespace
@@ -92,8 +92,8 @@ void CstaSession::loadKivCallLog()
         timestamp = m_callLogTimestamp;
     }
     qDebug("%s() timestamp(%lld)", "loadKivCallLog", static_cast<long long>(timestamp));
-    if (m_csta->CstaGetCallLog(long(timestamp), nullptr) != 0)
-        qWarning("%s() failed: %s", "loadKivCallLog", "the request was not sent");
+    if (m_csta->CstaGetCallLog(long(timestamp), nullptr) < 0)
+        qWarning("%s() failed: %s", "loadKivCallLog", "no link to the PBX");
 }
 
 // Worker thread.

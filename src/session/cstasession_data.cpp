@@ -2,11 +2,13 @@
 
 #include "session/cstasession.h"
 
-#include "session/abstractitemmanager.h"
+#include "connection/kiv/abstractitemmanager.h"
 #include "session/cstamanagerobject.h"
-#include "session/kivmonitorhandler.h"
+#include "connection/monitor/kivmonitorhandler.h"
 
 #include "app/base/api/apiinfohandler.h"
+
+#include "connection/api/apiinfomanager.h"
 #include "app/base/profile/profiledatastorage.h"
 
 #include "storage/security/securitymanager.h"
@@ -23,7 +25,7 @@ namespace {
 bool isSessionReady(const AbstractItemManager *manager)
 {
     // A manager that is not installed has nothing to wait for.
-    return !manager || manager->readyType() != AbstractItemManager::NotReady;
+    return !manager || manager->readyType() != ReadyType::NotReady;
 }
 
 const char *managerName(CstaSession::ManagerObject which)
@@ -73,7 +75,9 @@ void CstaSession::monitorReady()
             continue;
         m_managerObjects[index]->loadKiv();
     }
-    if (!ApiFeatureTest::isEnabled(ApiFeature::UserProfileSupport))
+    // With settings delivered in the user profile the rules follow the
+    // profile's load; without a profile service there is nothing to wait for.
+    if (!ApiFeatureTest::isEnabled(ApiFeature::UserProfileSupport) || !m_userProfile)
         updateCallHandlingRules();
     loadNotificationRules();
     checkDataReceived();
@@ -172,9 +176,9 @@ void CstaSession::markDataReceived()
     };
     for (const auto &entry : managers) {
         AbstractItemManager *manager = itemManager(entry.slot);
-        if (manager && manager->readyType() == AbstractItemManager::NotReady) {
+        if (manager && manager->readyType() == ReadyType::NotReady) {
             qWarning(entry.warning, name);
-            manager->setReadyType(AbstractItemManager::LocalReady);
+            manager->setReadyType(ReadyType::Local);
         }
     }
     {
@@ -196,9 +200,9 @@ void CstaSession::markDataReceived()
     for (const auto &entry : {std::make_pair(ItemManager::VoiceMail, "%s() voice mails not received!"),
                               std::make_pair(ItemManager::Fax, "%s() faxes not received!")}) {
         AbstractItemManager *manager = itemManager(entry.first);
-        if (manager && manager->readyType() == AbstractItemManager::NotReady) {
+        if (manager && manager->readyType() == ReadyType::NotReady) {
             qWarning(entry.second, name);
-            manager->setReadyType(AbstractItemManager::LocalReady);
+            manager->setReadyType(ReadyType::Local);
         }
     }
     {
@@ -255,8 +259,10 @@ void CstaSession::clearData()
                          &AbstractItemManager::reset);
     if (m_userProfile)
         m_userProfile->reset();
-    if (!m_loginHandling)
+    if (!m_loginHandling) {
         invokeOnItemManagers({ItemManager::Kiv}, &AbstractItemManager::reset);
+        m_apiInfoManager->reset();
+    }
     m_dataReceived = false;
     m_dataCleared = true;
 }

@@ -3,7 +3,7 @@
 #include "session/cstasession.h"
 
 #include "session/currentuserinfo.h"
-#include "session/kivmonitorhandler.h"
+#include "connection/monitor/kivmonitorhandler.h"
 
 #include "connection/login/kivregularloginmanager.h"
 

@@ -2,7 +2,7 @@
 
 #include "session/cstasession.h"
 
-#include "session/kivmonitorhandler.h"
+#include "connection/monitor/kivmonitorhandler.h"
 
 #include "app/base/api/apiinfohandler.h"
 #include "app/base/profile/profiledatastorage.h"

@@ -3,8 +3,10 @@
 #include "session/cstasession.h"
 
 #include "session/currentuserinfo.h"
-#include "session/kivmonitorhandler.h"
+#include "connection/monitor/kivmonitorhandler.h"
 
+#include "connection/api/apiinfomanager.h"
+#include "connection/kiv/currentkivhandler.h"
 #include "connection/login/kivregularloginmanager.h"
 
 #include "app/base/api/apiinfohandler.h"
@@ -31,7 +33,9 @@ void CstaSession::loggedInImpl(const LoginResult &result)
     const auto handled = qScopeGuard([this] { m_loginHandling = false; });
 
     const LoginDetails details = m_loginManager->loginDetails();
+    CurrentKivHandler::self()->setUrl(details.url);
     if (result.hasError()) {
+        m_apiInfoManager->restore();
         emit loggedIn(result);
         const std::optional<PartiallyLoginInfo> &partial = result.error().partialInfo;
         if (partial && partial->softPhoneRegistration) {
@@ -49,6 +53,7 @@ void CstaSession::loggedInImpl(const LoginResult &result)
     const ProfileDetails profile(details.loginName, details.url.host);
     LocalDataPaths::setProfileName(profile.getName());
     Settings::setDefaultProfileKey(profile.getKey());
+    CurrentKivHandler::self()->setSerialNumber(result.basicInfo.serialNumber);
     CurrentUserInfo::set(info.userId, info.userName, details.loginName, info.extension);
     checkMyIdChanged();
     SecurityManager::instance()->setPhrase(
@@ -58,6 +63,7 @@ void CstaSession::loggedInImpl(const LoginResult &result)
     ProfileDataStorage::self()->restore();
     if (!openDatabase())
         qWarning("loggedInImpl() the local database did not open");
+    m_apiInfoManager->restore();
 
     emit changePasswordAvailable(details.loginMode == LoginMode::Password);
     const SoftPhoneRegistrationInfo &registration = info.softPhoneRegistration;
@@ -69,7 +75,7 @@ void CstaSession::loggedInImpl(const LoginResult &result)
 
     qDebug("%s() id(%s) name(%s) ext(%s) api(%i) serial(%s) sms(%i) mms(%i) monitorCalls(%i) maxFileSizeMb(%i)",
            "loggedInImpl", qPrintable(info.userId), qPrintable(info.userName), qPrintable(info.extension),
-           result.basicInfo.apiVersion, qPrintable(result.basicInfo.serialNumber),
+           int(result.basicInfo.apiInfo.version), qPrintable(result.basicInfo.serialNumber),
            int(ApiFeatureTest::isEnabled(ApiFeature::Sms)), int(ApiFeatureTest::isEnabled(ApiFeature::Mms)),
            int(ApiFeatureTest::isEnabled(ApiFeature::CallMonitoring)), m_maxFileSize);
 

@@ -6,7 +6,7 @@
 // on.
 
 #include "session/cstasession.h"
-#include "session/kivmonitorhandler.h"
+#include "connection/monitor/kivmonitorhandler.h"
 
 #include "storage/localdatapaths.h"
 
@@ -30,6 +30,19 @@ using ConnectionTest::SignalLog;
 using VestoTest::TestPbxPeer;
 
 inline const QString Password = QStringLiteral("s3cret-pass");
+
+// The login is locked per user and host on this computer: each test
+// process logs in under a name of its own.
+inline QString loginName()
+{
+    return QStringLiteral("alice%1").arg(QCoreApplication::applicationPid());
+}
+
+// The profile key of the test login ("<login name>/<host>").
+inline QString profileKey()
+{
+    return loginName() + QStringLiteral("/127.0.0.1");
+}
 inline const QString ClientKey = QStringLiteral("PbxKey-0123456789");
 inline const std::string Extension = "201";
 
@@ -136,6 +149,7 @@ public:
         m_peer->answer("MonitorStart", "<MonitorStartResponse><monitorCrossRefID>mon1</monitorCrossRefID>"
                                        "</MonitorStartResponse>");
         m_peer->answer("MonitorStop", "<MonitorStopResponse/>");
+        m_peer->answer("GetKivGroupList", "<GetKivGroupListResponse></GetKivGroupListResponse>");
         m_peer->answer("VmNtfGetList", "<VmNtfGetListResponse totalCount=\"0\"/>");
         m_peer->answer("GetSessions", "<GetSessionsResponse count=\"0\"></GetSessionsResponse>");
         m_peer->answer("AssignDevice", "<AssignDeviceResponse/>");
@@ -177,7 +191,7 @@ public:
     LoginDetails details() const
     {
         LoginDetails details;
-        details.loginName = QStringLiteral("alice");
+        details.loginName = loginName();
         details.password = Password;
         details.url = peerUrl();
         return details;

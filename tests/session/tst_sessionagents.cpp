@@ -146,7 +146,7 @@ void TestSessionAgents::loginChangesFollowTheHistory()
     const AgentRoles roles = m_session->agentRoles();
     QVERIFY(!roles.at(0).login.testFlag(AgentLogin::On));
     QVERIFY(roles.at(1).login.testFlag(AgentLogin::On));
-    QTRY_COMPARE(Settings(QStringLiteral("alice/127.0.0.1")).value("AgentLogin/history").toStringList(),
+    QTRY_COMPARE(Settings(profileKey()).value("AgentLogin/history").toStringList(),
                  QStringList {"r2"});
     // The same flags again: an empty change, the history untouched.
     m_log.clear();

@@ -70,13 +70,13 @@ void TestSessionDevice::watchDevice()
 
 void TestSessionDevice::writeProfile(const QString &key, const QVariant &value)
 {
-    Settings settings(QStringLiteral("alice/127.0.0.1"));
+    Settings settings(profileKey());
     settings.setValue(key, value);
 }
 
 QVariant TestSessionDevice::readProfile(const QString &key)
 {
-    const Settings settings(QStringLiteral("alice/127.0.0.1"));
+    const Settings settings(profileKey());
     return settings.value(key);
 }
 
@@ -163,12 +163,13 @@ void TestSessionDevice::history_data()
     QTest::addColumn<QString>("bound");
     QTest::addColumn<QStringList>("expectedIds");
     QTest::addColumn<QStringList>("expectedTypes");
-    const QStringList ids {"201", "alice", "201"};
+    const QString me = loginName(); // the softphone's device id
+    const QStringList ids {"201", me, "201"};
     const QStringList types {"Device", "Softphone", "External"};
-    QTest::newRow("desk: every entry of its id goes") << ids << types << "201" << QStringList {"201", "alice"}
+    QTest::newRow("desk: every entry of its id goes") << ids << types << "201" << QStringList {"201", me}
                                                       << QStringList {"Device", "Softphone"};
     QTest::newRow("softphone: every softphone entry goes")
-        << QStringList {"201", "wjs.alice", "201"} << types << "alice" << QStringList {"alice", "201", "201"}
+        << QStringList {"201", "wjs." + me, "201"} << types << me << QStringList {me, "201", "201"}
         << QStringList {"Softphone", "Device", "External"};
     QTest::newRow("ids without types are desk devices")
         << QStringList {"203", "204", "205"} << QStringList() << "206" << QStringList {"206", "203", "204", "205"}

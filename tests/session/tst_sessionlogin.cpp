@@ -11,7 +11,7 @@
 #include "storage/localdatapaths.h"
 #include "storage/security/securitymanager.h"
 
-#include "session/abstractitemmanager.h"
+#include "connection/kiv/abstractitemmanager.h"
 
 #include "support/testmain.h"
 
@@ -27,8 +27,10 @@ public:
     void reset() override
     {
         calls.append("reset");
-        setReadyType(NotReady);
+        setReadyType(ReadyType::NotReady);
     }
+    CSTACallbacksConnector *callbacksConnector() const override { return nullptr; }
+    QAbstractItemModel *model() const override { return nullptr; }
     QStringList calls;
 };
 
@@ -114,8 +116,8 @@ void TestSessionLogin::loginLoadsTheDataInOrder()
 
     // The profile's encrypted database is open, inside the profile folder.
     QVERIFY(m_session->databaseAccessManager()->isOpen());
-    QCOMPARE(LocalDataPaths::profileName(), QStringLiteral("alice_127.0.0.1"));
-    QCOMPARE(Settings::defaultProfileKey(), QStringLiteral("alice/127.0.0.1"));
+    QCOMPARE(LocalDataPaths::profileName(), loginName() + QStringLiteral("_127.0.0.1"));
+    QCOMPARE(Settings::defaultProfileKey(), profileKey());
     QDir databaseFolder(LocalDataPaths::path(LocalDataLocation::ProfileDatabase));
     const QStringList files = databaseFolder.entryList({"*.db"}, QDir::Files);
     QVERIFY2(!files.isEmpty(), qPrintable(databaseFolder.path()));
@@ -166,9 +168,9 @@ void TestSessionLogin::pluggedManagerHoldsTheLoad()
     if (forced) {
         m_session->markDataReceived();
         QVERIFY(m_messages->contains("markDataReceived() locations not received!"));
-        QCOMPARE(locations->readyType(), AbstractItemManager::LocalReady);
+        QCOMPARE(locations->readyType(), ReadyType::Local);
     } else {
-        locations->setReadyType(AbstractItemManager::KivReady);
+        locations->setReadyType(ReadyType::Loaded);
     }
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
     m_session->loginManager()->logout();

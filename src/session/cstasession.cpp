@@ -28,6 +28,7 @@
 #include "csta/events/calllogevents.h"
 #include "csta/events/deviceevents.h"
 #include "csta/events/recordingevents.h"
+#include "csta/events/ruleevents.h"
 
 #include <QDebug>
 
@@ -266,6 +267,10 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onRetrieved = [this](const RetrievedParams &p) { callRetrievedAsync(p); };
     callbacks.onOtherRetrieved = [this](const RetrievedParams &p) { callOtherRetrievedAsync(p); };
     callbacks.onRecordingState = [this](const RecordingParams &p) { callRecordingStateAsync(p); };
+    callbacks.onChrStatusChanged = [this](const ChrStatusParams &p) { callHandlingRulesStatusAsync(p); };
+    callbacks.onVmNtfAdded = [this](const RuleChangedParams &p) { notificationRuleAddedAsync(p); };
+    callbacks.onVmNtfUpdated = [this](const RuleChangedParams &p) { notificationRuleUpdatedAsync(p); };
+    callbacks.onVmNtfDeleted = [this](const RuleDeletedParams &p) { notificationRuleDeletedAsync(p); };
     callbacks.onCallLogInfo = [this](const std::vector<LogRecord> &p) { callLogAsync(p); };
     callbacks.onCallLogUpToDate = [this] { callLogUpToDateAsync(); };
     callbacks.onCallLogTimeout = [this] { callLogTimeoutAsync(); };

@@ -23,6 +23,7 @@
 #include "csta/connector/connectortypes.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
@@ -54,7 +55,10 @@ struct CallGroupMembersEventData;
 struct AssignByCallParams;
 struct AssignParams;
 struct CallParams;
+struct ChrStatusParams;
 struct ClearedParams;
+struct RuleChangedParams;
+struct RuleDeletedParams;
 struct LogMailFaxUpdate;
 struct LogRecord;
 struct LogRecordingUpdate;
@@ -279,6 +283,12 @@ signals:
     void agentRoleMembersDeleted(const AgentIds &deleted);
     void agentLoginStatusChanged(const AgentId &id, bool loggedIn);
     void notificationChanged(const NtfRules &rules, bool ready);
+    void notificationRuleAdded(const QString &id, const NtfRule &rule);
+    void notificationRuleNameChanged(const QString &id, const QString &name);
+    void notificationRuleEnableChanged(const QString &id, bool enabled);
+    void notificationRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
+    void notificationRuleChanged(const QString &id, const NtfRule &rule);
+    void notificationRuleDeleted(const QString &id);
     void callHandlingRulesReadyChanged(bool ready);
     void messagesReadyChanged(bool ready);
     void webChatsReadyChanged(bool ready);
@@ -351,6 +361,10 @@ private:
     void loadNotificationRules();
     void loadNotificationRulesAsync(_AsyncResponseParams &answer); // worker thread
     void clearNotificationRules();
+    void callHandlingRulesStatusAsync(const ChrStatusParams &params);    // worker thread
+    void notificationRuleAddedAsync(const RuleChangedParams &params);    // worker thread
+    void notificationRuleUpdatedAsync(const RuleChangedParams &params);  // worker thread
+    void notificationRuleDeletedAsync(const RuleDeletedParams &params);  // worker thread
     void notifyNotificationRules(bool ready);
     void updateCallHandlingRules();
     void notifyCallHandlingRules(bool ready);

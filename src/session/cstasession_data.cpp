@@ -14,6 +14,8 @@
 #include "storage/security/securitymanager.h"
 
 #include "csta/api/cstawrapper.h"
+#include "csta/events/ruleevents.h"
+#include "csta/rules/vmntfparts.h"
 #include "csta/messages/rulerequests.h"
 
 #include <QDebug>
@@ -386,3 +388,91 @@ void CstaSession::notifyWebChats(bool ready)
     emit webChatsReadyChanged(ready);
 }
 
+
+// ---- Rule events (worker thread; the rule lists under the mutex) ----
+
+namespace {
+
+// The written form of a notification rule's conditions and actions.
+std::string ntfRuleParts(const NtfRule &rule)
+{
+    const auto *node = dynamic_cast<const VmNtfRule *>(rule.rule.get());
+    std::string out;
+    if (node)
+        for (const RuleNodePtr &part : node->parts)
+            out += part ? part->serialize() : std::string();
+    return out;
+}
+
+} // namespace
+
+void CstaSession::callHandlingRulesStatusAsync(const ChrStatusParams &params)
+{
+    qDebug("callHandlingRulesStatusAsync() present(%i) active(%i)", int(params.chPresent), int(params.chActive));
+}
+
+void CstaSession::notificationRuleAddedAsync(const RuleChangedParams &params)
+{
+    const NtfRule rule = NtfRule::fromCsta(params.rule);
+    qDebug("notificationRuleAddedAsync() id(%s) name(%s) enabled(%i) number(%i)", qPrintable(rule.id),
+           qPrintable(rule.name), int(rule.enabled), rule.number);
+    QMutexLocker locker(&m_mutex);
+    for (const NtfRule &stored : qAsConst(m_notificationRules)) {
+        if (stored.id == rule.id) {
+            qWarning("notificationRuleAddedAsync() id(%s) exists!", qPrintable(rule.id));
+            return;
+        }
+    }
+    m_notificationRules.append(rule);
+    emit notificationRuleAdded(rule.id, rule);
+}
+
+void CstaSession::notificationRuleUpdatedAsync(const RuleChangedParams &params)
+{
+    const NtfRule rule = NtfRule::fromCsta(params.rule);
+    qDebug("notificationRuleUpdatedAsync() id(%s) name(%s) enabled(%i) number(%i)", qPrintable(rule.id),
+           qPrintable(rule.name), int(rule.enabled), rule.number);
+    QMutexLocker locker(&m_mutex);
+    for (NtfRule &stored : m_notificationRules) {
+        if (stored.id != rule.id)
+            continue;
+        if (stored.name != rule.name) {
+            qDebug("\tname changed");
+            stored.name = rule.name;
+            emit notificationRuleNameChanged(rule.id, rule.name);
+        }
+        if (stored.enabled != rule.enabled) {
+            qDebug("\tenabled changed");
+            stored.enabled = rule.enabled;
+            emit notificationRuleEnableChanged(rule.id, rule.enabled);
+        }
+        if (stored.number != rule.number) {
+            qDebug("\tnumber changed");
+            stored.number = rule.number;
+            emit notificationRulesNumbersChanged({{rule.id, unsigned(rule.number)}});
+        }
+        // The conditions and actions: compared in their document form.
+        if (ntfRuleParts(stored) != ntfRuleParts(rule)) {
+            qDebug("\tproperties changed");
+            stored = rule;
+            emit notificationRuleChanged(rule.id, stored);
+        }
+        return;
+    }
+    qWarning("notificationRuleUpdatedAsync() no rule with id(%s)!", qPrintable(rule.id));
+}
+
+void CstaSession::notificationRuleDeletedAsync(const RuleDeletedParams &params)
+{
+    const QString id = QString::fromStdString(params.ruleId);
+    QMutexLocker locker(&m_mutex);
+    for (int i = 0; i < m_notificationRules.size(); ++i) {
+        if (m_notificationRules.at(i).id == id) {
+            qDebug("notificationRuleDeletedAsync(%s)", qPrintable(id));
+            m_notificationRules.removeAt(i);
+            emit notificationRuleDeleted(id);
+            return;
+        }
+    }
+    qWarning("notificationRuleDeletedAsync() no rule with id(%s)!!", qPrintable(id));
+}

@@ -43,6 +43,7 @@ void registerSessionTypes()
         qRegisterMetaType<CallLogRecords>();
         qRegisterMetaType<NtfRule>();
         qRegisterMetaType<NtfRules>();
+        qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");
         qRegisterMetaType<CategoryError>();
         qRegisterMetaType<PasswordQuality>();
         qRegisterMetaType<LoginResult>();

@@ -60,6 +60,7 @@ private slots:
     void linkDroppedMidLoad();
     void destroyedWhileLoggedInLogsOut();
     void noSecretInAnyLogLine();
+    void notificationRuleEvents();
 
 private:
     std::unique_ptr<MessageRecorder> m_messages;
@@ -276,6 +277,35 @@ void TestSessionLogin::noSecretInAnyLogLine()
         QVERIFY2(!m_messages->lines().join('\n').contains(secret), qPrintable(secret));
         QVERIFY2(!files.contains(secret), qPrintable(secret));
     }
+}
+
+void TestSessionLogin::notificationRuleEvents()
+{
+    const auto rule = [](const char *root, const char *name, const char *enabled, int number) {
+        return std::string("<") + root + "><VmNtfRule><ruleId>n1</ruleId><number>" + std::to_string(number)
+               + "</number><name>" + name + "</name><VmNtf><Enabled>" + enabled + "</Enabled></VmNtf></VmNtfRule></"
+               + root + ">";
+    };
+    QVERIFY(loginAndLoad());
+    CstaSession *s = m_session.get();
+    m_log.record(s, &CstaSession::notificationRuleAdded, "added");
+    m_log.record(s, &CstaSession::notificationRuleNameChanged, "name");
+    m_log.record(s, &CstaSession::notificationRuleEnableChanged, "enabled");
+    m_log.record(s, &CstaSession::notificationRulesNumbersChanged, "numbers");
+    m_log.record(s, &CstaSession::notificationRuleChanged, "changed");
+    m_log.record(s, &CstaSession::notificationRuleDeleted, "deleted");
+    m_peer->pushEvent(rule("VmNtfAdded", "Urgent", "true", 1));
+    QVERIFY(waitFor("added(n1)"));
+    m_peer->pushEvent(rule("VmNtfAdded", "Urgent", "true", 1));
+    QTRY_VERIFY(m_messages->contains("notificationRuleAddedAsync() id(n1) exists!"));
+    m_peer->pushEvent(rule("VmNtfUpdated", "Very urgent", "false", 1));
+    QVERIFY(waitFor("enabled(n1, false)"));
+    m_peer->pushEvent("<VmNtfDeleted><ruleId>n1</ruleId></VmNtfDeleted>");
+    QVERIFY(waitFor("deleted(n1)"));
+    // Only what changed is announced: no number, no properties.
+    QCOMPARE(m_log.only({"added", "name", "enabled", "numbers", "changed", "deleted"}),
+             (QStringList {"added(n1)", "name(n1, Very urgent)", "enabled(n1, false)", "deleted(n1)"}));
+    QVERIFY(m_session->notificationRules().isEmpty());
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionLogin)

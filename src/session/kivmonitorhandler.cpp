@@ -1,0 +1,77 @@
+#include "session/kivmonitorhandler.h"
+
+#include "csta/api/cstawrapper.h"
+#include "csta/messages/callcontrolrequests.h"
+
+#include <QDebug>
+
+KivMonitorHandler::KivMonitorHandler(CstaWrapper *wrapper, QObject *parent)
+    : ReadyQObject(parent)
+    , m_wrapper(wrapper)
+{
+}
+
+KivMonitorHandler::~KivMonitorHandler()
+{
+    m_guard.close();
+}
+
+void KivMonitorHandler::startMonitor(const QString &extension)
+{
+    if (extension.isEmpty()) {
+        qWarning("KivMonitorHandler::startMonitor: empty extension");
+        return;
+    }
+    if (m_starting || isReady())
+        return;
+    qDebug("KivMonitorHandler::startMonitor: ext(%s)", qPrintable(extension));
+    m_starting = true;
+    const int attempt = ++m_attempt;
+    auto post = m_guard.posted(this, &KivMonitorHandler::started);
+    // Worker thread: copies the answer and posts it.
+    AsyncResponseCallback callback = [post, attempt](_AsyncResponseParams &answer) {
+        const auto *response = dynamic_cast<MonitorStartResponse *>(answer.response);
+        if (!response) {
+            post(attempt, false, QString(), QString());
+            return;
+        }
+        post(attempt, !response->isError, QString::fromStdString(response->monitorCrossRefID),
+             QString::fromStdString(response->errorText));
+    };
+    if (m_wrapper->CstaAsyncMonitorStart(extension.toStdString(), callback, false) != 0) {
+        m_starting = false;
+        emit errorOccurred(BasicError(tr("Can't start monitoring of the device")));
+    }
+}
+
+void KivMonitorHandler::started(int attempt, bool ok, const QString &crossRefId, const QString &errorText)
+{
+    if (attempt != m_attempt || !m_starting)
+        return;
+    m_starting = false;
+    if (!ok) {
+        qWarning("KivMonitorHandler::started: failed(%s)", qPrintable(errorText));
+        emit errorOccurred(BasicError(errorText.isEmpty() ? tr("Can't start monitoring of the device") : errorText));
+        return;
+    }
+    m_crossRefId = crossRefId;
+    qDebug("KivMonitorHandler::started: crossRefId(%s)", qPrintable(crossRefId));
+    setReady(true);
+}
+
+void KivMonitorHandler::stopMonitor()
+{
+    if (!m_crossRefId.isEmpty()) {
+        AsyncResponseCallback ignore = [](_AsyncResponseParams &) {};
+        m_wrapper->CstaAsyncMonitorStop(m_crossRefId.toStdString(), ignore);
+    }
+    invalidate();
+}
+
+void KivMonitorHandler::invalidate()
+{
+    ++m_attempt;
+    m_starting = false;
+    m_crossRefId.clear();
+    setReady(false);
+}

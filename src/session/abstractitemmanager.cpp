@@ -1,8 +1,8 @@
 #include "session/abstractitemmanager.h"
 
-AbstractItemManager::~AbstractItemManager() = default;
+SessionItemManager::~SessionItemManager() = default;
 
-void AbstractItemManager::setReadyType(ReadyType type)
+void SessionItemManager::setReadyType(ReadyType type)
 {
     if (m_readyType == type)
         return;

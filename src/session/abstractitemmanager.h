@@ -9,7 +9,7 @@ class QAbstractItemModel;
 // PBX's data (users, services, locations, mailboxes and the like). The
 // session restores, resets and waits for them through this interface.
 // GUI thread.
-class AbstractItemManager : public QObject
+class SessionItemManager : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
     Q_ENUM(ReadyType)
 
     using QObject::QObject;
-    ~AbstractItemManager() override;
+    ~SessionItemManager() override;
 
     ReadyType readyType() const { return m_readyType; }
     // Announces a change only.
@@ -37,7 +37,7 @@ public:
     virtual void reset() = 0;
 
 signals:
-    void readyChanged(AbstractItemManager::ReadyType type);
+    void readyChanged(SessionItemManager::ReadyType type);
 
 private:
     ReadyType m_readyType = NotReady;

@@ -44,7 +44,7 @@ CstaSession::CstaSession(QObject *parent)
     m_logProxy.reset(new CstaLogProxy);
     CSTA_NetworkInit();
     m_csta.reset(new CstaWrapper(_CSTACallbacks()));
-    m_monitorHandler = new KivMonitorHandler(m_csta.get(), this);
+    m_monitorHandler = new SessionMonitorHandler(m_csta.get(), this);
     m_loginManager = new KivRegularLoginManager(m_csta.get(), this);
     m_databaseAccessManager = new DatabaseAccessManager(this);
     CSTA_ReplaceLogger(m_logProxy.get());
@@ -59,7 +59,7 @@ CstaSession::CstaSession(QObject *parent)
         if (!m_keyReset)
             m_databaseAccessManager->setEncryptionKey(keys.first);
     });
-    connect(m_monitorHandler, &KivMonitorHandler::errorOccurred, this,
+    connect(m_monitorHandler, &SessionMonitorHandler::errorOccurred, this,
             [this](const BasicError &error) { handleError(CategoryErrorType::Login, error.text()); });
     connect(m_monitorHandler, &ReadyQObject::readyDidChange, this, [this](bool ready) {
         {
@@ -151,7 +151,7 @@ NtfRules CstaSession::notificationRules() const
     return m_notificationRules;
 }
 
-void CstaSession::installItemManager(ItemManager which, AbstractItemManager *manager)
+void CstaSession::installItemManager(ItemManager which, SessionItemManager *manager)
 {
     const int index = int(which);
     if (!manager || index < 0 || index >= int(ItemManager::Count) || m_itemManagers[index]) {
@@ -160,13 +160,13 @@ void CstaSession::installItemManager(ItemManager which, AbstractItemManager *man
     }
     manager->setParent(this);
     m_itemManagers[index] = manager;
-    connect(manager, &AbstractItemManager::readyChanged, this,
-            [this, which](AbstractItemManager::ReadyType type) { itemManagerReadyChanged(which, type); });
+    connect(manager, &SessionItemManager::readyChanged, this,
+            [this, which](SessionItemManager::ReadyType type) { itemManagerReadyChanged(which, type); });
     if (manager->callbacksConnector())
         m_callbacksConnector->installConnector(manager->callbacksConnector());
 }
 
-AbstractItemManager *CstaSession::itemManager(ItemManager which) const
+SessionItemManager *CstaSession::itemManager(ItemManager which) const
 {
     const int index = int(which);
     return index >= 0 && index < int(ItemManager::Count) ? m_itemManagers[index] : nullptr;
@@ -209,17 +209,17 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, int type)
     case ItemManager::Department:
     case ItemManager::Kiv:
     case ItemManager::Location:
-        if (type != AbstractItemManager::NotReady)
+        if (type != SessionItemManager::NotReady)
             checkDataReceived();
         break;
     case ItemManager::Service:
     case ItemManager::User:
     case ItemManager::PersonalContact:
-        if (type == AbstractItemManager::KivReady)
+        if (type == SessionItemManager::KivReady)
             checkDataReceived();
         break;
     default:
-        if (type != AbstractItemManager::NotReady)
+        if (type != SessionItemManager::NotReady)
             checkDataReceived();
         break;
     }

@@ -30,13 +30,13 @@
 #include <functional>
 #include <memory>
 
-class AbstractItemManager;
+class SessionItemManager;
 class CstaLogProxy;
 class CstaManagerObject;
 class CstaWrapper;
 class DatabaseAccessManager;
 class KivCallbacksConnector;
-class KivMonitorHandler;
+class SessionMonitorHandler;
 class KivRegularLoginManager;
 class UserProfileService;
 struct _AsyncResponseParams;
@@ -148,7 +148,7 @@ public:
     // ---- Accessors (GUI thread) ----
     CstaWrapper *csta() const;
     KivRegularLoginManager *loginManager() const { return m_loginManager; }
-    KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
+    SessionMonitorHandler *monitorHandler() const { return m_monitorHandler; }
     DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
     SQLite::Database *database() const;
     DeviceState deviceState() const { return m_deviceState; }
@@ -169,8 +169,8 @@ public:
     // ---- Plug-in points (GUI thread; before the first login) ----
     // Takes ownership (the manager becomes a child), wires its readiness
     // and installs its callbacks connector. One manager per slot.
-    void installItemManager(ItemManager which, AbstractItemManager *manager);
-    AbstractItemManager *itemManager(ItemManager which) const;
+    void installItemManager(ItemManager which, SessionItemManager *manager);
+    SessionItemManager *itemManager(ItemManager which) const;
     void installManagerObject(ManagerObject which, CstaManagerObject *manager);
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
@@ -356,7 +356,7 @@ private:
     void callLogMailFaxUpdatedAsync(const LogMailFaxUpdate &update);
     void clearCallLog();
     void applyCallLogTimestampRule(const CallLogRecord &record);
-    void invokeOnItemManagers(std::initializer_list<ItemManager> which, void (AbstractItemManager::*f)());
+    void invokeOnItemManagers(std::initializer_list<ItemManager> which, void (SessionItemManager::*f)());
 
     // Agent state.
     void loadAgentState();
@@ -477,7 +477,7 @@ private:
 
     std::unique_ptr<CstaLogProxy> m_logProxy;
     std::unique_ptr<CstaWrapper> m_csta;
-    KivMonitorHandler *m_monitorHandler = nullptr; // child
+    SessionMonitorHandler *m_monitorHandler = nullptr; // child
     KivRegularLoginManager *m_loginManager = nullptr; // child
 
     // Guarded by m_mutex: everything below that a worker-thread handler
@@ -518,7 +518,7 @@ private:
     bool m_keyReset = false;
 
     DatabaseAccessManager *m_databaseAccessManager = nullptr; // child
-    AbstractItemManager *m_itemManagers[int(ItemManager::Count)] = {};
+    SessionItemManager *m_itemManagers[int(ItemManager::Count)] = {};
     CstaManagerObject *m_managerObjects[int(ManagerObject::Count)] = {};
     UserProfileService *m_userProfile = nullptr; // not owned
     const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex

@@ -17,9 +17,9 @@
 
 namespace {
 
-bool managerReady(const AbstractItemManager *manager)
+bool managerReady(const SessionItemManager *manager)
 {
-    return !manager || manager->readyType() != AbstractItemManager::NotReady;
+    return !manager || manager->readyType() != SessionItemManager::NotReady;
 }
 
 } // namespace

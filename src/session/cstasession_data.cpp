@@ -20,10 +20,10 @@
 
 namespace {
 
-bool isSessionReady(const AbstractItemManager *manager)
+bool isSessionReady(const SessionItemManager *manager)
 {
     // A manager that is not installed has nothing to wait for.
-    return !manager || manager->readyType() != AbstractItemManager::NotReady;
+    return !manager || manager->readyType() != SessionItemManager::NotReady;
 }
 
 const char *managerName(CstaSession::ManagerObject which)
@@ -41,10 +41,10 @@ const char *managerName(CstaSession::ManagerObject which)
 } // namespace
 
 void CstaSession::invokeOnItemManagers(std::initializer_list<ItemManager> which,
-                                       void (AbstractItemManager::*f)())
+                                       void (SessionItemManager::*f)())
 {
     for (ItemManager slot : which) {
-        AbstractItemManager *manager = itemManager(slot);
+        SessionItemManager *manager = itemManager(slot);
         if (!manager)
             continue;
         // In the manager's own thread: at once when that is this one,
@@ -64,10 +64,10 @@ void CstaSession::monitorReady()
     emit dataLoadStarted();
     invokeOnItemManagers({ItemManager::Kiv, ItemManager::Service, ItemManager::User, ItemManager::PersonalContact,
                           ItemManager::Transcription, ItemManager::Department},
-                         &AbstractItemManager::restore);
+                         &SessionItemManager::restore);
     tryLoadKivCallLog();
     loadCalls();
-    invokeOnItemManagers({ItemManager::ParkedCall}, &AbstractItemManager::restore);
+    invokeOnItemManagers({ItemManager::ParkedCall}, &SessionItemManager::restore);
     for (int index = 0; index < int(ManagerObject::Count); ++index) {
         if (index == int(ManagerObject::ChatGroup) || !m_managerObjects[index])
             continue;
@@ -85,7 +85,7 @@ void CstaSession::loadLocalData()
     QMutexLocker locker(&m_mutex);
     invokeOnItemManagers({ItemManager::VoiceMail, ItemManager::Fax, ItemManager::Department, ItemManager::Service,
                           ItemManager::User, ItemManager::PersonalContact},
-                         &AbstractItemManager::restoreLocal);
+                         &SessionItemManager::restoreLocal);
     if (!m_callLogNotified)
         loadLocalCallLog();
     // The local stores of the web chats and the messages belong to services
@@ -171,10 +171,10 @@ void CstaSession::markDataReceived()
         {ItemManager::User, "%s() address book not received!"},
     };
     for (const auto &entry : managers) {
-        AbstractItemManager *manager = itemManager(entry.slot);
-        if (manager && manager->readyType() == AbstractItemManager::NotReady) {
+        SessionItemManager *manager = itemManager(entry.slot);
+        if (manager && manager->readyType() == SessionItemManager::NotReady) {
             qWarning(entry.warning, name);
-            manager->setReadyType(AbstractItemManager::LocalReady);
+            manager->setReadyType(SessionItemManager::LocalReady);
         }
     }
     {
@@ -195,10 +195,10 @@ void CstaSession::markDataReceived()
     }
     for (const auto &entry : {std::make_pair(ItemManager::VoiceMail, "%s() voice mails not received!"),
                               std::make_pair(ItemManager::Fax, "%s() faxes not received!")}) {
-        AbstractItemManager *manager = itemManager(entry.first);
-        if (manager && manager->readyType() == AbstractItemManager::NotReady) {
+        SessionItemManager *manager = itemManager(entry.first);
+        if (manager && manager->readyType() == SessionItemManager::NotReady) {
             qWarning(entry.second, name);
-            manager->setReadyType(AbstractItemManager::LocalReady);
+            manager->setReadyType(SessionItemManager::LocalReady);
         }
     }
     {
@@ -230,7 +230,7 @@ void CstaSession::clearData()
     m_recentDevice = Device();
     m_softphoneRelease = false;
     m_assignByCallNumber.clear();
-    invokeOnItemManagers({ItemManager::Service, ItemManager::Location}, &AbstractItemManager::reset);
+    invokeOnItemManagers({ItemManager::Service, ItemManager::Location}, &SessionItemManager::reset);
     if (!m_loginHandling) {
         ProfileDataStorage::self()->reset();
         m_keyReset = true;
@@ -252,11 +252,11 @@ void CstaSession::clearData()
     foreachManager([](CstaManagerObject *manager) { manager->clear(); });
     invokeOnItemManagers({ItemManager::Department, ItemManager::VoiceMail, ItemManager::Fax, ItemManager::ParkedCall,
                           ItemManager::PersonalContact, ItemManager::Transcription, ItemManager::User},
-                         &AbstractItemManager::reset);
+                         &SessionItemManager::reset);
     if (m_userProfile)
         m_userProfile->reset();
     if (!m_loginHandling)
-        invokeOnItemManagers({ItemManager::Kiv}, &AbstractItemManager::reset);
+        invokeOnItemManagers({ItemManager::Kiv}, &SessionItemManager::reset);
     m_dataReceived = false;
     m_dataCleared = true;
 }
@@ -280,7 +280,7 @@ void CstaSession::clearKivData()
     invokeOnItemManagers({ItemManager::Department, ItemManager::VoiceMail, ItemManager::Fax, ItemManager::Service,
                           ItemManager::Location, ItemManager::ParkedCall, ItemManager::PersonalContact,
                           ItemManager::Transcription, ItemManager::User, ItemManager::Kiv},
-                         &AbstractItemManager::resetOnConnectionLost);
+                         &SessionItemManager::resetOnConnectionLost);
     if (m_userProfile)
         m_userProfile->reset();
     m_dataReceived = false;

@@ -69,7 +69,7 @@ void CstaSession::loggedInImpl(const LoginResult &result)
 
     qDebug("%s() id(%s) name(%s) ext(%s) api(%i) serial(%s) sms(%i) mms(%i) monitorCalls(%i) maxFileSizeMb(%i)",
            "loggedInImpl", qPrintable(info.userId), qPrintable(info.userName), qPrintable(info.extension),
-           result.basicInfo.apiVersion, qPrintable(result.basicInfo.serialNumber),
+           int(result.basicInfo.apiInfo.version), qPrintable(result.basicInfo.serialNumber),
            int(ApiFeatureTest::isEnabled(ApiFeature::Sms)), int(ApiFeatureTest::isEnabled(ApiFeature::Mms)),
            int(ApiFeatureTest::isEnabled(ApiFeature::CallMonitoring)), m_maxFileSize);
 

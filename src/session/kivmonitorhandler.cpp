@@ -5,29 +5,29 @@
 
 #include <QDebug>
 
-KivMonitorHandler::KivMonitorHandler(CstaWrapper *wrapper, QObject *parent)
+SessionMonitorHandler::SessionMonitorHandler(CstaWrapper *wrapper, QObject *parent)
     : ReadyQObject(parent)
     , m_wrapper(wrapper)
 {
 }
 
-KivMonitorHandler::~KivMonitorHandler()
+SessionMonitorHandler::~SessionMonitorHandler()
 {
     m_guard.close();
 }
 
-void KivMonitorHandler::startMonitor(const QString &extension)
+void SessionMonitorHandler::startMonitor(const QString &extension)
 {
     if (extension.isEmpty()) {
-        qWarning("KivMonitorHandler::startMonitor: empty extension");
+        qWarning("SessionMonitorHandler::startMonitor: empty extension");
         return;
     }
     if (m_starting || isReady())
         return;
-    qDebug("KivMonitorHandler::startMonitor: ext(%s)", qPrintable(extension));
+    qDebug("SessionMonitorHandler::startMonitor: ext(%s)", qPrintable(extension));
     m_starting = true;
     const int attempt = ++m_attempt;
-    auto post = m_guard.posted(this, &KivMonitorHandler::started);
+    auto post = m_guard.posted(this, &SessionMonitorHandler::started);
     // Worker thread: copies the answer and posts it.
     AsyncResponseCallback callback = [post, attempt](_AsyncResponseParams &answer) {
         const auto *response = dynamic_cast<MonitorStartResponse *>(answer.response);
@@ -44,22 +44,22 @@ void KivMonitorHandler::startMonitor(const QString &extension)
     }
 }
 
-void KivMonitorHandler::started(int attempt, bool ok, const QString &crossRefId, const QString &errorText)
+void SessionMonitorHandler::started(int attempt, bool ok, const QString &crossRefId, const QString &errorText)
 {
     if (attempt != m_attempt || !m_starting)
         return;
     m_starting = false;
     if (!ok) {
-        qWarning("KivMonitorHandler::started: failed(%s)", qPrintable(errorText));
+        qWarning("SessionMonitorHandler::started: failed(%s)", qPrintable(errorText));
         emit errorOccurred(BasicError(errorText.isEmpty() ? tr("Can't start monitoring of the device") : errorText));
         return;
     }
     m_crossRefId = crossRefId;
-    qDebug("KivMonitorHandler::started: crossRefId(%s)", qPrintable(crossRefId));
+    qDebug("SessionMonitorHandler::started: crossRefId(%s)", qPrintable(crossRefId));
     setReady(true);
 }
 
-void KivMonitorHandler::stopMonitor()
+void SessionMonitorHandler::stopMonitor()
 {
     if (!m_crossRefId.isEmpty()) {
         AsyncResponseCallback ignore = [](_AsyncResponseParams &) {};
@@ -68,7 +68,7 @@ void KivMonitorHandler::stopMonitor()
     invalidate();
 }
 
-void KivMonitorHandler::invalidate()
+void SessionMonitorHandler::invalidate()
 {
     ++m_attempt;
     m_starting = false;

@@ -13,13 +13,13 @@ struct _AsyncResponseParams;
 // The device monitor of the logged-in user's extension: ready while the
 // monitor the PBX confirmed runs. The PBX's answers arrive on the protocol
 // worker thread and are posted here; everything else runs on the GUI thread.
-class KivMonitorHandler : public ReadyQObject
+class SessionMonitorHandler : public ReadyQObject
 {
     Q_OBJECT
 
 public:
-    KivMonitorHandler(CstaWrapper *wrapper, QObject *parent = nullptr);
-    ~KivMonitorHandler() override;
+    SessionMonitorHandler(CstaWrapper *wrapper, QObject *parent = nullptr);
+    ~SessionMonitorHandler() override;
 
     // Starts monitoring the extension unless a monitor is started or
     // starting; an empty extension is only warned about.

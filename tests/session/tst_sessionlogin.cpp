@@ -18,7 +18,7 @@
 namespace {
 
 // A data manager that restores when asked and becomes ready only when told.
-class ManualManager : public AbstractItemManager
+class ManualManager : public SessionItemManager
 {
 public:
     void restoreLocal() override { calls.append("restoreLocal"); }
@@ -166,9 +166,9 @@ void TestSessionLogin::pluggedManagerHoldsTheLoad()
     if (forced) {
         m_session->markDataReceived();
         QVERIFY(m_messages->contains("markDataReceived() locations not received!"));
-        QCOMPARE(locations->readyType(), AbstractItemManager::LocalReady);
+        QCOMPARE(locations->readyType(), SessionItemManager::LocalReady);
     } else {
-        locations->setReadyType(AbstractItemManager::KivReady);
+        locations->setReadyType(SessionItemManager::KivReady);
     }
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
     m_session->loginManager()->logout();

@@ -1,0 +1,275 @@
+// The data hub against the test PBX: a logged-in session's call events fill
+// the call model; call requests pass the request handler; answer, hold and
+// retrieve go to the softphone or the PBX. The registries are process-wide,
+// so this executable builds one hub for all its tests.
+
+#include "../session/sessionfixture.h"
+
+#include "data/calls/callbridge.h"
+#include "data/calls/callmodel.h"
+#include "data/hub/datamanager.h"
+#include "data/hub/globalaccess.h"
+
+#include "app/base/error/errorbridge.h"
+
+#include "fakesoftphone.h"
+
+#include "support/testmain.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace SessionTest;
+
+class TestDataManager : public QObject, public SessionFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void tablesAndRegistries();
+    void outgoingAndIncomingCallsFollowThePbx();
+    void makeCallChecks();
+    void routing_data();
+    void routing();
+
+private:
+    QString cell(const QString &callId, int column, int role = Qt::DisplayRole) const;
+    bool waitForState(const QString &callId, CallState state);
+    void clearCalls();
+
+    std::unique_ptr<FakeSoftPhone> m_phone;
+    std::unique_ptr<DataManager> m_hub;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+    CallModel *m_calls = nullptr;
+    int m_nextCall = 0;
+};
+
+void TestDataManager::initTestCase()
+{
+    QVERIFY(startPeer());
+    scriptPeer();
+    createSession();
+    m_phone.reset(new FakeSoftPhone);
+    m_phone->active = false;
+    m_hub.reset(new DataManager(m_session.get(), m_phone.get()));
+    m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
+    QVERIFY(m_calls);
+    m_tester.reset(new QAbstractItemModelTester(m_calls, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    QVERIFY(loginAndLoad());
+    QVERIFY(bindDesk());
+}
+
+void TestDataManager::init()
+{
+    m_phone->active = false;
+    m_phone->requests.clear();
+    ApiInfoHandler::instance()->setFeature(ApiFeature(39), false);
+    m_peer->clearReceived();
+    m_log.clear();
+}
+
+void TestDataManager::cleanupTestCase()
+{
+    m_tester.reset();
+    m_hub.reset();
+    m_session.reset();
+    stopPeer();
+}
+
+QString TestDataManager::cell(const QString &callId, int column, int role) const
+{
+    return m_calls->getIndex(callId, column).data(role).toString();
+}
+
+bool TestDataManager::waitForState(const QString &callId, CallState state)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        const CallInfo *call = m_calls->getItem(callId);
+        if (call && call->state == state)
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return false;
+}
+
+// Every call ends, so that the next test starts without calls.
+void TestDataManager::clearCalls()
+{
+    for (const CallInfo &call : m_session->calls())
+        m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
+    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
+}
+
+void TestDataManager::tablesAndRegistries()
+{
+    QCOMPARE(m_hub->bridgeMap().size(), 36);
+    QVERIFY(!m_hub->bridgeMap().contains(BridgeType(1)));
+    QVERIFY(!m_hub->bridgeMap().contains(BridgeType(28)));
+    QCOMPARE(m_hub->featureMap().size(), 16);
+    QCOMPARE(BridgeGlobalAccess::bridge(BridgeType::Call), CallBridge::instance());
+    QCOMPARE(BridgeGlobalAccess::bridge(BridgeType::Error), ErrorBridge::instance());
+    // Reading the tables never adds a key.
+    QCOMPARE(m_hub->bridgeMap().value(BridgeType(28)), nullptr);
+    QCOMPARE(m_hub->bridgeMap().size(), 36);
+    QCOMPARE(ModelGlobalAccess::model(ModelType(0)), nullptr);
+}
+
+void TestDataManager::outgoingAndIncomingCallsFollowThePbx()
+{
+    QSignalSpy inserted(m_calls, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(m_calls, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(m_calls, &QAbstractItemModel::rowsRemoved);
+
+    m_peer->pushEvent(deliveredEvent("o1", Extension, "300", true));
+    QVERIFY(waitForState(QStringLiteral("o1"), CallState::Waiting));
+    m_peer->pushEvent(deliveredEvent("i1", "305", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("i1"), CallState::Ringing));
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(m_calls->getRow(QStringLiteral("o1")), 0);
+    QCOMPARE(m_calls->getRow(QStringLiteral("i1")), 1);
+    QCOMPARE(cell("o1", CallModel::DirectionColumn, CallModel::TextRole), QStringLiteral("Outgoing"));
+    QCOMPARE(cell("i1", CallModel::DirectionColumn, CallModel::TextRole), QStringLiteral("Incoming"));
+    QCOMPARE(cell("o1", CallModel::PartyNumberColumn), QStringLiteral("300"));
+    QCOMPARE(cell("i1", CallModel::PartyNumberColumn), QStringLiteral("305"));
+    QCOMPARE(cell("i1", CallModel::StateColumn, CallModel::TextRole), QStringLiteral("Ringing"));
+
+    changed.clear();
+    m_peer->pushEvent(establishedEvent("i1", "305", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("i1"), CallState::Connected));
+    bool stateReported = false;
+    for (const QList<QVariant> &signal : changed) {
+        const QModelIndex from = signal.at(0).toModelIndex();
+        const QModelIndex to = signal.at(1).toModelIndex();
+        stateReported = stateReported
+            || (from.row() == 1 && from.column() <= CallModel::StateColumn
+                && to.column() >= CallModel::StateColumn);
+    }
+    QVERIFY(stateReported);
+
+    m_peer->pushEvent(heldEvent("i1"));
+    QVERIFY(waitForState(QStringLiteral("i1"), CallState::OnHold));
+    QCOMPARE(cell("i1", CallModel::StateColumn, CallModel::TextRole), QStringLiteral("OnHold"));
+    m_peer->pushEvent(retrievedEvent("i1"));
+    QVERIFY(waitForState(QStringLiteral("i1"), CallState::Retrieved));
+    QVERIFY(m_calls->getItem(QStringLiteral("i1"))->availableActions.contains(CallAction::Hold));
+
+    m_peer->pushEvent(clearedEvent("o1", Extension));
+    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 1, 10000);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(m_calls->getRow(QStringLiteral("i1")), 0);
+    m_peer->pushEvent(clearedEvent("i1", Extension));
+    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
+}
+
+void TestDataManager::makeCallChecks()
+{
+    QSignalSpy errors(ErrorBridge::instance(), &ErrorBridge::occurred);
+    CallBridge::instance()->makeCall(QStringLiteral("abc"));
+    QCOMPARE(errors.count(), 1);
+    const CategoryError error = errors.first().at(0).value<CategoryError>();
+    QCOMPARE(error.text(), QStringLiteral("Can't make call. 'abc' is not a number"));
+    QCOMPARE(int(error.type()), 12);
+
+    // No answer from the PBX yet: the repeat within the second is dropped.
+    CallBridge::instance()->makeCall(QStringLiteral("300"));
+    CallBridge::instance()->makeCall(QStringLiteral("300"));
+    QCOMPARE(waitForRequests("MakeCall").size(), std::size_t(1));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(m_phone->requests.isEmpty());
+
+    // A number that already has a call of the same (own) group is refused.
+    m_peer->pushEvent(deliveredEvent("i2", "306", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("i2"), CallState::Ringing));
+    CallBridge::instance()->makeCall(QStringLiteral("306"));
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.last().at(0).value<CategoryError>().text(),
+             QStringLiteral("You already have a call with the number '306'"));
+    QCOMPARE(m_peer->receivedWithRoot("MakeCall").size(), std::size_t(1));
+    clearCalls();
+}
+
+void TestDataManager::routing_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("feature39");
+    QTest::addColumn<bool>("softphone");
+    QTest::addColumn<int>("route"); // -1: no route; else the CallActionVia of Hold
+    QTest::addColumn<bool>("knownCall");
+    QTest::addColumn<bool>("toSoftphone");
+
+    QTest::newRow("answer, desk phone") << "answer" << false << false << -1 << true << false;
+    QTest::newRow("answer, softphone") << "answer" << false << true << -1 << true << true;
+    QTest::newRow("hold, no feature 39") << "hold" << false << true << 2 << true << false;
+    QTest::newRow("hold, desk phone") << "hold" << true << false << 2 << true << false;
+    QTest::newRow("hold, unknown call") << "hold" << true << true << -1 << false << true;
+    QTest::newRow("hold, PBX route") << "hold" << true << true << 1 << true << false;
+    QTest::newRow("hold, phone route") << "hold" << true << true << 2 << true << true;
+    QTest::newRow("hold, no route") << "hold" << true << true << -1 << true << true;
+    QTest::newRow("retrieve, PBX route") << "retrieve" << true << true << 1 << true << false;
+    QTest::newRow("retrieve, route 0") << "retrieve" << true << true << 0 << true << true;
+}
+
+void TestDataManager::routing()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, feature39);
+    QFETCH(bool, softphone);
+    QFETCH(int, route);
+    QFETCH(bool, knownCall);
+    QFETCH(bool, toSoftphone);
+
+    const std::string id = "r" + std::to_string(++m_nextCall);
+    const QString callId = QString::fromStdString(id);
+    if (knownCall) {
+        m_peer->pushEvent(deliveredEvent(id, "307", Extension, false));
+        QVERIFY(waitForState(callId, CallState::Ringing));
+        if (operation != QLatin1String("answer")) {
+            m_peer->pushEvent(establishedEvent(id, "307", Extension, false));
+            QVERIFY(waitForState(callId, CallState::Connected));
+        }
+        if (operation == QLatin1String("retrieve")) {
+            m_peer->pushEvent(heldEvent(id));
+            QVERIFY(waitForState(callId, CallState::OnHold));
+        }
+        CallInfo routed = *m_calls->getItem(callId);
+        routed.actionsVia.clear();
+        if (route >= 0)
+            routed.actionsVia.insert(CallAction::Hold, CallActionVia(route));
+        m_calls->changeItem(routed);
+    }
+    ApiInfoHandler::instance()->setFeature(ApiFeature(39), feature39);
+    m_phone->active = softphone;
+    m_peer->clearReceived();
+
+    CallBridge *bridge = CallBridge::instance();
+    std::string root;
+    if (operation == QLatin1String("answer")) {
+        bridge->answer(callId);
+        root = "AnswerCall";
+    } else if (operation == QLatin1String("hold")) {
+        bridge->hold(callId);
+        root = "HoldCall";
+    } else {
+        bridge->retrieve(callId);
+        root = "RetrieveCall";
+    }
+    if (toSoftphone) {
+        QCOMPARE(m_phone->requests, QStringList{QStringLiteral("%1(%2)").arg(operation, callId)});
+        QVERIFY(m_peer->receivedWithRoot(root).empty());
+    } else {
+        QCOMPARE(waitForRequests(root).size(), std::size_t(1));
+        QVERIFY(m_phone->requests.isEmpty());
+    }
+    m_phone->active = false;
+    clearCalls();
+}
+
+VESTO_TEST_MAIN(TestDataManager)
+#include "tst_datamanager.moc"

@@ -6,6 +6,7 @@
 #include "../session/sessionfixture.h"
 
 #include "data/calls/callbridge.h"
+#include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
@@ -36,6 +37,7 @@ private slots:
     void makeCallChecks();
     void routing_data();
     void routing();
+    void callDroppedOnCallTransfersIt();
 
 private:
     QString cell(const QString &callId, int column, int role = Qt::DisplayRole) const;
@@ -268,6 +270,45 @@ void TestDataManager::routing()
         QVERIFY(m_phone->requests.isEmpty());
     }
     m_phone->active = false;
+    clearCalls();
+}
+
+void TestDataManager::callDroppedOnCallTransfersIt()
+{
+    m_peer->pushEvent(deliveredEvent("d1", "310", Extension, false));
+    m_peer->pushEvent(establishedEvent("d1", "310", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("d1"), CallState::Connected));
+    m_peer->pushEvent(heldEvent("d1"));
+    QVERIFY(waitForState(QStringLiteral("d1"), CallState::OnHold));
+    m_peer->pushEvent(deliveredEvent("d2", "311", Extension, false));
+    m_peer->pushEvent(establishedEvent("d2", "311", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("d2"), CallState::Connected));
+    m_peer->clearReceived();
+
+    const QModelIndex held = m_calls->getIndex(QStringLiteral("d1"));
+    const QModelIndex active = m_calls->getIndex(QStringLiteral("d2"));
+    std::unique_ptr<QMimeData> dragged(m_calls->mimeData({held}));
+    QVERIFY(dragged);
+    // On itself, empty, or a call the model no longer holds: refused.
+    QVERIFY(!m_calls->canDropMimeData(dragged.get(), Qt::CopyAction, held.row(), 0, QModelIndex()));
+    QMimeData empty;
+    empty.setData(QStringLiteral("application/x-vesto-call"), QByteArray());
+    QVERIFY(!m_calls->dropMimeData(&empty, Qt::CopyAction, active.row(), 0, QModelIndex()));
+    CallInfo gone;
+    gone.id = QStringLiteral("gone");
+    gone.partyNumber = QStringLiteral("312");
+    std::unique_ptr<QMimeData> stale(new QMimeData);
+    CallMimeData staleCall;
+    staleCall.id = gone.id;
+    staleCall.number = gone.partyNumber;
+    stale->setData(QStringLiteral("application/x-vesto-call"), CallMimeData::encode(QList<CallMimeData>{staleCall}));
+    QVERIFY(!m_calls->dropMimeData(stale.get(), Qt::CopyAction, active.row(), 0, QModelIndex()));
+
+    QVERIFY(m_calls->dropMimeData(dragged.get(), Qt::CopyAction, active.row(), 0, QModelIndex()));
+    const auto transfers = waitForRequests("TransferCall");
+    QCOMPARE(transfers.size(), std::size_t(1));
+    const QString document = QString::fromStdString(transfers.front().document);
+    QVERIFY2(document.contains(QStringLiteral("d1")) && document.contains(QStringLiteral("d2")), qPrintable(document));
     clearCalls();
 }
 

@@ -8,6 +8,7 @@
 #include "data/calls/callbridge.h"
 #include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
+#include "data/calls/sessionmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 
@@ -47,7 +48,11 @@ private:
     std::unique_ptr<FakeSoftPhone> m_phone;
     std::unique_ptr<DataManager> m_hub;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
+    std::unique_ptr<QAbstractItemModelTester> m_sessionTester;
+    std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
+    std::unique_ptr<SessionProxyModel> m_proxy;
     CallModel *m_calls = nullptr;
+    SessionModel *m_sessions = nullptr;
     int m_nextCall = 0;
 };
 
@@ -62,6 +67,15 @@ void TestDataManager::initTestCase()
     m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
     QVERIFY(m_calls);
     m_tester.reset(new QAbstractItemModelTester(m_calls, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    m_sessions = qobject_cast<SessionModel *>(ModelGlobalAccess::model(ModelType::Session));
+    QVERIFY(m_sessions);
+    QCOMPARE(m_sessions->sourceModel(), m_calls);
+    m_proxy.reset(new SessionProxyModel);
+    m_proxy->setSourceModel(m_sessions);
+    m_sessionTester.reset(
+        new QAbstractItemModelTester(m_sessions, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    m_proxyTester.reset(
+        new QAbstractItemModelTester(m_proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     QVERIFY(loginAndLoad());
     QVERIFY(bindDesk());
 }
@@ -77,6 +91,9 @@ void TestDataManager::init()
 
 void TestDataManager::cleanupTestCase()
 {
+    m_proxyTester.reset();
+    m_sessionTester.reset();
+    m_proxy.reset();
     m_tester.reset();
     m_hub.reset();
     m_session.reset();
@@ -141,6 +158,14 @@ void TestDataManager::outgoingAndIncomingCallsFollowThePbx()
     QCOMPARE(cell("o1", CallModel::PartyNumberColumn), QStringLiteral("300"));
     QCOMPARE(cell("i1", CallModel::PartyNumberColumn), QStringLiteral("305"));
     QCOMPARE(cell("i1", CallModel::StateColumn, CallModel::TextRole), QStringLiteral("Ringing"));
+    QCOMPARE(m_sessions->rowCount(), 2);
+    QCOMPARE(m_proxy->rowCount(), 2);
+    QCOMPARE(m_sessions->index(1, SessionModel::NumberColumn).data().toString(), QStringLiteral("305"));
+    QCOMPARE(int(m_sessions->index(1, SessionModel::StateColumn).data(Qt::UserRole).value<CallState>()),
+             int(CallState::Ringing));
+    QCOMPARE(int(m_sessions->index(0, SessionModel::ActivityColumn).data().value<SessionActivityType>()),
+             int(SessionActivityType::Call));
+    QCOMPARE(m_sessions->mapToSourceModel(m_sessions->index(1, 0)), m_calls->getIndex(QStringLiteral("i1")));
 
     changed.clear();
     m_peer->pushEvent(establishedEvent("i1", "305", Extension, false));
@@ -154,6 +179,9 @@ void TestDataManager::outgoingAndIncomingCallsFollowThePbx()
                 && to.column() >= CallModel::StateColumn);
     }
     QVERIFY(stateReported);
+    // The incoming call is connected now and goes below the waiting one.
+    QCOMPARE(m_proxy->index(0, SessionModel::IdColumn).data().toString(), QStringLiteral("o1"));
+    QCOMPARE(m_proxy->index(1, SessionModel::IdColumn).data().toString(), QStringLiteral("i1"));
 
     m_peer->pushEvent(heldEvent("i1"));
     QVERIFY(waitForState(QStringLiteral("i1"), CallState::OnHold));
@@ -165,9 +193,12 @@ void TestDataManager::outgoingAndIncomingCallsFollowThePbx()
     m_peer->pushEvent(clearedEvent("o1", Extension));
     QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 1, 10000);
     QCOMPARE(removed.count(), 1);
+    QCOMPARE(m_sessions->rowCount(), 1);
+    QCOMPARE(m_proxy->rowCount(), 1);
     QCOMPARE(m_calls->getRow(QStringLiteral("i1")), 0);
     m_peer->pushEvent(clearedEvent("i1", Extension));
     QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
+    QCOMPARE(m_proxy->rowCount(), 0);
 }
 
 void TestDataManager::makeCallChecks()

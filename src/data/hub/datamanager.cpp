@@ -6,6 +6,7 @@
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/callrequesthandler.h"
+#include "data/calls/sessionmodel.h"
 #include "data/calls/softphone.h"
 #include "data/hub/abstractfeature.h"
 #include "data/hub/globalaccess.h"
@@ -95,10 +96,14 @@ void DataManager::createModels()
     // their subsystems; until then the call model offers no video and no
     // chat-group conference drags.
     m_callModel = new CallModel(nullptr, nullptr, nullptr, this);
+    // The agent chat model comes with the contact-centre chats.
+    auto *sessions = new SessionModel(this);
+    sessions->setSourceModel(ModelType::Call, m_callModel);
     const QList<ModelType> order = modelTableOrder();
     for (ModelType type : order)
         m_models.insert(type, nullptr);
     m_models.insert(ModelType::Call, m_callModel);
+    m_models.insert(ModelType::Session, sessions);
     for (ModelType type : order)
         ModelGlobalAccess::registerModel(type, m_models.value(type));
 }

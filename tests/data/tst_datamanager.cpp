@@ -8,6 +8,7 @@
 #include "data/calls/callbridge.h"
 #include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
+#include "data/calls/callnoanswermanager.h"
 #include "data/calls/sessionmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
@@ -19,6 +20,7 @@
 #include "support/testmain.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -39,6 +41,7 @@ private slots:
     void routing_data();
     void routing();
     void callDroppedOnCallTransfersIt();
+    void noAnswerCallIsAnsweredOnTheChosenDevice();
 
 private:
     QString cell(const QString &callId, int column, int role = Qt::DisplayRole) const;
@@ -340,6 +343,35 @@ void TestDataManager::callDroppedOnCallTransfersIt()
     QCOMPARE(transfers.size(), std::size_t(1));
     const QString document = QString::fromStdString(transfers.front().document);
     QVERIFY2(document.contains(QStringLiteral("d1")) && document.contains(QStringLiteral("d2")), qPrintable(document));
+    clearCalls();
+}
+
+void TestDataManager::noAnswerCallIsAnsweredOnTheChosenDevice()
+{
+    auto *noAnswer = FeaturesGlobalAccess::feature<CallNoAnswerManager>(FeatureType::CallNoAnswer);
+    QVERIFY(noAnswer);
+    m_peer->pushEvent(deliveredEvent("n1", "320", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("n1"), CallState::Ringing));
+
+    // Bad data, or a device request that cannot go out: nothing stays pending.
+    QAction single;
+    single.setData(QStringList{QStringLiteral("Device")});
+    noAnswer->registerCall(QStringLiteral("n1"), &single);
+    QAction noId;
+    noId.setData(QStringList{QStringLiteral("Device"), QString()});
+    noAnswer->registerCall(QStringLiteral("n1"), &noId);
+    QVERIFY(noAnswer->pendingCalls().isEmpty());
+    QVERIFY(m_peer->receivedWithRoot("AssignDevice").empty());
+
+    QAction desk;
+    desk.setData(QStringList{QStringLiteral("Device"), QString::fromStdString(Extension)});
+    noAnswer->registerCall(QStringLiteral("n1"), &desk);
+    noAnswer->registerCall(QStringLiteral("n1"), &desk);
+    QCOMPARE(noAnswer->pendingCalls(), QStringList{QStringLiteral("n1")});
+    QCOMPARE(waitForRequests("AssignDevice").size(), std::size_t(1));
+    m_peer->pushEvent(assignedEvent(Extension));
+    QCOMPARE(waitForRequests("AnswerCall").size(), std::size_t(1));
+    QVERIFY(noAnswer->pendingCalls().isEmpty());
     clearCalls();
 }
 

@@ -5,6 +5,8 @@
 #include "app/base/settings/settingsbridge.h"
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
+#include "data/calls/callnoanswermanager.h"
+#include "data/calls/devicebridge.h"
 #include "data/calls/callrequesthandler.h"
 #include "data/calls/sessionmodel.h"
 #include "data/calls/softphone.h"
@@ -64,6 +66,7 @@ DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, QObject *pa
     registerPartyTypes();
     registerCallTypes();
     createData();
+    connectDevice();
     connectCallModel();
     connectCallBridge();
 }
@@ -83,6 +86,7 @@ void DataManager::createBridges()
     // null and are not registered.
     for (BridgeType type : AllBridgeTypes)
         m_bridges.insert(type, nullptr);
+    m_bridges.insert(BridgeType::Device, DeviceBridge::instance());
     m_bridges.insert(BridgeType::Error, ErrorBridge::instance());
     m_bridges.insert(BridgeType::Settings, SettingsBridge::instance());
     m_bridges.insert(BridgeType::Call, CallBridge::instance());
@@ -108,11 +112,24 @@ void DataManager::createModels()
         ModelGlobalAccess::registerModel(type, m_models.value(type));
 }
 
+void DataManager::connectDevice()
+{
+    // The rest of the device and error wiring comes with the device layer.
+    if (!m_session)
+        return;
+    DeviceBridge *bridge = DeviceBridge::instance();
+    CstaSession *session = m_session;
+    connect(bridge, &DeviceBridge::assignDeviceRequested, session, &CstaSession::assignDevice);
+    connect(session, &CstaSession::deviceStateChanged, bridge,
+            [bridge, session](DeviceState state) { bridge->setDeviceState(state, session->device()); });
+}
+
 void DataManager::createFeatures()
 {
     for (int value = int(FeatureType::MutedChatGroup);
          value <= int(FeatureType::TranscriptionResubscriber); ++value)
         m_features.insert(FeatureType(value), nullptr);
+    m_features.insert(FeatureType::CallNoAnswer, new CallNoAnswerManager(this));
     for (auto it = m_features.constBegin(); it != m_features.constEnd(); ++it)
         FeaturesGlobalAccess::registerFeature(it.key(), it.value());
 }

@@ -43,6 +43,7 @@ private:
     void createBridges();
     void createModels();
     void createFeatures();
+    void connectDevice();
     void connectCallModel();
     void connectCallBridge();
 

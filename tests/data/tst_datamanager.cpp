@@ -79,7 +79,12 @@ void TestDataManager::initTestCase()
         new QAbstractItemModelTester(m_sessions, QAbstractItemModelTester::FailureReportingMode::QtTest));
     m_proxyTester.reset(
         new QAbstractItemModelTester(m_proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-    QVERIFY(loginAndLoad());
+    // A login name of its own: the session tests log in as alice at the same
+    // host, and one user's session is locked against a second process.
+    LoginDetails login = details();
+    login.loginName = QStringLiteral("hub-tests");
+    QVERIFY(m_session->loginManager()->login(login));
+    QVERIFY(waitFor("dataLoadFinished"));
     QVERIFY(bindDesk());
 }
 

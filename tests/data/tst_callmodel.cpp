@@ -5,6 +5,7 @@
 #include "data/calls/callmodelitemdata.h"
 
 #include "app/base/api/apiinfohandler.h"
+#include "core/durationtools.h"
 
 #include "support/testmain.h"
 
@@ -276,6 +277,14 @@ void TestCallModel::itemData()
     QCOMPARE(item.partyFullName(), QStringLiteral("Ann %2 (201) [Sales]"));
     QVERIFY(item.isActionAvailable(CallAction::Park)); // the PBX reports no actions
     QCOMPARE(CallModelItemData(m_model->index(1, 0)).time(), qint64(0)); // still ringing
+    QVERIFY(CallModelItemData(m_model->index(1, 0)).timeString().isEmpty());
+    held.connectionTime = QDateTime::currentSecsSinceEpoch() - 75;
+    m_model->changeItem(held);
+    // A second may pass between the change and the reading.
+    const QString shown = item.timeString();
+    QVERIFY2(shown == dynamicDurationToString(Duration(75000), DurationUnit::Minute)
+                 || shown == dynamicDurationToString(Duration(76000), DurationUnit::Minute),
+             qPrintable(shown));
     QVERIFY(CallModelItemData(m_model->index(1, 0)).conferenceGroupId().isEmpty());
     QCOMPARE(partyFullName(QStringLiteral("Ann"), QStringLiteral("201"), QString(), PartyType::Agent),
              QStringLiteral("Ann"));

@@ -1,7 +1,10 @@
 #include "data/calls/callmodelitemdata.h"
 
 #include "app/base/api/apiinfohandler.h"
+#include "core/durationtools.h"
 #include "data/calls/callmodel.h"
+
+#include <QDateTime>
 
 QString CallModelItemData::id() const
 {
@@ -42,6 +45,15 @@ qint64 CallModelItemData::time() const
     if (now == CallState::Started || now == CallState::Waiting || now == CallState::Ringing)
         return 0;
     return data(CallModel::TimeColumn).toLongLong();
+}
+
+QString CallModelItemData::timeString() const
+{
+    const qint64 start = time();
+    if (start < 1)
+        return QString();
+    const qint64 seconds = QDateTime::currentSecsSinceEpoch() - start;
+    return dynamicDurationToString(Duration(seconds * 1000), DurationUnit::Minute);
 }
 
 QString CallModelItemData::partyFullName() const

@@ -21,6 +21,8 @@ public:
     CommonVideoProvider *videoProvider(int column) const;
     // The connection time; 0 for an invalid row or a call not yet connected.
     qint64 time() const;
+    // The running time as a clock text; empty while time() is 0.
+    QString timeString() const;
     QString partyFullName() const;
     QString partyNameOrNumber() const;
     QString partyNumber() const;

@@ -1,5 +1,6 @@
 #include "data/calls/sessionmodel.h"
 
+#include "core/durationtools.h"
 #include "data/calls/callmodel.h"
 #include "models/flat/columnproxymodels.h"
 #include "models/flat/compoundflatproxymodel.h"
@@ -167,8 +168,7 @@ QString SessionModelItemData::timeString() const
     if (start < 1)
         return QString();
     const qint64 seconds = QDateTime::currentSecsSinceEpoch() - start;
-    const QTime clock = QTime(0, 0).addSecs(int(qBound<qint64>(0, seconds, 86399)));
-    return seconds >= 3600 ? clock.toString(QStringLiteral("h:mm:ss")) : clock.toString(QStringLiteral("mm:ss"));
+    return dynamicDurationToString(Duration(seconds * 1000), DurationUnit::Second);
 }
 
 QString SessionModelItemData::partyFullName() const

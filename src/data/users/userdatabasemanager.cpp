@@ -237,7 +237,8 @@ QList<CoreUser> UserDatabaseManager::users() const
     QList<CoreUser> users;
     if (!checkReady("users"))
         return users;
-    const auto result = database()->getResult({ContentQuery(table()).select(allColumns()), {}});
+    // By position, so that a table that lacks trailing columns still reads.
+    const auto result = database()->getResult({ContentQuery(table()).select(), {}});
     if (!result)
         return users;
     users.reserve(result->rows.size());

@@ -304,15 +304,23 @@ void UserDatabaseManager::replaceUsersOfSource(UserSourceType sourceType, const 
 {
     if (!checkReady("replaceUsersOfSource"))
         return;
-    static const QString replaceText = ContentQuery(table()).insert(placeholders(allColumns()), OnConflict::Replace);
-    QList<Query> queries;
-    queries.reserve(users.size() + 1);
-    queries.append({ContentQuery(table()).remove(
-                        Condition(BasicComparisonOperator::Equal, {column(UserColumn::SourceType), QVariant()})),
-                    {StringConverter<UserSourceType>::toString(sourceType)}});
-    for (const CoreUser &user : users)
-        queries.append({replaceText, rowValues(user)});
-    postAll(this, database(), queries, true);
+    const QString sourceText = StringConverter<UserSourceType>::toString(sourceType);
+    DatabaseAsync::transact(this, database(), [users, sourceText](Database *db) {
+        // Database worker thread. Rows of other sources whose ids the list
+        // brings are updated in place; the rest is inserted (plain inserts:
+        // a conflict clause would cost three times as much).
+        const Condition sourceIs(BasicComparisonOperator::Equal, {column(UserColumn::SourceType), QVariant()});
+        db->execute({ContentQuery(table()).remove(sourceIs), {sourceText}});
+        QSet<QString> others;
+        const auto existing = db->getResult({ContentQuery(table()).select({column(UserColumn::Id)}), {}});
+        if (existing) {
+            for (const auto &row : existing->rows)
+                others.insert(row.value(0).toString());
+        }
+        for (const CoreUser &user : users)
+            db->execute(others.contains(user.id) ? updateQuery(user) : insertQuery(user));
+        return true;
+    });
 }
 
 void UserDatabaseManager::addUser(const CoreUser &user)

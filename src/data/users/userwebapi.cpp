@@ -5,6 +5,7 @@
 #include "connection/web/webrequestquery.h"
 
 #include <QMutex>
+#include <QUrlQuery>
 #include <QMutexLocker>
 
 namespace {
@@ -46,6 +47,14 @@ WebRequest commandRequest(const QString &command, const QByteArray &jsonBody)
     if (jsonBody.isNull()) {
         builder.setMethod(WebRequestMethod::Get);
     } else {
+        // A JSON post carries its command in the address itself.
+        QUrl url = baseUrl();
+        if (!url.isEmpty()) {
+            QUrlQuery query(url);
+            query.addQueryItem(QStringLiteral("command"), command);
+            url.setQuery(query);
+        }
+        builder.setUrl(url).setQuery(WebRequestQuery());
         WebRequestContent content;
         content.type = WebRequestContentType::Json;
         content.bytes = jsonBody;

@@ -3,6 +3,7 @@
 // records in a QStandardItemModel with a QHash id -> row plus raw
 // libsqlcipher inserts in one transaction with the same key. Prints the
 // ratio of the two times measured in the same run (target: 0.5 or more).
+// VESTO_BENCH_SPLIT=1 prints where the manager's time goes.
 
 #include "csta/messages/addressbook.h"
 #include "data/users/usercstaconversion.h"

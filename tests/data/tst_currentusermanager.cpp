@@ -1,10 +1,10 @@
 // The logged-in user: the login fills the handler, his own row in the user
 // model the rest; his changes go to the test PBX and come back as row changes.
 
+#include "fakeloginmanager.h"
 #include "userpbxfixture.h"
 
 #include "app/base/error/errorbridge.h"
-#include "connection/login/kivabstractloginmanager.h"
 #include "data/presence/currentuserimageuploader.h"
 #include "data/presence/currentusermanager.h"
 #include "data/users/usermodel.h"
@@ -18,23 +18,6 @@
 using VestoTest::TestPbxPeer;
 
 namespace {
-
-class FakeLoginManager : public KivAbstractLoginManager
-{
-public:
-    const LoginDetails &loginDetails() const override { return details; }
-    std::optional<LoginResult> loginResult() const override { return result; }
-    bool isLoggedIn() const override { return result && result->isLoggedIn(); }
-    bool login(const LoginDetails &) override { return false; }
-    void logout(std::optional<LogoutReason>) override {}
-    void abort(std::optional<LogoutReason>) override {}
-    CSTACallbacksConnector *callbacksConnector() const override { return nullptr; }
-    KivConnectionListener *connectionListener() const override { return nullptr; }
-    KivConnectionLostListener *connectionLostListener() const override { return nullptr; }
-
-    LoginDetails details;
-    std::optional<LoginResult> result;
-};
 
 // Every log line of the test, to prove the password never reaches one.
 QStringList *logLines = nullptr;

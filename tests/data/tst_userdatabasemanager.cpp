@@ -269,6 +269,14 @@ void tst_UserDatabaseManager::takeOver()
         QCOMPARE(first.did, QString("did"));
         QCOMPARE(first.email, QString("e@x"));
         QCOMPARE(read.at(1).sourceType, UserSourceType::Imported);
+        // The database layer raises the version after the first open: the
+        // older file is taken over once, a removed user stays removed.
+        db->setVersion(28);
+        store.removeUser("local");
+        InvokeAsync<DatabaseCoreAsyncTag>::invokeObject().stop();
+        db->close();
+        QVERIFY(db->open());
+        QCOMPARE(store.users().size(), 2);
     } else {
         QCOMPARE(ids, expected);
         QCOMPARE(read.first().firstName, QString("kept"));

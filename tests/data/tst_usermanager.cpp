@@ -1,9 +1,11 @@
 // The directory end to end: the encrypted user table, the test PBX's
 // address book in chunks and its user events.
 
+#include "fakeloginmanager.h"
 #include "userpbxfixture.h"
 
 #include "data/presence/currentuserhandler.h"
+#include "data/presence/currentusermanager.h"
 #include "data/users/useraccumulativeloader.h"
 #include "data/users/userdatabasemanager.h"
 #include "data/users/usermanager.h"
@@ -76,6 +78,7 @@ private slots:
     void loadBeforeTheStoreKeepsLocalUsers();
     void answerOfAnInvalidatedLoadIsDropped();
     void requestsAreRefusedOrRouted();
+    void ownPresenceTravelsThroughThePbx();
 
 private:
     void makeManager();
@@ -332,6 +335,36 @@ void tst_UserManager::requestsAreRefusedOrRouted()
     QCOMPARE(m_manager->readyType(), UserManager::NotReady);
     QCOMPARE(m_manager->model()->rowCount(), 0);
     QVERIFY(!m_manager->model()->isReady());
+}
+
+// The user's own presence: sent in its wire form, shown only when the PBX
+// reports it for sender "0".
+void tst_UserManager::ownPresenceTravelsThroughThePbx()
+{
+    makeManager();
+    QVERIFY(m_db->open());
+    connectLink();
+    m_book->serve(UserPbx::book(3));
+    m_manager->restore();
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->readyType(), UserManager::KivReady, 10000);
+
+    FakeLoginManager login;
+    login.loggedInAs("u1", "201");
+    CurrentUserManager current(m_wrapper.get(), &login, m_manager->model());
+    current.restore();
+    QCOMPARE(CurrentUserInfo::presence(), Presence::Available);
+    QSignalSpy presence(CurrentUserHandler::self(), &CurrentUserHandler::presenceChanged);
+    m_peer->clearReceived();
+    current.setUserPresence(Presence::NotAvailable, false);
+    QVERIFY(m_peer->waitForReceived(1, 5000));
+    QVERIFY(m_peer->received().front().document.find("NotAvaliable") != std::string::npos);
+    QCOMPARE(presence.count(), 0);
+
+    m_peer->pushEvent(UserPbx::presenceEvent("0", "NotAvaliable", "away"));
+    QTRY_COMPARE(CurrentUserInfo::presence(), Presence::NotAvailable);
+    QCOMPARE(presence.count(), 1);
+    QCOMPARE(CurrentUserInfo::presenceNote(), QString("away"));
+    QCOMPARE(m_manager->model()->getItem("u1")->presence, Presence::NotAvailable);
 }
 
 VESTO_TEST_MAIN(tst_UserManager)

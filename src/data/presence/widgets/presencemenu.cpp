@@ -2,6 +2,7 @@
 
 #include "ui/core/handlers/objectnametools.h"
 #include "ui/core/images/icontools.h"
+#include "ui/core/style/applicationcolors.h"
 
 #include <QHBoxLayout>
 #include <QWidgetAction>
@@ -54,6 +55,8 @@ PresenceButton::PresenceButton(QWidget *parent)
     m_indicator->setStyleSheet(QStringLiteral("border: 1px solid white; border-radius: 7px;"));
     setDirection(Direction::TopToBottom);
     setIconSize(QSize(20, 20));
+    setTextBrush(ControlState(), ApplicationColors::Describe);
+    setTextBrush(ControlStateFlag::Checked, ApplicationColors::Green);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setCheckable(true);
     setPresence(Presence::LoggedOut);

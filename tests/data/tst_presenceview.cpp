@@ -87,6 +87,13 @@ void tst_PresenceView::viewTexts()
     QCOMPARE(presenceMark->toolTip(), QString("Busy"));
     handler->setPresence(Presence::AppearOffline);
     QCOMPARE(view.property("presence").toString(), QString("Appear offline"));
+
+    // Drawn, not blank: the marks' pictures are in the grab.
+    view.resize(view.sizeHint());
+    const QImage picture = view.grab().toImage();
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() >= 40 && picture.height() >= 30);
+    QVERIFY(!presenceMark->icon().isNull());
 }
 
 void tst_PresenceView::choosingAPresenceAsksAndWaits()

@@ -277,10 +277,8 @@ void tst_UserManager::answerOfAnInvalidatedLoadIsDropped()
     connect(m_manager->listener(), &UserCSTAListener::userRemoved, this, [&posted] { posted.release(); },
             Qt::DirectConnection);
     TestPbxPeer *peer = m_peer.get();
-    m_book->serve(UserPbx::book(2), [peer](int) { peer->sendFrame(TestPbxPeer::EventInvokeId, ""); });
+    m_book->serve(UserPbx::book(2), {}, [peer](int) { peer->pushEvent(UserPbx::deleteEvent("nobody")); });
     m_manager->restore();
-    QVERIFY(m_peer->waitForReceived(1, 5000));
-    m_peer->pushEvent(UserPbx::deleteEvent("nobody"));
     QVERIFY(posted.tryAcquire(1, 5000));
 
     // The link is lost and comes back before the GUI thread saw the answer.

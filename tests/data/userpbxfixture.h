@@ -58,29 +58,33 @@ inline int attribute(const std::string &document, const char *name)
 }
 
 // Answers every address-book page request with the asked chunk of the book.
-// `beforePage` runs (on the peer's thread) before a page goes out, with the
-// page's first index.
+// `beforePage` and `afterPage` run (on the peer's thread) before and after a
+// page goes out, with the page's first index.
 class AddressBook
 {
 public:
     explicit AddressBook(VestoTest::TestPbxPeer *peer) : m_peer(peer) {}
 
-    void serve(const std::vector<Entry> &entries, std::function<void(int)> beforePage = {})
+    void serve(const std::vector<Entry> &entries, std::function<void(int)> beforePage = {},
+               std::function<void(int)> afterPage = {})
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_entries = entries;
             m_beforePage = std::move(beforePage);
+            m_afterPage = std::move(afterPage);
         }
         m_peer->answerWith("iq", [this](const VestoTest::TestPbxPeer::Frame &request) {
             const int index = attribute(request.document, "index");
             const int chunk = attribute(request.document, "chunkSize");
             std::vector<Entry> entries;
             std::function<void(int)> before;
+            std::function<void(int)> after;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 entries = m_entries;
                 before = m_beforePage;
+                after = m_afterPage;
             }
             if (before)
                 before(index);
@@ -92,6 +96,8 @@ public:
                 body += entryXml(entries[std::size_t(i)]);
             page += std::to_string(count) + "\">" + body + "</ablist>";
             m_peer->pushEvent(page);
+            if (after)
+                after(index);
             return std::string();
         });
     }
@@ -101,6 +107,7 @@ private:
     std::mutex m_mutex;
     std::vector<Entry> m_entries;
     std::function<void(int)> m_beforePage;
+    std::function<void(int)> m_afterPage;
 };
 
 inline std::vector<Entry> book(int count, const std::string &prefix = "u")

@@ -223,7 +223,7 @@ void tst_CurrentUserManager::avatarUploadCancelEndsOnce()
     connectLink();
     // The first chunk's answer comes late: the cancel is made before it, and
     // the link reports the cancel when it arrives.
-    m_peer->answer("UserImageFileUpload", "<UserImageFileUploadResponse/>", 300);
+    m_peer->answer("UserImageFileUpload", "<UserImageFileUploadResponse/>", 1500);
     QTemporaryDir dir;
     QFile picture(dir.filePath("me.jpg"));
     QVERIFY(picture.open(QIODevice::WriteOnly));

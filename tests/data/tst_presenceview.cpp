@@ -10,6 +10,7 @@
 #include "support/testmain.h"
 
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -65,6 +66,7 @@ void tst_PresenceView::viewTexts_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("no note") << "" << "Busy";
     QTest::newRow("with a note") << "back at 3" << "Busy: back at 3";
+    QTest::newRow("markup in a note stays text") << "<b>out</b>" << "Busy: <b>out</b>";
 }
 
 void tst_PresenceView::viewTexts()
@@ -78,12 +80,12 @@ void tst_PresenceView::viewTexts()
     auto *presenceText = view.findChild<ToolButton *>("PresenceButton");
     QVERIFY(presenceText);
     QCOMPARE(presenceText->text(), text);
-    QCOMPARE(presenceText->toolTip(), text);
+    QCOMPARE(QTextDocumentFragment::fromHtml(presenceText->toolTip()).toPlainText(), text);
     auto *noteMark = qobject_cast<QToolButton *>(view.indicator(Qt::AlignLeft | Qt::AlignBottom));
     auto *presenceMark = qobject_cast<QToolButton *>(view.indicator(Qt::AlignRight | Qt::AlignBottom));
     QVERIFY(noteMark && presenceMark);
     QCOMPARE(noteMark->isVisibleTo(&view), !note.isEmpty());
-    QCOMPARE(noteMark->toolTip(), note);
+    QCOMPARE(QTextDocumentFragment::fromHtml(noteMark->toolTip()).toPlainText(), note);
     QCOMPARE(presenceMark->toolTip(), QString("Busy"));
     handler->setPresence(Presence::AppearOffline);
     QCOMPARE(view.property("presence").toString(), QString("Appear offline"));

@@ -16,12 +16,19 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QPainterPath>
 #include <QToolButton>
 #include <QWidgetAction>
 
 namespace {
 enum Columns { IdColumn = 0, NameColumn = 7, AvatarColumn = 15 };
+
+// Tool tips render rich text; the note comes from the PBX and stays plain.
+QString plainToolTip(const QString &text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
 
 QToolButton *roundButton(QWidget *parent, const QString &name)
 {
@@ -154,7 +161,7 @@ void PresenceView::setPresence(const Presence &presence)
 void PresenceView::setPresenceNote(const QString &note)
 {
     m_noteMark->setVisible(!note.isEmpty());
-    m_noteMark->setToolTip(note);
+    m_noteMark->setToolTip(plainToolTip(note));
     m_noteField->setText(note);
     setPresenceText(presenceToUIString(CurrentUserInfo::presence()));
 }
@@ -164,7 +171,7 @@ void PresenceView::setPresenceText(const QString &text)
     const QString note = CurrentUserInfo::presenceNote();
     const QString label = note.isEmpty() ? text : QStringLiteral("%1: %2").arg(text, note);
     m_presenceText->setText(label);
-    m_presenceText->setToolTip(label);
+    m_presenceText->setToolTip(plainToolTip(label));
     m_presenceMark->setToolTip(text);
 }
 

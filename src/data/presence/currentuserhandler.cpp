@@ -30,13 +30,23 @@ CurrentUser CurrentUserHandler::user() const
 template<typename C, typename T, typename Signal>
 void CurrentUserHandler::setField(T C::*field, const T &value, Signal signal)
 {
+    CurrentUser copy;
     {
         QWriteLocker locker(&m_lock);
         if (m_user.*field == value)
             return;
         m_user.*field = value;
+        copy = m_user;
     }
+    publish(copy);
     emit(this->*signal)(value);
+}
+
+// The session reads the id, names and extension through its own store (the
+// PBX worker thread among others): keep it equal to the handler's user.
+void CurrentUserHandler::publish(const CurrentUser &user)
+{
+    CurrentUserInfo::set(user.id, user.name, user.loginName, user.extension);
 }
 
 void CurrentUserHandler::setID(const QString &id)
@@ -96,6 +106,7 @@ void CurrentUserHandler::setUser(const CurrentUser &user)
         old = m_user;
         m_user = user;
     }
+    publish(user);
     // Signals after the lock: slots may read any field.
     if (old.id != user.id)
         emit idChanged(user.id);
@@ -125,12 +136,8 @@ void CurrentUserHandler::invalidate()
 }
 
 namespace CurrentUserInfo {
-QString id() { return CurrentUserHandler::self()->user().id; }
 QString login() { return CurrentUserHandler::self()->user().login; }
-QString loginName() { return CurrentUserHandler::self()->user().loginName; }
 QString password() { return CurrentUserHandler::self()->user().password; }
-QString name() { return CurrentUserHandler::self()->user().name; }
-QString extension() { return CurrentUserHandler::self()->user().extension; }
 KivID kivID() { return CurrentUserHandler::self()->user().kivID; }
 Presence presence() { return CurrentUserHandler::self()->user().presence; }
 QString presenceNote() { return CurrentUserHandler::self()->user().presenceNote; }

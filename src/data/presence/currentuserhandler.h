@@ -2,6 +2,7 @@
 
 #include "data/presence/presence.h"
 #include "data/users/usertypes.h"
+#include "session/currentuserinfo.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -78,19 +79,18 @@ signals:
 private:
     template<typename C, typename T, typename Signal>
     void setField(T C::*field, const T &value, Signal signal);
+    static void publish(const CurrentUser &user);
 
     mutable QReadWriteLock m_lock;
     CurrentUser m_user; // guarded by m_lock
 };
 
 // The fields of the logged-in user; empty before login. Any thread.
+// id(), name(), loginName() and extension() are the session's store
+// (session/currentuserinfo.h), which the handler keeps equal to its user.
 namespace CurrentUserInfo {
-QString id();
 QString login();
-QString loginName();
 QString password();
-QString name();
-QString extension();
 KivID kivID();
 Presence presence();
 QString presenceNote();

@@ -3,6 +3,7 @@
 #include "core/objectavailabilityv2.h"
 #include "core/readyqobject.h"
 #include "data/users/usertypes.h"
+#include "session/devicetypes.h"
 
 #include <QFlags>
 #include <QMetaType>
@@ -35,8 +36,6 @@ enum class UserProfileFeature : quint32 {
 Q_DECLARE_FLAGS(UserProfileFeatures, UserProfileFeature)
 Q_DECLARE_OPERATORS_FOR_FLAGS(UserProfileFeatures)
 
-// How several incoming calls are handled on the user's device.
-enum class DeviceCallControlMode : qint32 { SingleLine = 0, MultiLine = 1 };
 
 enum class CallRecordingProfileFlag : quint32 {
     ManageEmergency = 1,

@@ -35,6 +35,7 @@
 class AbstractItemManager;
 class ApiInfoManager;
 class CstaLogProxy;
+class CstaGroupManager;
 class CstaManagerObject;
 class CstaWrapper;
 class DatabaseAccessManager;
@@ -159,6 +160,7 @@ public:
     CstaWrapper *csta() const;
     KivRegularLoginManager *loginManager() const { return m_loginManager; }
     ApiInfoManager *apiInfoManager() const { return m_apiInfoManager; }
+    CstaGroupManager *chatGroupManager() const { return m_chatGroupManager; }
     KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
     DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
     SQLite::Database *database() const;
@@ -333,7 +335,7 @@ signals:
 
 private:
     class ActivateCallResult;
-    friend class TestCstaSessionAccess;
+    friend class CstaGroupManager; // its handlers lock the session mutex and report errors here
 
     // Construction and wiring.
     void itemManagerReadyChanged(ItemManager which, ReadyType type);
@@ -518,6 +520,7 @@ private:
     KivMonitorHandler *m_monitorHandler = nullptr; // child
     KivRegularLoginManager *m_loginManager = nullptr; // child
     ApiInfoManager *m_apiInfoManager = nullptr; // child
+    CstaGroupManager *m_chatGroupManager = nullptr; // child
 
     // Guarded by m_mutex: everything below that a worker-thread handler
     // reads or changes.

@@ -3,6 +3,7 @@
 #include "session/cstasession.h"
 
 #include "connection/kiv/abstractitemmanager.h"
+#include "session/cstagroupmanager.h"
 #include "session/cstamanagerobject.h"
 #include "connection/monitor/kivmonitorhandler.h"
 
@@ -77,6 +78,10 @@ void CstaSession::monitorReady()
             continue;
         m_managerObjects[index]->loadKiv();
     }
+    // The chat groups wait for the PBX's user directory; without a directory
+    // manager there is nothing to wait for.
+    if (m_chatGroupManager && !itemManager(ItemManager::User))
+        m_chatGroupManager->loadKiv();
     // With settings delivered in the user profile the rules follow the
     // profile's load; without a profile service there is nothing to wait for.
     if (!ApiFeatureTest::isEnabled(ApiFeature::UserProfileSupport) || !m_userProfile)

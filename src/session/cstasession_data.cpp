@@ -107,10 +107,12 @@ void CstaSession::loadLocalData()
     if (!m_messagesNotified)
         notifyMessages(true);
     locker.unlock();
-    // The session-driven managers live on the GUI thread.
+    // The session-driven managers live on the GUI thread: their readiness is
+    // read there too.
     for (CstaManagerObject *manager : m_managerObjects)
-        if (manager && !manager->ready())
-            QMetaObject::invokeMethod(manager, [manager] { manager->loadLocal(); }, Qt::QueuedConnection);
+        if (manager)
+            QMetaObject::invokeMethod(
+                manager, [manager] { if (!manager->ready()) manager->loadLocal(); }, Qt::QueuedConnection);
 }
 
 void CstaSession::checkDataReceived()

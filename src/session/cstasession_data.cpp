@@ -153,7 +153,11 @@ void CstaSession::checkDataReceived()
     m_dataReceived = true;
     m_dataCleared = false;
     qDebug("checkDataReceived() ready");
-    emit dataLoadFinished();
+    // The lists' own announcements may still wait in the queue (the worker
+    // thread sets a list's flag, then its signal travels queued): the end of
+    // the load is announced after them.
+    QMetaObject::invokeMethod(
+        this, [this] { if (m_dataReceived) emit dataLoadFinished(); }, Qt::QueuedConnection);
 }
 
 void CstaSession::markDataReceived()

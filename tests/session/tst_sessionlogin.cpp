@@ -128,6 +128,7 @@ void TestSessionLogin::loginLoadsTheDataInOrder()
 
     // A second readiness check after the load emits nothing more.
     m_session->markDataReceived();
+    QCoreApplication::processEvents();
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
 }
 
@@ -173,6 +174,7 @@ void TestSessionLogin::pluggedManagerHoldsTheLoad()
     } else {
         locations->setReadyType(ReadyType::Loaded);
     }
+    QVERIFY(waitFor("dataLoadFinished"));
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
     m_session->loginManager()->logout();
     QVERIFY(waitFor("loggedOut(Normal)"));

@@ -147,6 +147,18 @@ QString CstaSession::assignByCallNumber() const
     return m_assignByCallNumber;
 }
 
+int CstaSession::maxFileSize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_maxFileSize;
+}
+
+StrongShortUrl CstaSession::screenShareServer() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_screenShareServer;
+}
+
 CallInfoList CstaSession::calls() const
 {
     QMutexLocker locker(&m_mutex);

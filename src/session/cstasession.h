@@ -117,10 +117,11 @@ public:
 // worker thread unless said otherwise, change the session's lists only
 // under the session mutex and report through queued signals.
 //
-// The data managers of the later subsystems (users, services, locations,
-// mailboxes, chat groups, conferences...) plug in through installItemManager
-// and installManagerObject; a slot left empty is skipped by the readiness
-// check and by every load and clear.
+// The session owns the PBX-systems manager and the chat-group manager; the
+// data managers of the later subsystems (users, services, locations,
+// mailboxes, conferences, speed dial, drafts...) plug in through
+// installItemManager and installManagerObject; a slot left empty is skipped
+// by the readiness check and by every load and clear.
 class CstaSession : public QObject, public CSTACallbacksConnector
 {
     Q_OBJECT
@@ -172,9 +173,9 @@ public:
     bool isSoftphoneDeviceAssigned() const;
     QString assignByCallNumber() const;
     bool isDataReceived() const { return m_dataReceived; }
-    int maxFileSize() const { return m_maxFileSize; }
-    StrongShortUrl screenShareServer() const { return m_screenShareServer; }
     // Copies taken under the session mutex; any thread.
+    int maxFileSize() const;
+    StrongShortUrl screenShareServer() const;
     CallInfoList calls() const;
     AgentRoles agentRoles() const;
     AgentRoleMembers agentRoleMembers() const;

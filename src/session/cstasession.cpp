@@ -1,6 +1,7 @@
 #include "session/cstasession.h"
 
 #include "connection/kiv/abstractitemmanager.h"
+#include "session/cstagroupmanager.h"
 #include "session/cstalogproxy.h"
 #include "session/cstamanagerobject.h"
 #include "connection/monitor/kivmonitorhandler.h"
@@ -94,6 +95,12 @@ CstaSession::CstaSession(QObject *parent)
     m_callbacksConnector->installConnector(m_loginManager->callbacksConnector());
     m_callbacksConnector->installConnector(m_apiInfoManager);
     installItemManager(ItemManager::Kiv, new KivManager(m_csta.get(), this));
+    m_chatGroupManager = new CstaGroupManager(this);
+    installManagerObject(ManagerObject::ChatGroup, m_chatGroupManager);
+    connect(m_chatGroupManager, &CstaGroupManager::synchronized, this, [this](bool synchronized) {
+        if (synchronized)
+            reResolveCalls(false);
+    });
     m_callbacksConnector->installConnector(this);
     m_callbacksConnector->setConnectionListener(m_loginManager->connectionListener());
 }
@@ -138,6 +145,18 @@ QString CstaSession::assignByCallNumber() const
 {
     QMutexLocker locker(&m_mutex);
     return m_assignByCallNumber;
+}
+
+int CstaSession::maxFileSize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_maxFileSize;
+}
+
+StrongShortUrl CstaSession::screenShareServer() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_screenShareServer;
 }
 
 CallInfoList CstaSession::calls() const

@@ -35,6 +35,7 @@
 class AbstractItemManager;
 class ApiInfoManager;
 class CstaLogProxy;
+class CstaGroupManager;
 class CstaManagerObject;
 class CstaWrapper;
 class DatabaseAccessManager;
@@ -116,10 +117,11 @@ public:
 // worker thread unless said otherwise, change the session's lists only
 // under the session mutex and report through queued signals.
 //
-// The data managers of the later subsystems (users, services, locations,
-// mailboxes, chat groups, conferences...) plug in through installItemManager
-// and installManagerObject; a slot left empty is skipped by the readiness
-// check and by every load and clear.
+// The session owns the PBX-systems manager and the chat-group manager; the
+// data managers of the later subsystems (users, services, locations,
+// mailboxes, conferences, speed dial, drafts...) plug in through
+// installItemManager and installManagerObject; a slot left empty is skipped
+// by the readiness check and by every load and clear.
 class CstaSession : public QObject, public CSTACallbacksConnector
 {
     Q_OBJECT
@@ -159,6 +161,7 @@ public:
     CstaWrapper *csta() const;
     KivRegularLoginManager *loginManager() const { return m_loginManager; }
     ApiInfoManager *apiInfoManager() const { return m_apiInfoManager; }
+    CstaGroupManager *chatGroupManager() const { return m_chatGroupManager; }
     KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
     DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
     SQLite::Database *database() const;
@@ -170,9 +173,9 @@ public:
     bool isSoftphoneDeviceAssigned() const;
     QString assignByCallNumber() const;
     bool isDataReceived() const { return m_dataReceived; }
-    int maxFileSize() const { return m_maxFileSize; }
-    StrongShortUrl screenShareServer() const { return m_screenShareServer; }
     // Copies taken under the session mutex; any thread.
+    int maxFileSize() const;
+    StrongShortUrl screenShareServer() const;
     CallInfoList calls() const;
     AgentRoles agentRoles() const;
     AgentRoleMembers agentRoleMembers() const;
@@ -333,7 +336,7 @@ signals:
 
 private:
     class ActivateCallResult;
-    friend class TestCstaSessionAccess;
+    friend class CstaGroupManager; // its handlers lock the session mutex and report errors here
 
     // Construction and wiring.
     void itemManagerReadyChanged(ItemManager which, ReadyType type);
@@ -518,6 +521,7 @@ private:
     KivMonitorHandler *m_monitorHandler = nullptr; // child
     KivRegularLoginManager *m_loginManager = nullptr; // child
     ApiInfoManager *m_apiInfoManager = nullptr; // child
+    CstaGroupManager *m_chatGroupManager = nullptr; // child
 
     // Guarded by m_mutex: everything below that a worker-thread handler
     // reads or changes.

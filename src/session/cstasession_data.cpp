@@ -3,6 +3,7 @@
 #include "session/cstasession.h"
 
 #include "connection/kiv/abstractitemmanager.h"
+#include "session/cstagroupmanager.h"
 #include "session/cstamanagerobject.h"
 #include "connection/monitor/kivmonitorhandler.h"
 
@@ -77,6 +78,10 @@ void CstaSession::monitorReady()
             continue;
         m_managerObjects[index]->loadKiv();
     }
+    // The chat groups wait for the PBX's user directory; without a directory
+    // manager there is nothing to wait for.
+    if (m_chatGroupManager && !itemManager(ItemManager::User))
+        m_chatGroupManager->loadKiv();
     // With settings delivered in the user profile the rules follow the
     // profile's load; without a profile service there is nothing to wait for.
     if (!ApiFeatureTest::isEnabled(ApiFeature::UserProfileSupport) || !m_userProfile)
@@ -102,10 +107,12 @@ void CstaSession::loadLocalData()
     if (!m_messagesNotified)
         notifyMessages(true);
     locker.unlock();
-    // The session-driven managers live on the GUI thread.
+    // The session-driven managers live on the GUI thread: their readiness is
+    // read there too.
     for (CstaManagerObject *manager : m_managerObjects)
-        if (manager && !manager->ready())
-            QMetaObject::invokeMethod(manager, [manager] { manager->loadLocal(); }, Qt::QueuedConnection);
+        if (manager)
+            QMetaObject::invokeMethod(
+                manager, [manager] { if (!manager->ready()) manager->loadLocal(); }, Qt::QueuedConnection);
 }
 
 void CstaSession::checkDataReceived()
@@ -146,7 +153,11 @@ void CstaSession::checkDataReceived()
     m_dataReceived = true;
     m_dataCleared = false;
     qDebug("checkDataReceived() ready");
-    emit dataLoadFinished();
+    // The lists' own announcements may still wait in the queue (the worker
+    // thread sets a list's flag, then its signal travels queued): the end of
+    // the load is announced after them.
+    QMetaObject::invokeMethod(
+        this, [this] { if (m_dataReceived) emit dataLoadFinished(); }, Qt::QueuedConnection);
 }
 
 void CstaSession::markDataReceived()

@@ -2,6 +2,7 @@
 
 #include "session/agentrole.h"
 #include "session/callinfo.h"
+#include "session/cstagroupmanager.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
@@ -41,6 +42,12 @@ void registerSessionTypes()
         qRegisterMetaType<AgentIds>();
         qRegisterMetaType<CallLogRecord>();
         qRegisterMetaType<CallLogRecords>();
+        qRegisterMetaType<PartyType>();
+        qRegisterMetaType<PartyId>();
+        qRegisterMetaType<ChatGroup>();
+        qRegisterMetaType<ChatGroupMember>();
+        qRegisterMetaType<ChatGroups>();
+        qRegisterMetaType<ChatGroupMembers>();
         qRegisterMetaType<NtfRule>();
         qRegisterMetaType<NtfRules>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");

@@ -89,7 +89,7 @@ bool TestSessionAgents::loginWithRoles()
     if (!m_session->loginManager()->login(details()) || !waitFor("notificationChanged(true)"))
         return false;
     m_session->markDataReceived();
-    return m_log.entries.contains("dataLoadFinished");
+    return waitFor("dataLoadFinished");
 }
 
 void TestSessionAgents::rolesFromTheAgentState()
@@ -108,6 +108,7 @@ void TestSessionAgents::rolesFromTheAgentState()
     m_session->markDataReceived();
     QVERIFY(m_messages->contains("markDataReceived() agents not received!"));
     QVERIFY(!m_messages->contains("markDataReceived() agent state not received!"));
+    QVERIFY(waitFor("dataLoadFinished"));
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
 }
 

@@ -61,6 +61,7 @@ private slots:
     void destroyedWhileLoggedInLogsOut();
     void noSecretInAnyLogLine();
     void notificationRuleEvents();
+    void passwordOperations();
 
 private:
     std::unique_ptr<MessageRecorder> m_messages;
@@ -128,6 +129,7 @@ void TestSessionLogin::loginLoadsTheDataInOrder()
 
     // A second readiness check after the load emits nothing more.
     m_session->markDataReceived();
+    QCoreApplication::processEvents();
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
 }
 
@@ -173,6 +175,7 @@ void TestSessionLogin::pluggedManagerHoldsTheLoad()
     } else {
         locations->setReadyType(ReadyType::Loaded);
     }
+    QVERIFY(waitFor("dataLoadFinished"));
     QCOMPARE(m_log.entries.count("dataLoadFinished"), 1);
     m_session->loginManager()->logout();
     QVERIFY(waitFor("loggedOut(Normal)"));
@@ -306,6 +309,35 @@ void TestSessionLogin::notificationRuleEvents()
     QCOMPARE(m_log.only({"added", "name", "enabled", "numbers", "changed", "deleted"}),
              (QStringList {"added(n1)", "name(n1, Very urgent)", "enabled(n1, false)", "deleted(n1)"}));
     QVERIFY(m_session->notificationRules().isEmpty());
+}
+
+void TestSessionLogin::passwordOperations()
+{
+    QVERIFY(loginAndLoad());
+    // Without the PBX's password rules a proposal is good at once.
+    ApiInfoHandler::instance()->setFeature(ApiFeature::PasswordRules, false);
+    QSignalSpy validated(m_session.get(), &CstaSession::validatePasswordResult);
+    m_session->validatePassword(QStringLiteral("n3w-pass"));
+    QCOMPARE(validated.count(), 1);
+    QCOMPARE(validated.at(0).at(0).toString(), QStringLiteral("n3w-pass"));
+    QCOMPARE(validated.at(0).at(1).value<PasswordQuality>(), PasswordQuality::Acceptable);
+    QVERIFY(m_peer->receivedWithRoot("ValidatePassword").empty());
+
+    // A change goes out regardless; a refusal is a login error, shown at once.
+    m_peer->answer("ChangePassword",
+                   "<CSTAErrorCode><privateErrorCode>Old password mismatch</privateErrorCode></CSTAErrorCode>");
+    QSignalSpy result(m_session.get(), &CstaSession::changePasswordResult);
+    QSignalSpy errors(m_session.get(), &CstaSession::errorOccurred);
+    m_session->changePassword(Password, QStringLiteral("n3w-pass"));
+    QVERIFY(result.wait());
+    QCOMPARE(result.at(0).at(0).toBool(), false);
+    QTRY_COMPARE(errors.count(), 1);
+    const CategoryError error = errors.at(0).at(0).value<CategoryError>();
+    QCOMPARE(int(error.type()), int(CategoryErrorType::Login));
+    QCOMPARE(error.text(), QStringLiteral("Old password mismatch"));
+    QCOMPARE(m_peer->receivedWithRoot("ChangePassword").size(), std::size_t(1));
+    for (const QString &secret : {Password, QStringLiteral("n3w-pass")})
+        QVERIFY2(!m_messages->lines().join('\n').contains(secret), qPrintable(secret));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionLogin)

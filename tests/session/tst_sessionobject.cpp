@@ -2,6 +2,7 @@
 // managers, the handlers it writes into the callback table and the error
 // rule before the device monitor runs.
 
+#include "session/cstagroupmanager.h"
 #include "session/cstalogproxy.h"
 #include "session/cstamanagerobject.h"
 #include "session/cstasession.h"
@@ -93,20 +94,29 @@ void TestSessionObject::managersInTheirOrder()
 {
     CstaSession session;
     QStringList calls;
-    // Installed in another order than they are visited.
+    // Installed in another order than they are visited; the chat groups
+    // are the session's own.
     const QList<QPair<CstaSession::ManagerObject, QString>> managers = {
         {CstaSession::ManagerObject::Draft, "draft"},
         {CstaSession::ManagerObject::SpeedDial, "speedDial"},
         {CstaSession::ManagerObject::Conference, "conference"},
-        {CstaSession::ManagerObject::ChatGroup, "chatGroup"},
     };
     for (const auto &entry : managers)
         session.installManagerObject(entry.first, new RecordingManager(&session, &calls, entry.second));
+    // A taken slot keeps its manager.
+    auto *second = new RecordingManager(&session, &calls, "second");
+    session.installManagerObject(CstaSession::ManagerObject::ChatGroup, second);
+    QCOMPARE(session.managerObject(CstaSession::ManagerObject::ChatGroup), session.chatGroupManager());
+    delete second;
     QStringList visited;
-    session.foreachManager([&visited, &calls](CstaManagerObject *manager) {
+    session.foreachManager([&](CstaManagerObject *manager) {
+        if (manager == session.chatGroupManager()) {
+            visited.append("chatGroup");
+            return;
+        }
         calls.clear();
         manager->loadKiv();
-        visited.append(calls.first().section('.', 0, 0));
+        visited.append(calls.value(0).section('.', 0, 0));
     });
     QCOMPARE(visited, (QStringList {"conference", "chatGroup", "speedDial", "draft"}));
 
@@ -122,7 +132,8 @@ void TestSessionObject::managersInTheirOrder()
     calls.clear();
     _CSTACallbacks table;
     session.connectCallbacks(table);
-    QCOMPARE(calls, (QStringList {"conference.connect", "chatGroup.connect", "speedDial.connect", "draft.connect"}));
+    QCOMPARE(calls, (QStringList {"conference.connect", "speedDial.connect", "draft.connect"}));
+    QVERIFY(!table.onImGroups.empty());
 }
 
 void TestSessionObject::callbackTable()

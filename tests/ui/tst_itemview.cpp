@@ -124,6 +124,7 @@ private slots:
     void hoverSavedUnderSelectionAndRestored();
     void hoverFollowsMouseAndLiveWidget();
     void rowsChangeWhileShown();
+    void rowsArePainted();
     void dropsOnRowAndView();
     void overlapFollowsViewport();
     void avatarRowDescriptionLine();
@@ -433,6 +434,28 @@ void TestItemView::rowsChangeWhileShown()
     view.viewport()->repaint();
     // A view with no rows still has the normal widget's row height.
     QVERIFY(view.defaultRowHeight() > 0);
+}
+
+void TestItemView::rowsArePainted()
+{
+    TestView view;
+    QStandardItemModel *model = makeModel(3, &view);
+    view.setModel(model);
+    view.resize(300, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect row = view.visualRect(model->index(1, 0));
+    const QRect below(0, view.visualRect(model->index(2, 0)).bottom() + 2, 300, 20);
+    const auto colours = [&image](const QRect &rect) {
+        QSet<QRgb> seen;
+        for (int y = rect.top(); y <= rect.bottom() && y < image.height(); ++y)
+            for (int x = rect.left(); x <= rect.right() && x < image.width(); ++x)
+                seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    QVERIFY2(colours(row) > 2, "the row's name is drawn");
+    QCOMPARE(colours(below), 1);
 }
 
 void TestItemView::dropsOnRowAndView()

@@ -9,6 +9,7 @@
 #include "csta/events/chatmessageevents.h"
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstacallbacks.h"
+#include "csta/events/deviceevents.h"
 #include "csta/events/calllogevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/statusmessageevent.h"
@@ -81,6 +82,7 @@ public:
     }
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
     QString dataFolder() const { return m_folder.path() + QStringLiteral("/pbx"); }
     std::string address() const { return "127.0.0.1:" + std::to_string(m_port); }
     int port() const { return m_port; }
@@ -213,6 +215,7 @@ private:
         cb.onLoginMfa = [this](const LoginParams &p) {
             record("mfa " + std::to_string(p.code) + (p.mfaCompleted ? " completed" : ""));
         };
+        cb.onDeviceAssigned = [this](const AssignParams &p) { record("assigned " + p.deviceId); };
         cb.onNetworkError = [this](const _NetworkErrParams &p) { record("networkerror " + p.text); };
         return cb;
     }

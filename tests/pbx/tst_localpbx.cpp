@@ -7,6 +7,7 @@
 
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/conferenceinfo.h"
 #include "csta/messages/greetingrequests.h"
 #include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
@@ -99,8 +100,12 @@ private slots:
     void loginAnswers_data();
     void loginAnswers();
     void multiFactorLoginCompletesThroughTheWebCommand();
+    void webCommandEnvelopes_data();
+    void webCommandEnvelopes();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
+    void restartKeepsCertificatesAndDirectory();
+    void presenceReachesOthers();
     void callBetweenTwoClients();
     void outsideNumbers_data();
     void outsideNumbers();
@@ -110,7 +115,9 @@ private slots:
     void addressBookComesInPages();
     void chatGroupMessages();
     void twoStepTransfer();
+    void conferenceFromTwoCalls();
     void agentState();
+    void deviceAssignment();
     void chatFileInChunks();
     void listensOnLoopbackOnly();
     void badFramesAreAnsweredWithErrors();
@@ -127,13 +134,22 @@ private:
         return loggedIn(alice, "alice", "alice-pass", "201") && loggedIn(bruno, "bruno", "bruno-pass", "202")
                && loggedIn(erin, "erin", "erin-pass", "205");
     }
+    // Alice logged in over a raw link, Bruno and Erin as clients.
+    bool rawAliceAmongOthers(RawLink &alice, PbxClient &bruno, PbxClient &erin)
+    {
+        if (!alice.open(*m_pbx))
+            return false;
+        alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+        return alice.next().find("<loginResponce") != std::string::npos
+               && loggedIn(bruno, "bruno", "bruno-pass", "202") && loggedIn(erin, "erin", "erin-pass", "205");
+    }
     // `caller` dials `number` from `extension` and `called` hears it ring;
     // the call's id, empty when that failed. With `answer`, `called` answers
     // at `number` and the caller hears it.
     std::wstring placeCall(PbxClient &caller, const std::wstring &extension, PbxClient &called,
                            const std::wstring &number, bool answer);
     QJsonObject webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
-                           int *status = nullptr);
+                           int *status = nullptr, const QString &path = QStringLiteral("/newapi/"));
     void editDirectory(const std::function<void(QJsonObject &)> &edit);
 
     std::unique_ptr<LocalPbx> m_pbx;
@@ -186,12 +202,12 @@ std::wstring TestLocalPbx::placeCall(PbxClient &caller, const std::wstring &exte
 }
 
 QJsonObject TestLocalPbx::webCommand(const QString &command, const QByteArray &token, const QJsonObject &body,
-                                     int *status)
+                                     int *status, const QString &path)
 {
     QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/newapi/?command=%2")
+    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1%2?command=%3")
                                      .arg(m_pbx->webPort())
-                                     .arg(command)));
+                                     .arg(path, command)));
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setCaCertificates(QSslCertificate::fromPath(m_pbx->issuerFile()));
     request.setSslConfiguration(configuration);
@@ -311,6 +327,40 @@ void TestLocalPbx::multiFactorLoginCompletesThroughTheWebCommand()
     QCOMPARE(status, 401);
 }
 
+void TestLocalPbx::webCommandEnvelopes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("errorText");
+
+    QTest::newRow("services") << "/newapi/" << "ws_get_services" << 200 << true << false;
+    QTest::newRow("password reset is refused") << "/newapi/users" << "cli_request_prl" << 200 << false << true;
+    QTest::newRow("unknown command") << "/newapi/" << "cli_no_such_command" << 404 << false << true;
+    QTest::newRow("one-time code resend without a waiting login") << "/newapi/" << "cli_otc_resend" << 401 << false
+                                                                  << true;
+    QTest::newRow("outside the command path") << "/other/" << "ws_get_services" << 404 << false << true;
+}
+
+void TestLocalPbx::webCommandEnvelopes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(bool, success);
+    QFETCH(bool, errorText);
+
+    int answered = 0;
+    const QJsonObject reply = webCommand(command, QByteArray(), QJsonObject(), &answered, path);
+    QCOMPARE(answered, status);
+    QCOMPARE(reply.value("success").toBool(!success), success);
+    QCOMPARE(reply.value("command").toString(), command);
+    QCOMPARE(!reply.value("error").toObject().value("msg").toString().isEmpty(), errorText);
+    if (command == QLatin1String("ws_get_services") && success)
+        QVERIFY(reply.value("features").isObject());
+}
+
 void TestLocalPbx::passwordMustBeChangedFirst()
 {
     PbxClient client;
@@ -353,6 +403,58 @@ void TestLocalPbx::secondLoginOfAUser()
     MonitorStartResponse monitor;
     first.wrapper().CstaMonitorStart("201", &monitor, false);
     QVERIFY(monitor.monitorCrossRefID.empty());
+}
+
+void TestLocalPbx::restartKeepsCertificatesAndDirectory()
+{
+    QFile issuer(m_pbx->issuerFile());
+    QVERIFY(issuer.open(QIODevice::ReadOnly));
+    const QByteArray before = issuer.readAll();
+    issuer.close();
+    QVERIFY(before.startsWith("-----BEGIN CERTIFICATE-----"));
+    QVERIFY(!QDir(m_pbx->dataFolder()).entryList().filter(QStringLiteral("root-key")).size());
+    editDirectory([](QJsonObject &root) {
+        QJsonArray users = root.value("users").toArray();
+        users.append(QJsonObject {{"userId", "1009"}, {"userName", "zoe"}, {"password", "zoe-pass"},
+                                  {"firstName", "Zoe"}, {"extension", "209"}});
+        root.insert("users", users);
+    });
+
+    {
+        // A chat that the PBX keeps across its restart.
+        PbxClient alice;
+        QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+        SendImMsgRequestParams message;
+        message.text = "before the restart";
+        message.msgId = 3;
+        message.to = "1009";
+        QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED"), kWait);
+    }
+
+    m_pbx->stop();
+    QString error;
+    QVERIFY2(m_pbx->start(&error), qPrintable(error));
+    QVERIFY(issuer.open(QIODevice::ReadOnly));
+    QCOMPARE(issuer.readAll(), before);
+    PbxClient zoe;
+    QVERIFY(loggedIn(zoe, "zoe", "zoe-pass", "209"));
+    CSTAGeneralResponse general;
+    zoe.wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
+    QTRY_VERIFY_WITH_TIMEOUT(zoe.has("historyend"), kWait);
+    QVERIFY(zoe.last("history 1001").find("unseen before the restart") != std::string::npos);
+}
+
+void TestLocalPbx::presenceReachesOthers()
+{
+    PbxClient alice, bruno;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    QCOMPARE(alice.wrapper().CstaSetStatus("Busy", false), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("presence 1001"), std::string("presence 1001 Busy"), kWait);
+    // The user's own sessions hear it as their own.
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("presence 0"), std::string("presence 0 Busy"), kWait);
+    QVERIFY(!alice.has("presence 1001"));
 }
 
 void TestLocalPbx::callBetweenTwoClients()
@@ -629,6 +731,51 @@ void TestLocalPbx::twoStepTransfer()
     QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 202 normalClearing " + joined), kWait);
 }
 
+void TestLocalPbx::conferenceFromTwoCalls()
+{
+    // Alice speaks the protocol herself: the client library has no
+    // conference operation yet, only its document.
+    RawLink alice;
+    PbxClient bruno, erin;
+    QVERIFY(rawAliceAmongOthers(alice, bruno, erin));
+
+    auto call = [&alice](int invokeId, const wchar_t *number) {
+        MakeCallRequest request(L"201", number, nullptr, nullptr, nullptr);
+        alice.write(PbxLink::encodeFrame(invokeId, request.toXml()));
+        return request.parse(alice.next()) ? request.makeCallResponse()->callID : std::string();
+    };
+    auto answered = [](PbxClient &client, const std::string &callId, const wchar_t *device) {
+        const std::string delivered = "delivered " + std::string(device, device + 3) + " Alerting " + callId;
+        if (!QTest::qWaitFor([&] { return client.has(delivered); }, kWait))
+            return false;
+        const std::wstring wide(callId.begin(), callId.end());
+        CSTAGeneralResponse general;
+        return client.wrapper().CstaAnswerCall(wide.c_str(), device, &general) == 0 && !general.isError;
+    };
+    const std::string first = call(2, L"202");
+    QVERIFY(answered(bruno, first, L"202"));
+    const std::wstring wideFirst(first.begin(), first.end());
+    alice.write(PbxLink::encodeFrame(3, HoldCallRequest(ConnectionInfo(wideFirst.c_str(), L"201")).toXml()));
+    QVERIFY(alice.next().find("HoldCallResponce") != std::string::npos);
+    const std::string second = call(4, L"205");
+    QVERIFY(answered(erin, second, L"205"));
+
+    alice.write(PbxLink::encodeFrame(5, CreateConfFromCallsRequest(second, "1001", {first}, false).toXml()));
+    QVERIFY(alice.next().find("<CreateConfFromCallsResponse") != std::string::npos);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 202 Connected " + second), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("established 202 Connected " + second), kWait);
+
+    // With three parties one leaves and the others stay.
+    const std::wstring wideSecond(second.begin(), second.end());
+    CSTAGeneralResponse general;
+    QCOMPARE(erin.wrapper().CstaClearConnection(wideSecond.c_str(), L"205", &general), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("cleared 205 normalClearing " + second), kWait);
+    QVERIFY(!bruno.has("cleared 202"));
+    general = CSTAGeneralResponse();
+    bruno.wrapper().CstaHoldCall(wideSecond.c_str(), L"202", &general);
+    QVERIFY(!general.isError);
+}
+
 void TestLocalPbx::agentState()
 {
     PbxClient alice, bruno;
@@ -657,15 +804,30 @@ void TestLocalPbx::agentState()
     QVERIFY(other.isError);
 }
 
+void TestLocalPbx::deviceAssignment()
+{
+    PbxClient alice;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    CSTAGeneralResponse general;
+    QCOMPARE(alice.wrapper().CstaAssignDevice(CstaDeviceTypeDevice, "201", DeviceCallControlPhone, &general), 0);
+    QVERIFY(!general.isError);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("assigned 201"), kWait);
+    // Another user's extension is not Alice's to control.
+    general = CSTAGeneralResponse();
+    alice.wrapper().CstaAssignDevice(CstaDeviceTypeDevice, "202", DeviceCallControlPhone, &general);
+    QVERIFY(general.isError);
+    QVERIFY(!alice.has("assigned 202"));
+    general = CSTAGeneralResponse();
+    QCOMPARE(alice.wrapper().CstaCancelAssignDevice(&general), 0);
+    QVERIFY(!general.isError);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("assigned"), std::string("assigned "), kWait);
+}
+
 void TestLocalPbx::chatFileInChunks()
 {
     RawLink alice;
-    QVERIFY(alice.open(*m_pbx));
-    alice.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
-    QVERIFY(alice.next().find("<loginResponce") != std::string::npos);
     PbxClient bruno, erin;
-    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
-    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    QVERIFY(rawAliceAmongOthers(alice, bruno, erin));
 
     // 100000 bytes in three chunks of the client's own upload request.
     std::vector<char> content(100000);

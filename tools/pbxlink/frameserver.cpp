@@ -129,8 +129,12 @@ void FrameServer::stop()
     }
 }
 
+// What the server thread queues itself is picked up by its next loop; other
+// threads wake it, once until it has drained the pipe.
 void FrameServer::wake()
 {
+    if (isServerThread() || m_wakePending.exchange(true))
+        return;
     if (m_wakeFds[1] >= 0) {
         const char byte = 1;
         const ssize_t written = ::write(m_wakeFds[1], &byte, 1);
@@ -231,8 +235,11 @@ void FrameServer::run()
         }
         for (ClientId id : drops)
             closeClient(id == CurrentClient ? currentClient() : id);
-        for (auto &task : tasks)
-            task();
+        if (!tasks.empty()) {
+            for (auto &task : tasks)
+                task();
+            continue; // what the tasks queued goes out before the next wait
+        }
 
         std::vector<ClientId> failed;
         bool writing = false;
@@ -261,6 +268,7 @@ void FrameServer::run()
         }
         ::poll(fds.data(), nfds_t(fds.size()), pending ? 0 : (writing ? std::min(timeoutMs, 10) : timeoutMs));
         if (fds[1].revents & POLLIN) {
+            m_wakePending = false;
             char drain[256];
             while (::read(m_wakeFds[0], drain, sizeof drain) > 0) {
             }

@@ -108,6 +108,7 @@ private:
     int m_port = 0;
     std::thread m_thread;
     std::atomic<bool> m_running {false};
+    std::atomic<bool> m_wakePending {false};
 
     // Server thread only.
     std::map<ClientId, std::unique_ptr<Client>> m_clients;

@@ -123,6 +123,8 @@ int main(int argc, char *argv[])
     }
 
     PbxCore core(&directory, directoryPath, &log);
+    if (!core.loadState(QDir(folder).filePath(QStringLiteral("state.json")), &error))
+        return fail(error);
     PbxLink::FrameServer::Options options;
     options.certificates = chain.get();
     options.port = port;
@@ -157,6 +159,7 @@ int main(int argc, char *argv[])
 
     const int result = app.exec();
     web.close();
+    core.runOnServerThread([&core] { core.saveState(true); });
     server.stop();
     log.note("stopped");
     return result;

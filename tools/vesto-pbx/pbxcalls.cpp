@@ -362,6 +362,7 @@ void PbxCore::writeCallLog(const Call &call, const std::string &device, std::int
     entry.disconnectTime = endTime / 1000;
     entry.created = endTime / 1000;
     m_callLog.push_back(entry);
+    stateChanged();
     // A long-running PBX keeps the newest records only.
     if (m_callLog.size() > 20000)
         m_callLog.erase(m_callLog.begin(), m_callLog.begin() + 1000);

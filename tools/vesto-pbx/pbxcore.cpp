@@ -78,7 +78,7 @@ void PbxCore::clientGone(ClientId client)
     if (it == m_sessions.end())
         return;
     m_log->note("client " + std::to_string(client) + " gone");
-    logout(it->second, false);
+    logout(it->second);
     m_sessions.erase(client);
     m_codeAttempts.erase(client);
     m_fileReads.erase(client);
@@ -132,7 +132,7 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
     if (root == "loginRequest")
         return login(s, invokeId, request);
     if (root == "logout") {
-        logout(s, false);
+        logout(s);
         return;
     }
     if (root == "ChangePassword")
@@ -176,15 +176,8 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return agentState(s, invokeId, request);
     if (root == "SetAgentState")
         return setAgentState(s, invokeId, request);
-    if (root == "AssignDevice") {
-        const std::string device = request.text("deviceID");
-        m_users[s.userId].assignedDevice = device;
-        return answerEmpty(s.client, invokeId, "AssignDeviceResponse");
-    }
-    if (root == "CancelAssignDevice") {
-        m_users[s.userId].assignedDevice.clear();
-        return answerEmpty(s.client, invokeId, "CancelAssignDeviceResponse");
-    }
+    if (root == "AssignDevice" || root == "CancelAssignDevice")
+        return assignDevice(s, invokeId, root, request);
     if (root == "MonitorStart")
         return monitorStart(s, invokeId, request);
     if (root == "MonitorStop")
@@ -268,6 +261,31 @@ std::vector<PbxCore::Session *> PbxCore::loggedInSessions()
         if (entry.second.state == LoginState::LoggedIn)
             out.push_back(&entry.second);
     return out;
+}
+
+// The device a user's calls are controlled on: the own extension or an
+// outside number, never another user's extension.
+void PbxCore::assignDevice(Session &s, int invokeId, const std::string &root, const RequestDocument &request)
+{
+    std::string device;
+    std::string type;
+    if (root == "AssignDevice") {
+        device = request.text("deviceID");
+        type = request.attribute("deviceID", "type");
+        const DirectoryUser *owner = m_directory->userByExtension(device);
+        if (device.empty() || (owner && owner->userId != s.userId)) {
+            answerError(s.client, invokeId, "This device cannot be assigned");
+            return;
+        }
+    }
+    m_users[s.userId].assignedDevice = device;
+    answerEmpty(s.client, invokeId, root + "Response");
+    std::string attributes;
+    if (!type.empty())
+        AddAttribute(attributes, "type", type);
+    for (Session *own : sessionsOf(s.userId))
+        event(own->client, "<AssignDeviceInfo><deviceID" + attributes + ">" + escapeSymbols(device)
+                               + "</deviceID></AssignDeviceInfo>");
 }
 
 const DirectoryUser *PbxCore::userOf(const Session &s) const

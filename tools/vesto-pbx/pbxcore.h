@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 class FrameLog;
@@ -36,6 +37,13 @@ public:
 
     // Not owned; set before the server starts.
     void setServer(PbxLink::FrameServer *server) { m_server = server; }
+    // Reads what an earlier run kept (pbxstate.cpp) and keeps writing it to
+    // `path`; before the server starts. False (with `error`) for a broken file.
+    bool loadState(const QString &path, QString *error);
+    // Server thread: writes the state; `wait` waits until it is on disk (when
+    // the PBX stops), otherwise a writer thread does it.
+    void saveState(bool wait = false);
+    ~PbxCore();
     PbxLink::FrameServer::Handler handler();
 
     // ---- Web interface (any thread; runs `task` on the server thread and waits) ----
@@ -163,7 +171,7 @@ private:
     bool passwordMatches(const DirectoryUser &user, const std::string &pwd) const;
     std::string loginDataAttributes(const Session &session, const DirectoryUser &user, int code);
     void completeLogin(Session &session);
-    void logout(Session &session, bool announce);
+    void logout(Session &session);
     void changePassword(Session &session, int invokeId, const RequestDocument &request);
     void setPresence(const std::string &userId, const std::string &status, const std::string *note);
     std::string presenceDocument(const std::string &userId, bool self) const;
@@ -174,6 +182,7 @@ private:
     // ---- Directory, agents, devices, call log (pbxservices.cpp) ----
     void addressBook(Session &session, const RequestDocument &request);
     std::string abEntry(const DirectoryUser &user) const;
+    void assignDevice(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
     void agentState(Session &session, int invokeId, const RequestDocument &request);
     void setAgentState(Session &session, int invokeId, const RequestDocument &request);
     void callLog(Session &session, const RequestDocument &request);
@@ -240,6 +249,12 @@ private:
     void toGroupMembers(const ChatGroup &group, const std::string &document);
 
     static std::int64_t nowMs();
+    // Server thread: the kept state changed; it is written shortly.
+    void stateChanged();
+    struct KeptFields; // how kept records are written and read (pbxstate.cpp)
+    static const KeptFields &keptFields();
+    struct KeptState;
+    static void writeState(const KeptState &kept, const QString &path, FrameLog *log);
 
     Directory *m_directory; // not owned
     QString m_directoryPath;
@@ -260,4 +275,7 @@ private:
     std::map<ClientId, std::map<std::string, int>> m_fileReads;
     std::map<ClientId, std::string> m_plainUploads; // "FileSend" in progress: its file id
     std::uint64_t m_nextId = 1;
+    QString m_statePath;
+    bool m_saveScheduled = false;
+    std::thread m_writer; // writes a copy of the kept state
 };

@@ -141,6 +141,7 @@ void PbxCore::deliverFile(Session &s, StoredFile &file)
         m.fileId = file.id;
         m.fileSize = std::int64_t(file.data.size());
         m_messages.push_back(m);
+        stateChanged();
         std::string saved;
         AddAttribute(saved, "code", "IMS_SAVED");
         AddAttribute(saved, "persistId", m.persistId);

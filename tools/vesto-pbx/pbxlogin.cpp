@@ -120,7 +120,7 @@ void PbxCore::login(Session &s, int invokeId, const RequestDocument &request)
     };
 
     if (s.state != LoginState::None)
-        logout(s, false);
+        logout(s);
     s.apiVersion = std::max(1, std::min(apiVersion > 0 ? apiVersion : 11, 99));
 
     bool authenticated = false;
@@ -145,7 +145,7 @@ void PbxCore::login(Session &s, int invokeId, const RequestDocument &request)
     }
     for (Session *other : others) {
         event(other->client, "<Logout mode=\"forced\"/>");
-        logout(*other, false);
+        logout(*other);
     }
 
     s.userId = user->userId;
@@ -190,7 +190,7 @@ void PbxCore::completeLogin(Session &s)
         event(s.client, presenceDocument(s.userId, true));
 }
 
-void PbxCore::logout(Session &s, bool)
+void PbxCore::logout(Session &s)
 {
     const bool wasLoggedIn = s.state == LoginState::LoggedIn;
     for (const std::string &crossRef : s.monitors)
@@ -257,8 +257,10 @@ void PbxCore::setPresence(const std::string &userId, const std::string &status, 
     UserState &state = m_users[userId];
     if (!status.empty())
         state.presence = status;
-    if (note)
+    if (note) {
         state.presenceNote = *note;
+        stateChanged();
+    }
     for (Session *s : loggedInSessions())
         event(s->client, presenceDocument(userId, s->userId == userId));
 }

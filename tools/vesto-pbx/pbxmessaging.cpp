@@ -97,6 +97,7 @@ void PbxCore::message(Session &s, const RequestDocument &request)
     m.text = text;
     m.timestamp = nowMs();
     m_messages.push_back(m);
+    stateChanged();
     if (m_messages.size() > kMaxMessages)
         m_messages.erase(m_messages.begin(), m_messages.begin() + kMaxMessages / 10);
 
@@ -154,6 +155,7 @@ void PbxCore::messageAck(Session &s, const RequestDocument &request)
             found->delivered = true;
         if (code == "IMS_SEEN")
             found->delivered = found->seen = true;
+        stateChanged();
         targets.insert(found->from);
     } else if (code == "IMS_TYPING") {
         if (toGroup) {
@@ -272,6 +274,8 @@ void PbxCore::toGroupMembers(const ChatGroup &group, const std::string &document
 void PbxCore::groupRequest(Session &s, int invokeId, const std::string &root, const RequestDocument &request)
 {
     const std::string response = root + "Response";
+    if (root != "GetImGroups" && root != "GetImGroupUsers")
+        stateChanged(); // written after the change, whichever it is
     if (root == "AddImGroup") {
         ChatGroup group;
         group.id = "g" + std::to_string(m_nextId++);

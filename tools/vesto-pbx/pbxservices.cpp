@@ -137,6 +137,8 @@ void PbxCore::buddies(Session &s, const RequestDocument &request)
         state.buddies.insert(jid);
     else if (type == "remove")
         state.buddies.erase(jid);
+    if (type == "set" || type == "remove")
+        stateChanged();
     std::string content;
     for (const std::string &id : state.buddies) {
         const DirectoryUser *user = m_directory->userById(id);

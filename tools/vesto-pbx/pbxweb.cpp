@@ -65,7 +65,7 @@ PbxCore::WebAnswer PbxCore::webCommand(const std::string &command, const std::st
         AddAttribute(attributes, "Code", "2");
         AddAttribute(attributes, "apiversion", std::to_string(waiting->apiVersion));
         event(waiting->client, "<loginMFAEvent" + attributes + ">Too many wrong codes</loginMFAEvent>");
-        logout(*waiting, false);
+        logout(*waiting);
         return reply;
     }
     m_codeAttempts.erase(waiting->client);

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -14,6 +15,7 @@ namespace {
 
 // A request larger than this is refused: no command needs more.
 constexpr int kMaxRequestBytes = 1024 * 1024;
+constexpr int kRequestTimeoutMs = 30000;
 
 const char *reasonPhrase(int status)
 {
@@ -68,6 +70,8 @@ void WebServer::incomingConnection(qintptr descriptor)
     socket->setSslConfiguration(configuration);
     connect(socket, &QSslSocket::readyRead, this, [this, socket] { readRequest(socket); });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    // A client that never completes its request does not keep the socket.
+    QTimer::singleShot(kRequestTimeoutMs, socket, [socket] { socket->abort(); });
     connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), socket,
             [socket](const QList<QSslError> &) { socket->disconnectFromHost(); });
     socket->startServerEncryption();

@@ -1,0 +1,306 @@
+#include "ui/pages/page/pageheader.h"
+
+#include "ui/core/handlers/objectnametools.h"
+#include "ui/layouts/layoutfacilities.h"
+#include "ui/pages/page/page.h"
+#include "ui/pages/page/pagelayout.h"
+#include "ui/widgets/menubutton.h"
+#include "ui/widgets/textlabel.h"
+#include "ui/widgets/widgetwrapper.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+QBoxLayout *makeRow(int spacing)
+{
+    auto *layout = new QBoxLayout(QBoxLayout::LeftToRight);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    LayoutFacilities::setEffectiveMargins(layout, false);
+    return layout;
+}
+
+struct ControlDescription
+{
+    const char *name;
+    const char *text;
+    const char *checkedText;
+    const char *icon;
+    PageHeader::Position position;
+    int index;
+};
+
+ControlDescription describe(HeaderControlType type)
+{
+    switch (type) {
+    case HeaderControlType::Back:
+        return {"Back", QT_TRANSLATE_NOOP("QObject", "Back"), "", ":/UIStyle/back.svg", PageHeader::Left, 0};
+    case HeaderControlType::Expand:
+        return {"Expand", QT_TRANSLATE_NOOP("QObject", "Expand"), QT_TRANSLATE_NOOP("QObject", "Collapse"),
+                ":/View/expand.svg", PageHeader::Right, 0};
+    case HeaderControlType::Close:
+        break;
+    }
+    return {"Close", QT_TRANSLATE_NOOP("QObject", "Close"), "", ":/UIStyle/close.svg", PageHeader::Right, 1};
+}
+
+} // namespace
+
+class PageHeaderControlPrivate : public PageListener
+{
+public:
+    void synchronise()
+    {
+        header->setControlButtonEnabled(HeaderControlType::Expand, page->isExpandable());
+        const PageClosePolicy policy = page->closePolicy();
+        header->setControlButtonEnabled(HeaderControlType::Close, policy.testFlag(CloseButton));
+        header->setControlButtonEnabled(HeaderControlType::Back, policy.testFlag(BackButton));
+    }
+
+    void flagChanged(Page *, PageFlag, bool) override {}
+    void stateFlagChanged(Page *, PageStateFlag flag, bool on) override
+    {
+        if (flag != Expanded)
+            return;
+        if (AbstractButton *expand = header->controlButton(HeaderControlType::Expand))
+            expand->setChecked(on);
+    }
+    void activatableChanged(Page *, bool) override {}
+    void expandableChanged(Page *, bool expandable) override
+    {
+        header->setControlButtonEnabled(HeaderControlType::Expand, expandable);
+    }
+    void pinnableChanged(Page *, bool) override {}
+    void closePolicyChanged(Page *, PageClosePolicy) override { synchronise(); }
+
+    Page *page = nullptr;       // Not owned.
+    PageHeader *header;         // The header owns the control.
+    PageHeaderControl *q;
+};
+
+PageHeaderControl::PageHeaderControl(PageHeader *header, QObject *parent)
+    : QObject(parent)
+    , d(new PageHeaderControlPrivate)
+{
+    d->header = header;
+    d->q = this;
+}
+
+PageHeaderControl::~PageHeaderControl() = default;
+
+PageHeader *PageHeaderControl::header() const { return d->header; }
+Page *PageHeaderControl::page() const { return d->page; }
+
+void PageHeaderControl::setPage(Page *page)
+{
+    if (page == d->page)
+        return;
+    if (d->page) {
+        d->stopListen(d->page);
+        disconnect(d->page, nullptr, this, nullptr);
+        disconnect(d->header, &PageHeader::controlButtonEnabledChanged, this, nullptr);
+        disconnect(d->header, &PageHeader::controlButtonTriggered, this, nullptr);
+    }
+    d->page = page;
+    if (!page)
+        return;
+    connect(page, &QObject::destroyed, this, [this] {
+        // The page is gone: forget it without touching it.
+        d->page = nullptr;
+        disconnect(d->header, &PageHeader::controlButtonEnabledChanged, this, nullptr);
+        disconnect(d->header, &PageHeader::controlButtonTriggered, this, nullptr);
+    });
+    connect(d->header, &PageHeader::controlButtonEnabledChanged, this, [this](HeaderControlType type, bool on) {
+        if (type != HeaderControlType::Expand || !on || !d->page)
+            return;
+        if (AbstractButton *expand = d->header->controlButton(type))
+            expand->setChecked(d->page->stateFlagOn(Expanded));
+    });
+    connect(d->header, &PageHeader::controlButtonTriggered, this, [this](HeaderControlType type) {
+        Page *target = d->page;
+        if (!target)
+            return;
+        switch (type) {
+        case HeaderControlType::Expand:
+            target->setExpanded(!target->stateFlagOn(Expanded));
+            break;
+        case HeaderControlType::Back:
+            target->close(Back);
+            break;
+        case HeaderControlType::Close:
+            target->close(Close);
+            break;
+        }
+    });
+    d->startListen(page);
+    d->synchronise();
+}
+
+PageHeader::PageHeader(QWidget *parent)
+    : QWidget(parent)
+    , m_left(makeRow(4))
+    , m_central(makeRow(8))
+    , m_right(makeRow(4))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    TextLabelBuilder builder;
+    builder.setElideMode(Qt::ElideRight);
+    builder.setDynamicToolTip(true);
+    builder.setClassName(QStringLiteral("name"));
+    builder.setName(QStringLiteral("Name"));
+    builder.setParent(this);
+    m_nameLabel = builder.build();
+    m_central->addWidget(m_nameLabel, 1);
+    QBoxLayout *row = makeRow(8);
+    row->setContentsMargins(12, 6, 12, 6);
+    row->addLayout(m_left);
+    row->addLayout(m_central, 1);
+    row->addLayout(m_right);
+    setLayout(row);
+    m_control = new PageHeaderControl(this, this);
+    setProperty("headerTheme", int(m_theme));
+}
+
+PageHeader::~PageHeader()
+{
+    m_control->setPage(nullptr);
+}
+
+QString PageHeader::name() const { return m_nameLabel->text(); }
+void PageHeader::setName(const QString &name) { m_nameLabel->setText(name); }
+PageHeader::Theme PageHeader::headerTheme() const { return m_theme; }
+
+void PageHeader::setHeaderTheme(Theme theme)
+{
+    if (theme == m_theme)
+        return;
+    m_theme = theme;
+    WidgetWrapper(this).setStylePropertyWithRecursiveUpdate("headerTheme", int(theme));
+}
+
+PageHeaderControl *PageHeader::control() const { return m_control; }
+void PageHeader::bindPage(Page *page) { m_control->setPage(page); }
+QSize PageHeader::buttonSize() const { return m_buttonSize; }
+void PageHeader::setButtonSize(const QSize &size) { m_buttonSize = size; }
+QSize PageHeader::controlButtonSize() const { return m_controlButtonSize; }
+
+void PageHeader::setControlButtonSize(const QSize &size)
+{
+    if (size == m_controlButtonSize)
+        return;
+    m_controlButtonSize = size;
+    for (AbstractButton *button : qAsConst(m_controlButtons)) {
+        if (auto *icon = qobject_cast<IconButton *>(button))
+            icon->setIconSize(size);
+    }
+}
+
+QMargins PageHeader::controlButtonContentMargins() const { return m_controlButtonMargins; }
+
+void PageHeader::setControlButtonContentMargins(const QMargins &margins)
+{
+    if (margins == m_controlButtonMargins)
+        return;
+    m_controlButtonMargins = margins;
+    for (AbstractButton *button : qAsConst(m_controlButtons))
+        button->setContentsMargins(margins);
+}
+
+bool PageHeader::controlButtonEnabled(HeaderControlType type) const
+{
+    return m_controlButtons.contains(int(type));
+}
+
+AbstractButton *PageHeader::controlButton(HeaderControlType type) const
+{
+    return m_controlButtons.value(int(type));
+}
+
+void PageHeader::setControlButtonEnabled(HeaderControlType type, bool enabled)
+{
+    if (type != HeaderControlType::Back && type != HeaderControlType::Expand && type != HeaderControlType::Close)
+        return;
+    if (AbstractButton *existing = controlButton(type)) {
+        if (enabled)
+            return;
+        m_controlButtons.remove(int(type));
+        removeButton(existing);
+        emit controlButtonEnabledChanged(type, false);
+        return;
+    }
+    if (!enabled)
+        return;
+    const ControlDescription description = describe(type);
+    QSize iconSize = m_controlButtonSize;
+    if (type == HeaderControlType::Close)
+        iconSize = QSize(qRound(iconSize.width() * 0.8), qRound(iconSize.height() * 0.8));
+    auto *button = new IconButton(this);
+    button->setObjectName(QString::fromLatin1(description.name));
+    button->setToolTip(QCoreApplication::translate("QObject", description.text));
+    button->setIcon(QIcon(QString::fromLatin1(description.icon)));
+    button->setIconSize(iconSize);
+    button->setPressIconEnabled(true);
+    button->setContentsMargins(m_controlButtonMargins);
+    insertButton(description.position, description.index, button);
+    m_controlButtons.insert(int(type), button);
+    if (type == HeaderControlType::Expand) {
+        button->setCheckable(true);
+        button->setCheckedToolTip(QCoreApplication::translate("QObject", description.checkedText));
+    }
+    connect(button, &AbstractButton::clicked, this, [this, type] { emit controlButtonTriggered(type); });
+    emit controlButtonEnabledChanged(type, true);
+}
+
+// A click anywhere on the header of an expandable page toggles it.
+void PageHeader::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && controlButton(HeaderControlType::Expand)
+        && rect().contains(event->pos()))
+        emit controlButtonTriggered(HeaderControlType::Expand);
+}
+
+QBoxLayout *PageHeader::area(Position position) const
+{
+    switch (position) {
+    case Left:
+        return m_left;
+    case Central:
+        return m_central;
+    case Right:
+        break;
+    }
+    return m_right;
+}
+
+AbstractButton *PageHeader::insertButton(Position position, int index, AbstractButton *button)
+{
+    insertWidget(position, index, button);
+    return button;
+}
+
+void PageHeader::insertWidget(Position position, int index, QWidget *widget)
+{
+    QBoxLayout *layout = area(position);
+    layout->insertWidget(qBound(0, index, layout->count()), widget);
+}
+
+void PageHeader::removeButton(AbstractButton *button)
+{
+    if (!button)
+        return;
+    m_left->removeWidget(button);
+    m_central->removeWidget(button);
+    m_right->removeWidget(button);
+    button->hide();
+    button->deleteLater();
+}
+
+void PageHeader::insertCallWidget(QWidget *widget)
+{
+    m_central->addWidget(widget);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QMap>
+#include <QMargins>
+#include <QWidget>
+
+#include <memory>
+
+class QBoxLayout;
+class AbstractButton;
+class Page;
+class PageHeader;
+class TextLabel;
+
+// The control kinds a page header drives; the numbers are those of the
+// shared action kinds (Expand 20, Back 21, Close 25).
+enum class HeaderControlType : int {
+    Expand = 20,
+    Back = 21,
+    Close = 25,
+};
+
+inline uint qHash(HeaderControlType type, uint seed = 0)
+{
+    return ::qHash(int(type), seed);
+}
+
+class PageHeaderControlPrivate;
+
+// Binds a header to the page that carries it: control buttons follow the
+// page's close policy and expandability, the Expand button its expanded
+// state, and clicks reach the page. GUI thread.
+class PageHeaderControl : public QObject
+{
+    Q_OBJECT
+public:
+    PageHeaderControl(PageHeader *header, QObject *parent);
+    ~PageHeaderControl() override;
+
+    PageHeader *header() const;
+    Page *page() const;
+    void setPage(Page *page);
+
+private:
+    friend class PageHeaderControlPrivate;
+    std::unique_ptr<PageHeaderControlPrivate> d;
+};
+
+// The bar across the top of a page: Back at the left, the page name, an
+// optional call widget in the middle, page buttons, Expand and Close at the
+// right. GUI thread.
+class PageHeader : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Theme headerTheme READ headerTheme WRITE setHeaderTheme)
+public:
+    enum class Theme {
+        Default = 0,
+        HighlightDark = 1,
+        HighlightLight = 2,
+        Describe = 3,
+    };
+    Q_ENUM(Theme)
+
+    // Where widgets go: 0 left, 2 centre (with the name), 4 right.
+    enum Position {
+        Left = 0,
+        Central = 2,
+        Right = 4,
+    };
+
+    explicit PageHeader(QWidget *parent = nullptr);
+    ~PageHeader() override;
+
+    QString name() const;
+    void setName(const QString &name);
+    Theme headerTheme() const;
+    void setHeaderTheme(Theme theme);
+    PageHeaderControl *control() const;
+    void bindPage(Page *page);
+
+    QSize buttonSize() const;
+    void setButtonSize(const QSize &size);
+    QSize controlButtonSize() const;
+    void setControlButtonSize(const QSize &size);
+    QMargins controlButtonContentMargins() const;
+    void setControlButtonContentMargins(const QMargins &margins);
+    bool controlButtonEnabled(HeaderControlType type) const;
+    void setControlButtonEnabled(HeaderControlType type, bool enabled);
+    AbstractButton *controlButton(HeaderControlType type) const;
+
+    AbstractButton *insertButton(Position position, int index, AbstractButton *button);
+    void removeButton(AbstractButton *button);
+    void insertWidget(Position position, int index, QWidget *widget);
+    void insertCallWidget(QWidget *widget);
+
+signals:
+    void controlButtonTriggered(HeaderControlType type);
+    void controlButtonEnabledChanged(HeaderControlType type, bool enabled);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QBoxLayout *area(Position position) const;
+
+    Theme m_theme = Theme::Default;
+    QSize m_controlButtonSize{16, 16};
+    QMargins m_controlButtonMargins{3, 3, 3, 3};
+    QMap<int, AbstractButton *> m_controlButtons;
+    QSize m_buttonSize{36, 36};
+    TextLabel *m_nameLabel;          // Child.
+    QBoxLayout *m_left;              // Owned by the header's layout.
+    QBoxLayout *m_central;           // Owned by the header's layout.
+    QBoxLayout *m_right;             // Owned by the header's layout.
+    PageHeaderControl *m_control;    // Child.
+};

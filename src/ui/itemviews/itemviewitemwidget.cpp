@@ -169,6 +169,7 @@ ItemViewAvatarItemWidget::ItemViewAvatarItemWidget(ItemViewAvatarItemWidgetPriva
     d->avatarLabel->setObjectName(ObjectNameTools::getName(ObjectType::Label, QStringLiteral("Avatar"), this));
     const QMargins margins = d->avatarLabel->contentsMargins();
     d->avatarLabel->setMinimumSize(36 + margins.left() + margins.right(), 36 + margins.top() + margins.bottom());
+    d->avatarLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     d->avatarLabel->setPixmapBorder(Border(0, QBrush(Qt::gray), Rounding(0.5, true, Corners(15))));
     layout()->insertWidget(0, d->avatarLabel, 0, Qt::AlignVCenter);
 

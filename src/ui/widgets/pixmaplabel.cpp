@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 PixmapLabel::PixmapLabel(QWidget *parent)
     : QWidget(parent)
@@ -27,11 +28,15 @@ void PixmapLabel::setPixmapBorder(const Border &border)
     update();
 }
 
+// A label given a minimum size shows its picture at that size; otherwise
+// at the picture's own size.
 QSize PixmapLabel::sizeHint() const
 {
+    if (!minimumSize().isEmpty())
+        return minimumSize();
     const QMargins margins = contentsMargins();
     QSize size = m_pixmap.isNull() ? QSize(0, 0) : m_pixmap.size() / m_pixmap.devicePixelRatio();
-    return size.grownBy(margins).expandedTo(minimumSize());
+    return size.grownBy(margins);
 }
 
 QSize PixmapLabel::minimumSizeHint() const
@@ -43,9 +48,12 @@ void PixmapLabel::paintEvent(QPaintEvent *)
 {
     if (m_pixmap.isNull())
         return;
-    const QRect area = contentsRect();
-    if (area.isEmpty())
+    // The picture keeps its proportions, centred in the contents.
+    const QRect contents = contentsRect();
+    if (contents.isEmpty())
         return;
+    const QSize scaled = m_pixmap.size().scaled(contents.size(), Qt::KeepAspectRatio);
+    const QRect area = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, scaled, contents);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -282,13 +282,13 @@ void TestPageFramework::headerFollowsClosePolicy()
     TestPage page;
     auto *header = new PageHeader(&page);
     page.setHeader(header);
-    QVERIFY(!header->controlButton(HeaderControlType::Close));
+    QVERIFY(!header->controlButton(CommonActionType::Close));
     page.setClosePolicy(CloseButton);
-    QVERIFY(header->controlButton(HeaderControlType::Close));
-    QVERIFY(!header->controlButton(HeaderControlType::Back));
+    QVERIFY(header->controlButton(CommonActionType::Close));
+    QVERIFY(!header->controlButton(CommonActionType::Back));
     page.setClosePolicy(BackButton);
-    QVERIFY(!header->controlButton(HeaderControlType::Close));
-    AbstractButton *back = header->controlButton(HeaderControlType::Back);
+    QVERIFY(!header->controlButton(CommonActionType::Close));
+    AbstractButton *back = header->controlButton(CommonActionType::Back);
     QVERIFY(back);
     QCOMPARE(back->objectName(), QStringLiteral("Back"));
 
@@ -298,14 +298,14 @@ void TestPageFramework::headerFollowsClosePolicy()
     QCOMPARE(reasons, QList<int>{Back});
 
     page.setExpandable(true);
-    AbstractButton *expand = header->controlButton(HeaderControlType::Expand);
+    AbstractButton *expand = header->controlButton(CommonActionType::Expand);
     QVERIFY(expand);
     QVERIFY(expand->isChecked());
     emit expand->clicked(false);
     QVERIFY(!page.stateFlagOn(Expanded));
     QVERIFY(!expand->isChecked());
     page.setExpandable(false);
-    QVERIFY(!header->controlButton(HeaderControlType::Expand));
+    QVERIFY(!header->controlButton(CommonActionType::Expand));
     QVERIFY(page.stateFlagOn(Expanded));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/core/handlers/windowtools.h"
 #include "ui/core/style/applicationcolors.h"
 #include "ui/layouts/layoutfacilities.h"
+#include "ui/pages/common/commonactions.h"
 #include "ui/core/paint/graphicsshadoweffect.h"
 #include "ui/widgets/menubutton.h"
 #include "ui/widgets/textlabel.h"
@@ -92,8 +93,10 @@ StyledModalDialog::StyledModalDialog(QWidget *parent)
 
     m_closeButton = new IconButton(this);
     m_closeButton->setObjectName(ObjectNameTools::getName(ObjectType::Button, QStringLiteral("Close"), this));
-    m_closeButton->setIcon(QIcon(QStringLiteral(":/UIStyle/close.svg")));
-    m_closeButton->setToolTip(QCoreApplication::translate("QObject", "Close"));
+    const ActionData close(ActionDataInterface<CommonActionType>{CommonActionType::Close}, IconTheme::Default);
+    m_closeButton->setIcon(close.icon.toIcon());
+    m_closeButton->setToolTip(close.text.text);
+    m_closeButton->setCheckedToolTip(close.text.checkedText);
     m_closeButton->setIconSize(QSize(16, 16));
     m_closeButton->setContentsMargins(2, 2, 2, 2);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -23,28 +23,17 @@ QBoxLayout *makeRow(int spacing)
     return layout;
 }
 
-struct ControlDescription
+struct ControlPlace
 {
-    const char *name;
-    const char *text;
-    const char *checkedText;
-    const char *icon;
     PageHeader::Position position;
     int index;
 };
 
-ControlDescription describe(HeaderControlType type)
+ControlPlace placeOf(CommonActionType type)
 {
-    switch (type) {
-    case HeaderControlType::Back:
-        return {"Back", QT_TRANSLATE_NOOP("QObject", "Back"), "", ":/UIStyle/back.svg", PageHeader::Left, 0};
-    case HeaderControlType::Expand:
-        return {"Expand", QT_TRANSLATE_NOOP("QObject", "Expand"), QT_TRANSLATE_NOOP("QObject", "Collapse"),
-                ":/View/expand.svg", PageHeader::Right, 0};
-    case HeaderControlType::Close:
-        break;
-    }
-    return {"Close", QT_TRANSLATE_NOOP("QObject", "Close"), "", ":/UIStyle/close.svg", PageHeader::Right, 1};
+    if (type == CommonActionType::Back)
+        return {PageHeader::Left, 0};
+    return {PageHeader::Right, type == CommonActionType::Expand ? 0 : 1};
 }
 
 } // namespace
@@ -54,10 +43,10 @@ class PageHeaderControlPrivate : public PageListener
 public:
     void synchronise()
     {
-        header->setControlButtonEnabled(HeaderControlType::Expand, page->isExpandable());
+        header->setControlButtonEnabled(CommonActionType::Expand, page->isExpandable());
         const PageClosePolicy policy = page->closePolicy();
-        header->setControlButtonEnabled(HeaderControlType::Close, policy.testFlag(CloseButton));
-        header->setControlButtonEnabled(HeaderControlType::Back, policy.testFlag(BackButton));
+        header->setControlButtonEnabled(CommonActionType::Close, policy.testFlag(CloseButton));
+        header->setControlButtonEnabled(CommonActionType::Back, policy.testFlag(BackButton));
     }
 
     void flagChanged(Page *, PageFlag, bool) override {}
@@ -65,13 +54,13 @@ public:
     {
         if (flag != Expanded)
             return;
-        if (AbstractButton *expand = header->controlButton(HeaderControlType::Expand))
+        if (AbstractButton *expand = header->controlButton(CommonActionType::Expand))
             expand->setChecked(on);
     }
     void activatableChanged(Page *, bool) override {}
     void expandableChanged(Page *, bool expandable) override
     {
-        header->setControlButtonEnabled(HeaderControlType::Expand, expandable);
+        header->setControlButtonEnabled(CommonActionType::Expand, expandable);
     }
     void pinnableChanged(Page *, bool) override {}
     void closePolicyChanged(Page *, PageClosePolicy) override { synchronise(); }
@@ -113,25 +102,27 @@ void PageHeaderControl::setPage(Page *page)
         disconnect(d->header, &PageHeader::controlButtonEnabledChanged, this, nullptr);
         disconnect(d->header, &PageHeader::controlButtonTriggered, this, nullptr);
     });
-    connect(d->header, &PageHeader::controlButtonEnabledChanged, this, [this](HeaderControlType type, bool on) {
-        if (type != HeaderControlType::Expand || !on || !d->page)
+    connect(d->header, &PageHeader::controlButtonEnabledChanged, this, [this](CommonActionType type, bool on) {
+        if (type != CommonActionType::Expand || !on || !d->page)
             return;
         if (AbstractButton *expand = d->header->controlButton(type))
             expand->setChecked(d->page->stateFlagOn(Expanded));
     });
-    connect(d->header, &PageHeader::controlButtonTriggered, this, [this](HeaderControlType type) {
+    connect(d->header, &PageHeader::controlButtonTriggered, this, [this](CommonActionType type) {
         Page *target = d->page;
         if (!target)
             return;
         switch (type) {
-        case HeaderControlType::Expand:
+        case CommonActionType::Expand:
             target->setExpanded(!target->stateFlagOn(Expanded));
             break;
-        case HeaderControlType::Back:
+        case CommonActionType::Back:
             target->close(Back);
             break;
-        case HeaderControlType::Close:
+        case CommonActionType::Close:
             target->close(Close);
+            break;
+        default:
             break;
         }
     });
@@ -210,19 +201,19 @@ void PageHeader::setControlButtonContentMargins(const QMargins &margins)
         button->setContentsMargins(margins);
 }
 
-bool PageHeader::controlButtonEnabled(HeaderControlType type) const
+bool PageHeader::controlButtonEnabled(CommonActionType type) const
 {
     return m_controlButtons.contains(int(type));
 }
 
-AbstractButton *PageHeader::controlButton(HeaderControlType type) const
+AbstractButton *PageHeader::controlButton(CommonActionType type) const
 {
     return m_controlButtons.value(int(type));
 }
 
-void PageHeader::setControlButtonEnabled(HeaderControlType type, bool enabled)
+void PageHeader::setControlButtonEnabled(CommonActionType type, bool enabled)
 {
-    if (type != HeaderControlType::Back && type != HeaderControlType::Expand && type != HeaderControlType::Close)
+    if (type != CommonActionType::Back && type != CommonActionType::Expand && type != CommonActionType::Close)
         return;
     if (AbstractButton *existing = controlButton(type)) {
         if (enabled)
@@ -234,22 +225,23 @@ void PageHeader::setControlButtonEnabled(HeaderControlType type, bool enabled)
     }
     if (!enabled)
         return;
-    const ControlDescription description = describe(type);
+    const ControlPlace place = placeOf(type);
+    const ActionData action(ActionDataInterface<CommonActionType>{type}, IconTheme::Default);
     QSize iconSize = m_controlButtonSize;
-    if (type == HeaderControlType::Close)
+    if (type == CommonActionType::Close)
         iconSize = QSize(qRound(iconSize.width() * 0.8), qRound(iconSize.height() * 0.8));
     auto *button = new IconButton(this);
-    button->setObjectName(QString::fromLatin1(description.name));
-    button->setToolTip(QCoreApplication::translate("QObject", description.text));
-    button->setIcon(QIcon(QString::fromLatin1(description.icon)));
+    button->setObjectName(action.name);
+    button->setToolTip(action.text.text);
+    button->setIcon(action.icon.toIcon());
     button->setIconSize(iconSize);
     button->setPressIconEnabled(true);
     button->setContentsMargins(m_controlButtonMargins);
-    insertButton(description.position, description.index, button);
+    insertButton(place.position, place.index, button);
     m_controlButtons.insert(int(type), button);
-    if (type == HeaderControlType::Expand) {
+    if (type == CommonActionType::Expand) {
         button->setCheckable(true);
-        button->setCheckedToolTip(QCoreApplication::translate("QObject", description.checkedText));
+        button->setCheckedToolTip(action.text.checkedText);
     }
     connect(button, &AbstractButton::clicked, this, [this, type] { emit controlButtonTriggered(type); });
     emit controlButtonEnabledChanged(type, true);
@@ -259,9 +251,9 @@ void PageHeader::setControlButtonEnabled(HeaderControlType type, bool enabled)
 void PageHeader::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && controlButton(HeaderControlType::Expand)
+    if (event->button() == Qt::LeftButton && controlButton(CommonActionType::Expand)
         && rect().contains(event->pos()))
-        emit controlButtonTriggered(HeaderControlType::Expand);
+        emit controlButtonTriggered(CommonActionType::Expand);
 }
 
 QBoxLayout *PageHeader::area(Position position) const

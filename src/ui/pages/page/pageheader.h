@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pages/common/commonactions.h"
+
 #include <QMap>
 #include <QMargins>
 #include <QWidget>
@@ -12,18 +14,6 @@ class Page;
 class PageHeader;
 class TextLabel;
 
-// The control kinds a page header drives; the numbers are those of the
-// shared action kinds (Expand 20, Back 21, Close 25).
-enum class HeaderControlType : int {
-    Expand = 20,
-    Back = 21,
-    Close = 25,
-};
-
-inline uint qHash(HeaderControlType type, uint seed = 0)
-{
-    return ::qHash(int(type), seed);
-}
 
 class PageHeaderControlPrivate;
 
@@ -85,9 +75,9 @@ public:
     void setControlButtonSize(const QSize &size);
     QMargins controlButtonContentMargins() const;
     void setControlButtonContentMargins(const QMargins &margins);
-    bool controlButtonEnabled(HeaderControlType type) const;
-    void setControlButtonEnabled(HeaderControlType type, bool enabled);
-    AbstractButton *controlButton(HeaderControlType type) const;
+    bool controlButtonEnabled(CommonActionType type) const;
+    void setControlButtonEnabled(CommonActionType type, bool enabled);
+    AbstractButton *controlButton(CommonActionType type) const;
 
     AbstractButton *insertButton(Position position, int index, AbstractButton *button);
     void removeButton(AbstractButton *button);
@@ -95,8 +85,8 @@ public:
     void insertCallWidget(QWidget *widget);
 
 signals:
-    void controlButtonTriggered(HeaderControlType type);
-    void controlButtonEnabledChanged(HeaderControlType type, bool enabled);
+    void controlButtonTriggered(CommonActionType type);
+    void controlButtonEnabledChanged(CommonActionType type, bool enabled);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

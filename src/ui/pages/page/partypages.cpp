@@ -67,7 +67,8 @@ PartyId toParty(const QVariant &value)
 
 namespace PartyPageServices {
 void setSmsChatEnabled(std::function<bool()> function) { smsChat() = std::move(function); }
-void setCurrentUserId(std::function<QString()> function) { currentUserId() = std::move(function); }
+void setCurrentUserId(std::function<QString()> function) { ::currentUserId() = std::move(function); }
+QString currentUserId() { return ::currentUserId() ? ::currentUserId()() : QString(); }
 } // namespace PartyPageServices
 
 bool isChatAvailable(PartyType type, bool agentAllowed)

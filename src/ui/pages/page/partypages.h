@@ -20,6 +20,8 @@ enum class PageCategory {
 namespace PartyPageServices {
 void setSmsChatEnabled(std::function<bool()> function);
 void setCurrentUserId(std::function<QString()> function);
+// The current user's id; empty until the service is installed.
+QString currentUserId();
 } // namespace PartyPageServices
 
 // Whether chat is possible with a party type (for agents, as agentAllowed says).

@@ -7,6 +7,9 @@
 #include "ui/widgets/menubutton.h"
 #include "ui/widgets/textlabel.h"
 #include "ui/widgets/widgetwrapper.h"
+#include "ui/core/style/applicationcolors.h"
+
+#include <QLabel>
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -131,7 +134,7 @@ void PageHeaderControl::setPage(Page *page)
 }
 
 PageHeader::PageHeader(QWidget *parent)
-    : QWidget(parent)
+    : EffectiveSizeWidget<QWidget>(parent)
     , m_left(makeRow(4))
     , m_central(makeRow(8))
     , m_right(makeRow(4))
@@ -159,6 +162,32 @@ PageHeader::PageHeader(QWidget *parent)
 PageHeader::~PageHeader()
 {
     m_control->setPage(nullptr);
+    while (!m_observers.isEmpty())
+        delete m_observers.takeLast();
+}
+
+QBoxLayout *PageHeader::headerLayout() const
+{
+    return static_cast<QBoxLayout *>(QWidget::layout());
+}
+
+void PageHeader::attach(PageHeaderObserver *observer)
+{
+    m_observers.append(observer);
+}
+
+void PageHeader::detach(PageHeaderObserver *observer)
+{
+    m_observers.removeOne(observer);
+}
+
+PageHeaderObserver *PageHeader::findObserver(QObject *target) const
+{
+    for (PageHeaderObserver *observer : m_observers) {
+        if (observer->target() == target)
+            return observer;
+    }
+    return nullptr;
 }
 
 QString PageHeader::name() const { return m_nameLabel->text(); }
@@ -171,6 +200,8 @@ void PageHeader::setHeaderTheme(Theme theme)
         return;
     m_theme = theme;
     WidgetWrapper(this).setStylePropertyWithRecursiveUpdate("headerTheme", int(theme));
+    for (PageHeaderObserver *observer : QList<PageHeaderObserver *>(m_observers))
+        observer->update();
 }
 
 PageHeaderControl *PageHeader::control() const { return m_control; }
@@ -285,6 +316,8 @@ void PageHeader::removeButton(AbstractButton *button)
 {
     if (!button)
         return;
+    if (PageHeaderObserver *observer = findObserver(button))
+        delete observer;
     m_left->removeWidget(button);
     m_central->removeWidget(button);
     m_right->removeWidget(button);
@@ -295,4 +328,85 @@ void PageHeader::removeButton(AbstractButton *button)
 void PageHeader::insertCallWidget(QWidget *widget)
 {
     m_central->addWidget(widget);
+}
+
+PageHeaderObserver::PageHeaderObserver(QObject *target, PageHeader *header)
+    : m_target(target)
+    , m_header(header)
+{
+    header->attach(this);
+    m_connection = QObject::connect(target, &QObject::destroyed, header, [this] { delete this; });
+}
+
+PageHeaderObserver::~PageHeaderObserver()
+{
+    QObject::disconnect(m_connection);
+    m_header->detach(this);
+}
+
+PageHeaderButtonManager::PageHeaderButtonManager(IconButton *button, PageHeader *header)
+    : PageHeaderObserver(button, header)
+{
+}
+
+IconButton *PageHeaderButtonManager::button() const
+{
+    return static_cast<IconButton *>(target());
+}
+
+void PageHeaderButtonManager::setIconDataGetter(std::function<IconData(IconTheme)> getter)
+{
+    m_getter = std::move(getter);
+    update();
+}
+
+void PageHeaderButtonManager::update()
+{
+    if (!m_getter)
+        return;
+    const PageHeader::Theme theme = header()->headerTheme();
+    const IconTheme iconTheme = theme != PageHeader::Theme::Default ? IconTheme::Alternative : IconTheme::Default;
+    button()->setIcon(m_getter(iconTheme).toIcon());
+    Border border = button()->keyboardFocusBorder();
+    border.brush = QBrush(theme == PageHeader::Theme::HighlightDark ? ApplicationColors::Green
+                                                                    : ApplicationColors::GrayDark);
+    button()->setKeyboardFocusBorder(border);
+}
+
+PageHeaderLabelManager::PageHeaderLabelManager(QLabel *label, PageHeader *header)
+    : PageHeaderObserver(label, header)
+{
+}
+
+QLabel *PageHeaderLabelManager::label() const
+{
+    return static_cast<QLabel *>(target());
+}
+
+void PageHeaderLabelManager::setIcon(const QIcon &icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void PageHeaderLabelManager::setIconSize(const QSize &size)
+{
+    if (size == m_iconSize)
+        return;
+    m_iconSize = size;
+    update();
+}
+
+void PageHeaderLabelManager::update()
+{
+    QPixmap pixmap;
+    if (m_iconSize.width() >= 0 && m_iconSize.height() >= 0 && !m_icon.isNull()) {
+        const double ratio = label()->devicePixelRatioF();
+        const QIcon::Mode mode =
+            header()->headerTheme() != PageHeader::Theme::Default ? QIcon::Active : QIcon::Normal;
+        pixmap = m_icon.pixmap(QSize(qRound(m_iconSize.width() * ratio), qRound(m_iconSize.height() * ratio)), mode,
+                               QIcon::Off);
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    label()->setPixmap(pixmap);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/common/commonactions.h"
+#include "ui/widgets/effectivesizewidget.h"
 
 #include <QMap>
 #include <QMargins>
@@ -10,8 +11,10 @@
 
 class QBoxLayout;
 class AbstractButton;
+class IconButton;
 class Page;
 class PageHeader;
+class PageHeaderObserver;
 class TextLabel;
 
 
@@ -39,7 +42,7 @@ private:
 // The bar across the top of a page: Back at the left, the page name, an
 // optional call widget in the middle, page buttons, Expand and Close at the
 // right. GUI thread.
-class PageHeader : public QWidget
+class PageHeader : public EffectiveSizeWidget<QWidget>
 {
     Q_OBJECT
     Q_PROPERTY(Theme headerTheme READ headerTheme WRITE setHeaderTheme)
@@ -83,6 +86,13 @@ public:
     void removeButton(AbstractButton *button);
     void insertWidget(Position position, int index, QWidget *widget);
     void insertCallWidget(QWidget *widget);
+    // The layout of the whole header (its margins are the header margins).
+    QBoxLayout *headerLayout() const;
+
+    // Observers follow the header theme; the header owns them.
+    void attach(PageHeaderObserver *observer);
+    void detach(PageHeaderObserver *observer);
+    PageHeaderObserver *findObserver(QObject *target) const;
 
 signals:
     void controlButtonTriggered(CommonActionType type);
@@ -104,4 +114,53 @@ private:
     QBoxLayout *m_central;           // Owned by the header's layout.
     QBoxLayout *m_right;             // Owned by the header's layout.
     PageHeaderControl *m_control;    // Child.
+    QList<PageHeaderObserver *> m_observers; // Owned.
+};
+
+// Follows one header's theme for one target widget; deletes itself with
+// its target and detaches when deleted.
+class PageHeaderObserver
+{
+public:
+    PageHeaderObserver(QObject *target, PageHeader *header);
+    virtual ~PageHeaderObserver();
+    virtual void update() = 0;
+
+    QObject *target() const { return m_target; }
+    PageHeader *header() const { return m_header; }
+
+private:
+    QObject *m_target;   // Not owned.
+    PageHeader *m_header; // Not owned.
+    QMetaObject::Connection m_connection;
+};
+
+// Keeps a header button's icon and focus frame in step with the theme.
+class PageHeaderButtonManager : public PageHeaderObserver
+{
+public:
+    PageHeaderButtonManager(IconButton *button, PageHeader *header);
+    void setIconDataGetter(std::function<IconData(IconTheme)> getter);
+    IconButton *button() const;
+    void update() override;
+
+private:
+    std::function<IconData(IconTheme)> m_getter;
+};
+
+class QLabel;
+
+// Keeps a header label's icon in step with the theme.
+class PageHeaderLabelManager : public PageHeaderObserver
+{
+public:
+    PageHeaderLabelManager(QLabel *label, PageHeader *header);
+    void setIcon(const QIcon &icon);
+    void setIconSize(const QSize &size);
+    QLabel *label() const;
+    void update() override;
+
+private:
+    QIcon m_icon;
+    QSize m_iconSize{-1, -1};
 };

@@ -4,6 +4,7 @@
 
 #include "app/base/error/errorbridge.h"
 #include "connection/login/kivconnectionlistener.h"
+#include "session/cstasession.h"
 #include "connection/login/kivloginhandler.h"
 #include "connection/login/kivloginmanager.h"
 #include "connection/login/loginresult.h"
@@ -71,6 +72,13 @@ void ConsoleStatus::setLoginManager(LoginManager *manager)
             [this] { say(tr("the connection to the PBX is back")); });
     connect(kiv, &KivAbstractLoginManager::loggedOut, this,
             [this](LogoutReason reason) { say(tr("logged out (%1)").arg(toString(reason))); });
+}
+
+void ConsoleStatus::setSession(CstaSession *session)
+{
+    connect(session, &CstaSession::opened, this, [this] { say(tr("the session is open")); });
+    connect(session, &CstaSession::dataLoadStarted, this, [this] { say(tr("loading data")); });
+    connect(session, &CstaSession::dataLoadFinished, this, [this] { say(tr("data loaded")); });
 }
 
 void ConsoleStatus::onLoginDetailsRequired(const LoginDetails &details, const QStringList &missing)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class CstaSession;
 class KivLoginManager;
 class LoginManager;
 struct LoginDetails;
@@ -21,6 +22,7 @@ public:
 
     // Not owned.
     void setLoginManager(LoginManager *manager);
+    void setSession(CstaSession *session);
 
     // Writes one line; tests read what was said.
     void say(const QString &text);

@@ -2,14 +2,31 @@
 
 #include "app/consolestatus.h"
 #include "app/login/loginmanager.h"
-#include "app/pbxloginlink.h"
+#include "app/arguments/apparguments.h"
 #include "app/tlsconfiguration.h"
 
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
+#include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
+#include "data/hub/datamanager.h"
+#include "connection/login/kivregularloginmanager.h"
+#include "session/cstasession.h"
 
 #include <memory>
+
+namespace {
+
+// Activated while a PBX session is open; the desktop objects that come with
+// the windows (tray, task bar, contact synchroniser) follow it.
+class SessionActivation : public ActivationObject
+{
+public:
+    using ActivationObject::ActivationObject;
+    using ActivationObject::setActivated;
+};
+
+} // namespace
 
 class MainCenterPrivate : public UIConfigurationInterface
 {
@@ -30,7 +47,11 @@ public:
     void save() override;
     void restore() override;
 
-    std::unique_ptr<PbxLoginLink> session;   // no Qt parent; destroyed first
+    void setupConnection();
+
+    SessionActivation *activation = nullptr; // child of the owner
+    std::unique_ptr<CstaSession> session;    // no Qt parent; destroyed first
+    DataManager *dataManager = nullptr;      // child of the owner once set up
     LoginManager *loginManager = nullptr;    // child of the owner
     ConsoleStatus *consoleStatus = nullptr;  // child of the owner
     std::unique_ptr<ProfileChecker> profileChecker;
@@ -39,11 +60,16 @@ public:
 
 void MainCenterPrivate::initialize()
 {
+    activation = new SessionActivation(owner);
+
     // Every PBX link made from now on checks the PBX's certificate as the
     // settings say.
     TlsConfiguration().apply();
+    session = std::make_unique<CstaSession>();
+    session->setBindDeviceArgument(AppArguments::instance().device);
 
-    session = std::make_unique<PbxLoginLink>();
+    // The softphone comes with the media layer.
+    dataManager = new DataManager(session.get(), nullptr);
 
     loginManager = new LoginManager(owner);
     loginManager->setLoginManager(session->loginManager());
@@ -51,8 +77,20 @@ void MainCenterPrivate::initialize()
     // Stands in for the windows: says what happens on standard output.
     consoleStatus = new ConsoleStatus(owner);
     consoleStatus->setLoginManager(loginManager);
+    consoleStatus->setSession(session.get());
+
+    setupConnection();
 
     profileChecker = std::make_unique<ProfileChecker>(this);
+    profileChecker->setLoginBridge(dataManager->bridgeMap().value(BridgeType::Login));
+
+    dataManager->setParent(owner);
+}
+
+void MainCenterPrivate::setupConnection()
+{
+    QObject::connect(session.get(), &CstaSession::opened, owner, [this] { activation->setActivated(true); });
+    QObject::connect(session.get(), &CstaSession::loggedOut, owner, [this] { activation->setActivated(false); });
 }
 
 void MainCenterPrivate::save()

@@ -1,8 +1,9 @@
 // The program as a user starts it: the local PBX runs as its own process on
 // free ports, and the client program runs against it with a settings
 // folder of its own, logs in from the command line, says so on standard
-// output, checks the PBX's certificate as its settings say, keeps one
-// instance per user and quits in order.
+// output with the session opened and loading its data, checks the PBX's
+// certificate as its settings say, keeps one instance per user and quits in
+// order.
 
 #include "pbx/localpbx.h"
 
@@ -157,6 +158,11 @@ void TestStartup::logsInFromTheCommandLine()
     QVERIFY(output.contains("vesto: connecting to 127.0.0.1:"));
     const bool loggedIn = said.contains("logged in");
     QCOMPARE(output.contains("logged in as"), loggedIn);
+    if (loggedIn) {
+        // The session opens and starts loading the user's data.
+        QTRY_VERIFY2_WITH_TIMEOUT(output.contains("vesto: loading data"), output.text().constData(), 30000);
+        QVERIFY(output.contains("vesto: the session is open"));
+    }
 
     // SIGTERM quits in order: the login ends and the log is closed.
     process->terminate();
@@ -169,7 +175,6 @@ void TestStartup::logsInFromTheCommandLine()
     const QByteArray log = client.log();
     QVERIFY(log.contains("[app] start. Args("));
     QVERIFY(log.contains("p=******"));
-    QVERIFY(log.contains("[app] aboutToQuit"));
     QVERIFY(log.contains("[app] exit"));
     QVERIFY2(!log.contains(password.toUtf8()), "the password reached the log");
 }

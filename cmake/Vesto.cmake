@@ -144,6 +144,7 @@ function(vesto_add_area_benchmarks area)
     add_executable(${_target} ${_b})
     set_target_properties(${_target} PROPERTIES AUTOMOC ON
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${_target} PRIVATE benchmark::benchmark vesto_testsupport ${ARG_DEPENDS})
   endforeach()
 endfunction()

@@ -8,6 +8,8 @@
 #include "models/extendeditemmodel.h"
 #include "models/extendedproxymodel.h"
 
+#include "support/collectingreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -313,20 +315,6 @@ void BM_Reference_All(benchmark::State &state)
     }
 }
 
-// Collects the real time per iteration of each benchmark.
-class CollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

@@ -131,7 +131,7 @@ private:
     {
         using V = std::decay_t<T>;
         if constexpr (std::is_enum_v<V>)
-            return ::toString(value);
+            return enumText(value, 0);
         else if constexpr (std::is_same_v<V, bool>)
             return value ? QStringLiteral("true") : QStringLiteral("false");
         else if constexpr (std::is_arithmetic_v<V>)
@@ -140,6 +140,17 @@ private:
             return value;
         else
             return textOf(value);
+    }
+    // The enumeration's own text where it has one, else its number.
+    template<typename E>
+    static auto enumText(E value, int) -> decltype(::toString(value))
+    {
+        return ::toString(value);
+    }
+    template<typename E>
+    static QString enumText(E value, long)
+    {
+        return QString::number(static_cast<long long>(value));
     }
     static std::optional<QString> textOf(...) { return std::nullopt; }
     template<typename T>

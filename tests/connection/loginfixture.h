@@ -11,6 +11,8 @@
 #include "connection/login/kivloginhandler.h"
 #include "connection/login/kivloginlisteners.h"
 
+#include "app/base/error/errorbridge.h"
+
 #include "csta/api/cstawrapper.h"
 #include "csta/support/logger.h"
 
@@ -51,10 +53,41 @@ private:
     std::vector<std::string> m_lines;
 };
 
+// What reaches the user through the error bridge: "category:text" for each
+// error raised, the category numbers of each invalidation.
+class ErrorRecorder : public QObject
+{
+public:
+    ErrorRecorder()
+    {
+        connect(ErrorBridge::instance(), &ErrorBridge::occurred, this, [this](const CategoryError &error) {
+            shown.append(QStringLiteral("%1:%2").arg(int(error.type())).arg(error.text()));
+        });
+        connect(ErrorBridge::instance(), &ErrorBridge::invalidated, this,
+                [this](const CategoryError &error) { cleared.append(int(error.type())); });
+    }
+    void clear()
+    {
+        shown.clear();
+        cleared.clear();
+    }
+
+    QStringList shown;
+    QList<int> cleared;
+};
+
+// The login name of this test process: the local session lock is shared by
+// every process of the user, so parallel test programs use names of their
+// own.
+inline QString testUser()
+{
+    return QStringLiteral("alice%1").arg(QCoreApplication::applicationPid());
+}
+
 inline LoginDetails peerDetails(const StrongShortUrl &url, const QString &password = QStringLiteral("s3cret-pass"))
 {
     LoginDetails details;
-    details.loginName = QStringLiteral("alice");
+    details.loginName = testUser();
     details.password = password;
     details.url = url;
     return details;

@@ -70,8 +70,10 @@ void TestLoginCstaConversion::basicInfo()
     params.authMethods = std::uint32_t(authMethods);
     params.sn = "SN-1";
     const LoginResultBasicInfo info = fromCSTAResultBasicInfo(params);
-    QCOMPARE(info.apiVersion, std::max(apiVersion, 0));
-    QList<int> gotFeatures = info.apiFeatures.values();
+    QCOMPARE(int(info.apiInfo.version), std::max(apiVersion, 0));
+    QList<int> gotFeatures;
+    for (ApiFeature feature : info.apiInfo.features)
+        gotFeatures.append(int(feature));
     std::sort(gotFeatures.begin(), gotFeatures.end());
     QCOMPARE(gotFeatures, features);
     QList<int> gotModes;

@@ -35,10 +35,13 @@ private slots:
     void logoutWhileLoggingInAccepted();
     void abortWhileLoggedIn();
     void abortWhileUnconnected();
+    void loginAgainRightAfterAbortWhileConnecting_data();
+    void loginAgainRightAfterAbortWhileConnecting();
     void logoutEventCauses_data();
     void logoutEventCauses();
     void linkLostWhileLoggedIn();
     void deadAddress();
+    void linkLostDuringTheRequest();
     void tableOnlyWhileLinkUp();
     void secretsStayOutOfLogs();
 
@@ -132,7 +135,9 @@ void TestLoginHandler::results()
     QCOMPARE(int(result->errorType()), errorType);
     if (result->hasError())
         QCOMPARE(result->error().message, errorText);
-    QList<int> got = result->basicInfo.apiFeatures.values();
+    QList<int> got;
+    for (ApiFeature feature : result->basicInfo.apiInfo.features)
+        got.append(int(feature));
     std::sort(got.begin(), got.end());
     QCOMPARE(got, features);
     // The link stays open exactly for the partial logins.
@@ -154,7 +159,7 @@ void TestLoginHandler::successfulLoginOrder()
     // The request names the user and carries the password, not a token.
     const auto requests = m_peer->receivedWithRoot("loginRequest");
     QCOMPARE(requests.size(), std::size_t(1));
-    QVERIFY(requests[0].document.find("alice") != std::string::npos);
+    QVERIFY(requests[0].document.find(testUser().toStdString()) != std::string::npos);
     QVERIFY(requests[0].document.find("webToken") == std::string::npos);
 }
 
@@ -306,6 +311,32 @@ void TestLoginHandler::abortWhileUnconnected()
     QVERIFY(!m_messages->contains("KivLoginHandler::abort"));
 }
 
+void TestLoginHandler::loginAgainRightAfterAbortWhileConnecting_data()
+{
+    QTest::addColumn<bool>("otherAddress");
+    QTest::newRow("same address") << false;
+    QTest::newRow("other address") << true;
+}
+
+void TestLoginHandler::loginAgainRightAfterAbortWhileConnecting()
+{
+    QFETCH(bool, otherAddress);
+    // The second address is the same PBX under the host name.
+    answerLogins(*m_peer, loginSuccess());
+    QVERIFY(m_rig->handler.login(LoginType::Regular, peerDetails(peerUrl())));
+    m_rig->handler.abort();
+    QCOMPARE(m_rig->handler.status(), LoginStatus::Unconnected);
+    StrongShortUrl url = peerUrl();
+    if (otherAddress)
+        url.host = "localhost";
+    // The user tries again at once, while the first link is still coming up:
+    // the new login must not be lost with the link that was given up.
+    QVERIFY(m_rig->handler.login(LoginType::Regular, peerDetails(url)));
+    QTRY_COMPARE(m_rig->handler.status(), LoginStatus::LoggedIn);
+    QCOMPARE(m_rig->handler.loginDetails().url, url);
+    QVERIFY(m_rig->handler.loginResult()->isLoggedIn());
+}
+
 void TestLoginHandler::logoutEventCauses_data()
 {
     QTest::addColumn<QString>("mode");
@@ -360,6 +391,18 @@ void TestLoginHandler::deadAddress()
                                           "connectionError(Connection to the phone system is not available)"}));
 }
 
+void TestLoginHandler::linkLostDuringTheRequest()
+{
+    m_peer->dropOn("loginRequest");
+    QVERIFY(m_rig->handler.login(LoginType::Regular, peerDetails(peerUrl())));
+    QTRY_COMPARE(m_rig->handler.status(), LoginStatus::Unconnected);
+    QTRY_VERIFY(m_log.entries.contains("disconnected(NetworkError)"));
+    // The attempt still ended with its result, before the link's end.
+    QCOMPARE(m_log.only({"loggedIn", "disconnected"}), (QStringList {"loggedIn()", "disconnected(NetworkError)"}));
+    QCOMPARE(m_rig->handler.loginResult()->errorType(), LoginErrorType::Failed);
+    QVERIFY(m_log.only({"loggedOut"}).isEmpty());
+}
+
 void TestLoginHandler::tableOnlyWhileLinkUp()
 {
     QVERIFY(!m_rig->tableInstalled());
@@ -383,7 +426,7 @@ void TestLoginHandler::secretsStayOutOfLogs()
         QVERIFY2(!m_messages->contains(secret), qPrintable(secret));
         QVERIFY2(!m_libraryLog->contains(secret.toStdString()), qPrintable(secret));
     }
-    QVERIFY(m_messages->contains("KivLoginHandler::login: loginType(Regular), loginName(alice)"));
+    QVERIFY(m_messages->contains("KivLoginHandler::login: loginType(Regular), loginName(" + testUser() + ")"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestLoginHandler)

@@ -5,9 +5,10 @@
 
 #include "loginfixture.h"
 
-#include "connection/login/kivloginservices.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "connection/relogin/kivreloginhandler.h"
+
+#include "app/base/instance/localsession.h"
 
 #include "support/testmain.h"
 
@@ -15,45 +16,6 @@
 
 using namespace ConnectionTest;
 using namespace VestoTest;
-
-namespace {
-
-// The application's lock, as seen by the manager: a set of keys that other
-// instances hold, and the key this one holds.
-class RecordingLock : public KivLocalSessionLock
-{
-public:
-    bool canRequest(const QString &key) const override
-    {
-        return !key.isEmpty() && (key == held || !elsewhere.contains(key));
-    }
-    bool request(const QString &key) override
-    {
-        if (!canRequest(key))
-            return false;
-        held = key;
-        return true;
-    }
-    void release() override { held.clear(); }
-
-    QSet<QString> elsewhere;
-    QString held;
-};
-
-class RecordingErrors : public KivErrorReporter
-{
-public:
-    void cause(KivErrorCategory category, const QString &text) override
-    {
-        shown.append(QStringLiteral("%1:%2").arg(int(category)).arg(text));
-    }
-    void invalidate(KivErrorCategory category) override { cleared.append(int(category)); }
-
-    QStringList shown;
-    QList<int> cleared;
-};
-
-} // namespace
 
 class TestLoginManager : public QObject, public PeerFixture
 {
@@ -86,8 +48,7 @@ private:
     std::unique_ptr<CstaWrapper> m_wrapper;
     std::unique_ptr<KivRegularLoginManager> m_manager;
     std::unique_ptr<KivCallbacksConnector> m_callbacks;
-    RecordingLock m_lock;
-    RecordingErrors m_errors;
+    std::unique_ptr<ErrorRecorder> m_errors;
     SignalLog m_log;
 };
 
@@ -101,16 +62,14 @@ void TestLoginManager::init()
     m_callbacks.reset(new KivCallbacksConnector(m_wrapper.get()));
     m_callbacks->installConnector(m_manager->callbacksConnector());
     m_callbacks->setConnectionListener(m_manager->connectionListener());
-    m_lock = RecordingLock();
-    m_errors = RecordingErrors();
-    m_manager->setLocalSessionLock(&m_lock);
-    m_manager->setErrorReporter(&m_errors);
+    m_errors.reset(new ErrorRecorder);
     m_log.clear();
     watch();
 }
 
 void TestLoginManager::cleanup()
 {
+    m_errors.reset();
     m_callbacks.reset();
     m_manager.reset();
     m_wrapper.reset();
@@ -169,7 +128,7 @@ void TestLoginManager::abortReportsItsReasonAtOnce()
     m_manager->abort(LogoutReason::Failover);
     QCOMPARE(m_log.only({"loggedOut"}), (QStringList {"loggedOut(Failover)"}));
     QCOMPARE(m_manager->loginHandler()->status(), LoginStatus::Unconnected);
-    QVERIFY(m_lock.held.isEmpty());
+    QVERIFY(m_manager->localSession()->key().isEmpty());
 }
 
 void TestLoginManager::logoutWhileConnectingLeavesTheLogin()
@@ -206,7 +165,7 @@ void TestLoginManager::lostLinkIsRestoredThroughTheChecker()
     QCOMPARE(QSet<QString>(m_log.entries.begin(), m_log.entries.end()),
              (QSet<QString> {"loggedOut(ConnectionLost)", "lostChanged(true, Normal)", "lost(Normal)", "relogin(true)"}));
     QCOMPARE(m_log.only({"lostChanged", "lost("}), (QStringList {"lostChanged(true, Normal)", "lost(Normal)"}));
-    QCOMPARE(m_lock.held, QString("vesto_alice_127.0.0.1")); // kept across the loss
+    QCOMPARE(m_manager->localSession()->key().toString(), "vesto_" + testUser() + "_127.0.0.1"); // kept
     QVERIFY(m_manager->connectionLostListener()->isConnectionLost());
 
     // The checker probes the address every 10 s; the PBX answers, and the
@@ -229,14 +188,16 @@ void TestLoginManager::emptyKeyIsRefused()
     details.url.host.clear();
     QVERIFY(!m_manager->login(details));
     QVERIFY(m_messages->contains("KivRegularLoginManager::login: session key is invalid"));
-    QVERIFY(m_errors.shown.isEmpty());
+    QVERIFY(m_errors->shown.isEmpty());
 }
 
 void TestLoginManager::lockHeldElsewhere()
 {
-    m_lock.elsewhere.insert("vesto_alice_127.0.0.1");
+    // Another instance on this computer holds this user and host.
+    LocalSession elsewhere;
+    QVERIFY(elsewhere.request(LocalSessionKey(testUser(), "127.0.0.1")));
     QVERIFY(!m_manager->login(peerDetails(peerUrl())));
-    QCOMPARE(m_errors.shown,
+    QCOMPARE(m_errors->shown,
              (QStringList {"1:The connection with specified login and server is already used on this computer"}));
     QCOMPARE(m_manager->loginHandler()->status(), LoginStatus::Unconnected);
     QCOMPARE(m_peer->connectionCount(), 0);
@@ -259,11 +220,11 @@ void TestLoginManager::lockFollowsTheLogin()
     QFETCH(bool, held);
     answerLogins(*m_peer, answer.toStdString());
     QVERIFY(m_manager->login(peerDetails(peerUrl())));
-    QCOMPARE(m_lock.held, QString("vesto_alice_127.0.0.1"));
+    QCOMPARE(m_manager->localSession()->key().toString(), "vesto_" + testUser() + "_127.0.0.1");
     QTRY_COMPARE(m_log.only({"loggedIn"}).size(), 1);
-    QCOMPARE(!m_lock.held.isEmpty(), held);
+    QCOMPARE(!m_manager->localSession()->key().isEmpty(), held);
     // Earlier errors were cleared as the attempt went on.
-    QCOMPARE(m_errors.cleared, (QList<int> {int(KivErrorCategory::Connection), int(KivErrorCategory::Login)}));
+    QCOMPARE(m_errors->cleared, (QList<int> {int(CategoryErrorType::Connection), int(CategoryErrorType::Login)}));
 }
 
 void TestLoginManager::shownLoginErrors_data()
@@ -304,7 +265,7 @@ void TestLoginManager::shownLoginErrors()
     details.loginMode = LoginMode(mode);
     QVERIFY(m_manager->login(details));
     QTRY_COMPARE(m_log.only({"loggedIn"}).size(), 1);
-    QCOMPARE(m_errors.shown, shown);
+    QCOMPARE(m_errors->shown, shown);
 }
 
 void TestLoginManager::forcedLogoutIsShown()
@@ -313,19 +274,19 @@ void TestLoginManager::forcedLogoutIsShown()
     answerLogins(*m_peer, loginFailure(50));
     loginAndWait(peerDetails(peerUrl()), LoginStatus::Connected);
     m_peer->pushEvent(logoutEvent("forced"));
-    QTRY_COMPARE(m_errors.shown,
+    QTRY_COMPARE(m_errors->shown,
                  (QStringList {"1:You were logged out as a result of logging in from a different location"}));
     QTRY_COMPARE(m_manager->loginHandler()->status(), LoginStatus::Unconnected);
 
     // ...and after a completed login: the lock goes as well.
-    m_errors.shown.clear();
+    m_errors->shown.clear();
     answerLogins(*m_peer, loginSuccess());
     loginAndWait(peerDetails(peerUrl()), LoginStatus::LoggedIn);
     m_peer->pushEvent(logoutEvent("forced"));
     QTRY_VERIFY(m_log.entries.contains("loggedOut(Forced)"));
-    QCOMPARE(m_errors.shown,
+    QCOMPARE(m_errors->shown,
              (QStringList {"1:You were logged out as a result of logging in from a different location"}));
-    QVERIFY(m_lock.held.isEmpty());
+    QVERIFY(m_manager->localSession()->key().isEmpty());
 }
 
 void TestLoginManager::loginFailedListenerAndAvailability()

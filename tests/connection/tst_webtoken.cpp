@@ -5,7 +5,6 @@
 #include "loginfixture.h"
 
 #include "connection/login/kivlogincstahandler.h"
-#include "connection/login/kivloginservices.h"
 
 #include "csta/messages/loginrequest.h"
 #include "connection/login/kivregularloginmanager.h"
@@ -19,17 +18,6 @@ using namespace ConnectionTest;
 using namespace VestoTest;
 
 namespace {
-
-class RecordingErrors : public KivErrorReporter
-{
-public:
-    void cause(KivErrorCategory category, const QString &text) override
-    {
-        shown.append(QStringLiteral("%1:%2").arg(int(category)).arg(text));
-    }
-    void invalidate(KivErrorCategory) override {}
-    QStringList shown;
-};
 
 const char kToken[] = "tok-ABC-987";
 const char kRenewed[] = "tok-NEW-654";
@@ -61,7 +49,7 @@ private:
     std::unique_ptr<KivRegularLoginManager> m_manager;
     std::unique_ptr<KivCallbacksConnector> m_callbacks;
     std::unique_ptr<KivWebTokenHandler> m_tokens;
-    RecordingErrors m_errors;
+    std::unique_ptr<ErrorRecorder> m_errors;
     SignalLog m_log;
 };
 
@@ -77,8 +65,7 @@ void TestWebToken::init()
     m_callbacks->installConnector(m_manager->callbacksConnector());
     m_callbacks->setConnectionListener(m_manager->connectionListener());
     m_tokens.reset(new KivWebTokenHandler(m_wrapper.get(), m_manager.get()));
-    m_errors = RecordingErrors();
-    m_tokens->setErrorReporter(&m_errors);
+    m_errors.reset(new ErrorRecorder);
     m_log.clear();
     m_log.record(m_tokens.get(), &KivWebTokenHandler::tokenChanged, "token");
     m_log.record(m_tokens.get(), &KivWebTokenHandler::enabledChanged, "enabled");
@@ -87,6 +74,7 @@ void TestWebToken::init()
 
 void TestWebToken::cleanup()
 {
+    m_errors.reset();
     m_tokens.reset();
     m_callbacks.reset();
     m_manager.reset();
@@ -183,8 +171,8 @@ void TestWebToken::renewalRefusedOrCancelled()
     loginWithToken();
     m_peer->answer("GetWebToken", "<CSTAErrorCode><operation>Token service down</operation></CSTAErrorCode>");
     QVERIFY(m_tokens->renewer()->renewToken());
-    QTRY_COMPARE(m_errors.shown.size(), 1);
-    QVERIFY(m_errors.shown.first().startsWith("20:"));
+    QTRY_COMPARE(m_errors->shown.size(), 1);
+    QVERIFY(m_errors->shown.first().startsWith("20:"));
     QCOMPARE(m_tokens->token(), QString(kToken)); // the old token stays
 
     // Cancelled: renewed(Canceled) at once; the late answer emits nothing.

@@ -262,12 +262,16 @@ private slots:
     void cancelWithoutAnswer()
     {
         connector()->SetTimeout(1);
-        m_peer->answer("MailReceiveIncoming", chunkAnswer(Voicemail, 1, 2, "x", "a.wav"));
+        std::atomic<int> asked {0};
+        m_peer->answerWith("MailReceiveIncoming", [&](const TestPbxPeer::Frame &) {
+            return ++asked == 1 ? chunkAnswer(Voicemail, 1, 2, "x", "a.wav") : std::string();
+        });
         m_peer->withhold("MailCancelReceive");
         Download download;
         QCOMPARE(startDownload(Voicemail, download), 1);
         QTRY_COMPARE(int(m_peer->receivedWithRoot("MailReceiveIncoming").size()), 2);
-        m_peer->withhold("MailReceiveIncoming");
+        QTRY_COMPARE(filesLeft().size(), 1);
+        QCOMPARE(connector()->pendingDownloadCount(), std::size_t(1));
         CSTAGeneralResponse response;
         QCOMPARE(connector()->VmCancelReceive("vm-1", MediaVoiceMail, &response), 0);
         QCOMPARE(connector()->pendingDownloadCount(), std::size_t(0));

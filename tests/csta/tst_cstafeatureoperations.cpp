@@ -364,7 +364,7 @@ private slots:
             return document + "</conferences></GetConfListResponse>";
         });
         // An earlier listing's leftovers never reach a new one.
-        listConferences(false);
+        listConferences();
         m_peer->clearReceived();
         asked = 0;
         QStringList ids;
@@ -457,7 +457,7 @@ private slots:
     }
 
 private:
-    void listConferences(bool)
+    void listConferences()
     {
         ResponseRecord record;
         AsyncResponseCallback callback = record.callback();

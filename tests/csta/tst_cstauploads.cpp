@@ -450,6 +450,62 @@ private slots:
         QCOMPARE(upload.callCount(), 0);
     }
 
+    // A file that can no longer be read in the middle of an upload ends it
+    // with an error instead of sending what is left as an empty last chunk.
+    void fileGoneMidway_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        for (Kind kind : {Fax, MsgFile, Picture, VmSend, Greeting})
+            QTest::newRow(wireOf(kind).requestRoot.c_str()) << kind;
+    }
+    void fileGoneMidway()
+    {
+        QFETCH(Kind, kind);
+        const KindWire wire = wireOf(kind);
+        std::atomic<int> answered {0};
+        m_peer->answerWith(wire.requestRoot, [&](const TestPbxPeer::Frame &) {
+            return acknowledgement(kind, ++answered);
+        });
+        const std::string path = writeFile("going.bin", patterned(3 * 10240));
+        Upload upload;
+        upload.onProgress = [&](const ProgressParams &params) {
+            if (params.current == 1)
+                ::unlink(path.c_str());
+        };
+        QCOMPARE(start(kind, path, upload, nullptr), 1);
+        QTRY_COMPARE(upload.callCount(), 1);
+        QVERIFY(upload.isError);
+        QCOMPARE(upload.errorText, std::string("The file to upload cannot be read"));
+        QCOMPARE(upload.reports().back().total, 0);
+        QCOMPARE(connector()->pendingUploadCount(), std::size_t(0));
+    }
+
+    // A second picture upload takes the slot: the first one's answer ends it
+    // as no longer registered, and the second completes.
+    void pictureReplaced()
+    {
+        std::vector<int> ids;
+        std::mutex idsMutex;
+        m_peer->answerWith("UserImageFileUpload", [&](const TestPbxPeer::Frame &frame) {
+            std::lock_guard<std::mutex> lock(idsMutex);
+            ids.push_back(frame.invokeId);
+            return std::string(); // answered below, in order
+        });
+        Upload first, second;
+        QCOMPARE(start(Picture, writeFile("a.png", patterned(100)), first, nullptr), 1);
+        QCOMPARE(start(Picture, writeFile("b.png", patterned(100)), second, nullptr), 1);
+        QTRY_COMPARE(int(m_peer->receivedWithRoot("UserImageFileUpload").size()), 2);
+        const auto frames = m_peer->receivedWithRoot("UserImageFileUpload");
+        m_peer->sendFrame(frames[0].invokeId, "<UserImageFileUploadResponse/>");
+        m_peer->sendFrame(frames[1].invokeId, "<UserImageFileUploadResponse/>");
+        QTRY_COMPARE(second.callCount(), 1);
+        QTRY_COMPARE(first.callCount(), 1);
+        QVERIFY(first.isError);
+        QCOMPARE(first.reason, 1);
+        QVERIFY(!second.isError);
+        QCOMPARE(connector()->pendingUploadCount(), std::size_t(0));
+    }
+
     // Queued kinds: the second upload sends nothing before the first ended;
     // a forward travels as "MailForward" with the forwarded message's id.
     void voicemailQueue()
@@ -483,6 +539,37 @@ private slots:
         QCOMPARE(second.reports().back().type, int(ProgressVmForward));
     }
 
+    // The queue goes on after a cancelled or failed upload: the one waiting
+    // behind it starts.
+    void queueGoesOnAfterCancelOrFailure_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("refused") << false;
+    }
+    void queueGoesOnAfterCancelOrFailure()
+    {
+        QFETCH(bool, cancelled);
+        std::atomic<int> answered {0};
+        m_peer->answerWith("MailSend", [&](const TestPbxPeer::Frame &) {
+            return ++answered == 2 && !cancelled ? std::string(ErrorDocument) : std::string("<MailSendResponse/>");
+        });
+        Upload first, second;
+        int firstId = -1, secondId = -1;
+        first.onProgress = [&](const ProgressParams &params) {
+            if (cancelled && params.current == 1)
+                connector()->VmCancelSend(firstId);
+        };
+        QCOMPARE(start(VmSend, writeFile("a.wav", patterned(25000)), first, &firstId), 1);
+        QCOMPARE(start(VmSend, writeFile("b.wav", patterned(100)), second, &secondId), 1);
+        QTRY_COMPARE(second.callCount(), 1);
+        QCOMPARE(first.callCount(), 1);
+        QVERIFY(first.isError);
+        QVERIFY(!second.isError);
+        QCOMPARE(second.invokeId, secondId);
+        QCOMPARE(connector()->pendingUploadCount(), std::size_t(0));
+    }
+
     // A greeting cancel marks the first greeting that matches; type 3 needs
     // the index and a matching or unnamed owner.
     void greetingCancelMatches()
@@ -492,12 +579,12 @@ private slots:
         QCOMPARE(startGreeting("first", GreetTypeGreeting, 1, "user-1", a), 1);
         QCOMPARE(startGreeting("second", GreetTypeGreeting, 2, "user-2", b), 1);
         QCOMPARE(startGreeting("third", GreetTypeGreeting, 2, "user-1", c), 1);
+        // The first greeting's chunk is withheld; the others wait behind it.
+        QTRY_COMPARE(int(m_peer->receivedWithRoot("SendGreeting").size()), 1);
         QCOMPARE(connector()->GreetingCancelSend(GreetTypeGreeting, 2, "user-1", OwnerUser), 1);
         m_peer->clearScript();
         m_peer->answerWith("SendGreeting", [](const TestPbxPeer::Frame &) { return "<SendGreetingResponse/>"; });
-        // The first greeting's chunk was withheld: answer it now.
         const auto frames = m_peer->receivedWithRoot("SendGreeting");
-        QCOMPARE(int(frames.size()), 1);
         m_peer->sendFrame(frames[0].invokeId, "<SendGreetingResponse/>");
         QTRY_COMPARE(c.callCount(), 1);
         QVERIFY(!a.isError);

@@ -404,6 +404,12 @@ void TestCstaXml::base64RoundTrip()
     decoded = from_base64(flat.constData(), flat.size(), &length);
     QCOMPARE(QByteArray(decoded, length), data);
     std::free(decoded);
+    // Into a vector: unbroken text in one pass, broken text as well.
+    std::vector<char> out(3, 'x');
+    QVERIFY(decodeBase64(flat.constData(), std::size_t(flat.size()), &out));
+    QCOMPARE(QByteArray(out.data(), int(out.size())), data);
+    QVERIFY(decodeBase64(text.data(), text.size(), &out));
+    QCOMPARE(QByteArray(out.data(), int(out.size())), data);
 }
 
 void TestCstaXml::base64Empty()
@@ -417,6 +423,11 @@ void TestCstaXml::base64Empty()
     decoded = from_base64("!!!!", 4, &length);
     QVERIFY(length <= 0);
     std::free(decoded);
+    std::vector<char> out(2, 'x');
+    QVERIFY(!decodeBase64("!!!!", 4, &out));
+    QVERIFY(out.empty());
+    QVERIFY(decodeBase64("", 0, &out));
+    QVERIFY(out.empty());
 }
 
 void TestCstaXml::utf8_data()

@@ -47,6 +47,23 @@ private slots:
         QCOMPARE(QMetaType::type("ModelSharedEvent"), qMetaTypeId<ModelSharedEvent>());
     }
 
+    void namedTypes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const char *name : {"IndexRange", "IndexRanges", "GridRect", "ItemModelEventType",
+                                 "PartyType", "PartyId", "PartyIds", "SearchId", "SearchIds"})
+            QTest::newRow(name) << QByteArray(name);
+    }
+
+    // The value types of listeners, trees and searches travel by name.
+    void namedTypes()
+    {
+        QFETCH(QByteArray, name);
+        const int id = QMetaType::type(name.constData());
+        QVERIFY(id != QMetaType::UnknownType);
+        QVERIFY(QMetaType::isRegistered(id));
+    }
+
     void queuedSignalsDeliverRolesAndTheSameEvent()
     {
         Emitter emitter;

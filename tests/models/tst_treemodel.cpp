@@ -167,6 +167,15 @@ private slots:
         QCOMPARE(other.rowCount(), 0);
     }
 
+    void aDestroyedSourceTakesItsRows()
+    {
+        ModelTest::SignalLog log(tree.get());
+        groups.reset();
+        QCOMPARE(log.take(), (QStringList{"resetting", "reset"}));
+        QCOMPARE(tree->rowCount(), 0);
+        QCOMPARE(tree->sourceModel(), nullptr);
+    }
+
     void compareKeepsItemsBelowTheirAncestors()
     {
         // A comparison that orders by name descending, to be overruled.

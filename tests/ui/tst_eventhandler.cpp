@@ -61,18 +61,20 @@ private slots:
         QTest::addColumn<bool>("keyFilter");
         QTest::addColumn<int>("rejectAction");
         QTest::addColumn<int>("flags");
-        QTest::addColumn<bool>("withEntry");
+        QTest::addColumn<int>("entry"); // the one entry of the set; 0: an empty set
         QTest::addColumn<bool>("handlerSees");
         QTest::addColumn<bool>("stopped");
 
         // The event sent is a QEvent::User event.
-        QTest::newRow("empty, swallows") << false << 0 << 0 << false << false << true;
-        QTest::newRow("empty, pass when empty") << false << 0 << 1 << false << true << false;
-        QTest::newRow("matching type") << false << 2 << 0 << true << true << false;
-        QTest::newRow("other type, pass") << false << 2 << 0 << false << false << false;
-        QTest::newRow("inverted match, block") << false << 1 << 2 << true << false << true;
-        QTest::newRow("key filter, non-key event rejected") << true << 1 << 0 << true << false << true;
-        QTest::newRow("key filter inverted, non-key passes") << true << 1 << 2 << true << true << false;
+        const int user = QEvent::User;
+        const int other = QEvent::MaxUser;
+        QTest::newRow("empty, swallows") << false << 0 << 0 << 0 << false << true;
+        QTest::newRow("empty, pass when empty") << false << 0 << 1 << 0 << true << false;
+        QTest::newRow("matching type") << false << 2 << 0 << user << true << false;
+        QTest::newRow("other type, pass") << false << 2 << 0 << other << false << false;
+        QTest::newRow("inverted match, block") << false << 1 << 2 << user << false << true;
+        QTest::newRow("key filter, non-key event rejected") << true << 1 << 0 << int(Qt::Key_A) << false << true;
+        QTest::newRow("key filter inverted, non-key passes") << true << 1 << 2 << int(Qt::Key_A) << true << false;
     }
 
     void filterDecisions()
@@ -80,7 +82,7 @@ private slots:
         QFETCH(bool, keyFilter);
         QFETCH(int, rejectAction);
         QFETCH(int, flags);
-        QFETCH(bool, withEntry);
+        QFETCH(int, entry);
         QFETCH(bool, handlerSees);
         QFETCH(bool, stopped);
 
@@ -89,16 +91,13 @@ private slots:
         EventFilter *filter;
         if (keyFilter) {
             auto *keys = new KeyEventFilter;
-            if (withEntry)
-                keys->keys.insert(Qt::Key_A);
+            if (entry)
+                keys->keys.insert(entry);
             filter = keys;
         } else {
             auto *types = new SimpleEventFilter;
-            types->types.insert(withEntry ? int(QEvent::User) : int(QEvent::None));
-            if (!withEntry && QTest::currentDataTag() == QByteArray("empty, swallows"))
-                types->types.clear();
-            if (QTest::currentDataTag() == QByteArray("empty, pass when empty"))
-                types->types.clear();
+            if (entry)
+                types->types.insert(entry);
             filter = types;
         }
         filter->rejectAction = EventFilter::RejectAction(rejectAction);

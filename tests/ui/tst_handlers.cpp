@@ -9,11 +9,14 @@
 #include "ui/core/handlers/widgetattributes.h"
 #include "ui/core/handlers/widgetvisiblehandler.h"
 
+#include "ui/core/uiintegration.h"
+
 #include "core/basiccounttracker.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -349,6 +352,64 @@ private slots:
         QCOMPARE(nextTab(b), a);
         QWidgetFocusChain::setOrderBefore(b, c);
         QCOMPARE(nextTab(b), c);
+    }
+
+    void windowVisibility()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WindowVisibilityHandler handler;
+        QSignalSpy changes(&handler, &WindowVisibilityHandler::visibilityChanged);
+        handler.setWindow(window.windowHandle());
+        QVERIFY(handler.isVisible());
+        window.showMinimized();
+        QTRY_VERIFY(!handler.isVisible());
+        window.showNormal();
+        QTRY_VERIFY(handler.isVisible());
+        QVERIFY(changes.count() >= 2);
+
+        auto *native = new QWindow;
+        native->show();
+        handler.setWindow(native);
+        QTRY_VERIFY(handler.isVisible());
+        delete native; // destroyed: reported hidden and forgotten
+        QVERIFY(!handler.isVisible());
+        QCOMPARE(handler.window(), nullptr);
+    }
+
+    void integrationDefaults()
+    {
+        UiIntegration &integration = UiIntegration::instance();
+        QCOMPARE(integration.dialogParent(), nullptr);
+        QObject context;
+        int calls = 0;
+        integration.defer(&context, [&] { ++calls; });
+        QCOMPARE(calls, 0); // after the current event
+        QTRY_COMPARE(calls, 1);
+        auto *gone = new QObject;
+        integration.defer(gone, [&] { ++calls; });
+        delete gone;
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 1);
+
+        struct Installed : UiIntegration
+        {
+            QStringList lines;
+            void log(const QString &line) override { lines << line; }
+        } installed;
+        UiIntegration::install(&installed);
+        UiIntegration::instance().log(QStringLiteral("line"));
+        UiIntegration::install(nullptr);
+        QCOMPARE(installed.lines, QStringList{"line"});
+        QVERIFY(&UiIntegration::instance() != &installed);
+    }
+
+    void applicationActivation()
+    {
+        ApplicationActivationObject *object = ApplicationActivationObject::shared();
+        QCOMPARE(object, ApplicationActivationObject::shared());
+        QCOMPARE(object->isActivated(), QGuiApplication::applicationState() == Qt::ApplicationActive);
     }
 
     void objectNames_data()

@@ -6,11 +6,17 @@
 #include "csta/api/cstawrapper.h"
 #include "csta/connector/callbacktable.h"
 
+#include <atomic>
+#include <memory>
+
 class KivConnectionCSTAHandlerPrivate
 {
 public:
     CstaWrapper *wrapper = nullptr; // not owned
     KivConnectionCSTAHandler *owner = nullptr;
+    // Counts connects: the answer of a connect that a later one replaced is
+    // dropped, so it cannot pass for the new link.
+    std::shared_ptr<std::atomic<quint64>> connectGeneration = std::make_shared<std::atomic<quint64>>(0);
     CallbackGuard guard;
 };
 
@@ -40,8 +46,12 @@ void KivConnectionCSTAHandler::connectCallbacks(_CSTACallbacks &callbacks)
 void KivConnectionCSTAHandler::connectToServer(const StrongShortUrl &url)
 {
     const QByteArray address = QStringLiteral("%1:%2").arg(url.host).arg(url.port).toLatin1();
+    const quint64 generation = ++*d->connectGeneration;
     // Connector thread.
-    AsyncResponseCallback callback = d->guard.guarded([this](_AsyncResponseParams &params) {
+    AsyncResponseCallback callback = d->guard.guarded([this, generation,
+                                                       current = d->connectGeneration](_AsyncResponseParams &params) {
+        if (generation != current->load())
+            return;
         if (params.result == 0)
             emit connected();
         else

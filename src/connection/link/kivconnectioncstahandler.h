@@ -28,7 +28,7 @@ public:
     void connectCallbacks(_CSTACallbacks &callbacks) override;
 
     // An asynchronous TLS connect to "host:port"; the facade replaces its
-    // connector.
+    // connector, and the answer of an earlier connect is dropped.
     void connectToServer(const StrongShortUrl &url);
     // Blocks until the facade's connector has stopped, then emits
     // disconnected().

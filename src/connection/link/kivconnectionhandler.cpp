@@ -104,6 +104,18 @@ void KivConnectionHandler::connectToServer(const StrongShortUrl &url)
         qWarning("KivConnectionHandler::connectToServer: url is empty");
         return;
     }
+    if (d->status == KivConnectionStatus::Connecting && d->pendingDisconnect) {
+        // The link under way was given up: it serves this connect instead,
+        // or, for another address, a new link replaces it.
+        qDebug("KivConnectionHandler::connectToServer: url(%s) replaces a pending disconnect",
+               qUtf8Printable(url.toString()));
+        d->pendingDisconnect = false;
+        if (url != d->url) {
+            d->url = url;
+            d->cstaHandler->connectToServer(url);
+        }
+        return;
+    }
     if (d->status != KivConnectionStatus::Unconnected)
         return;
     qDebug("KivConnectionHandler::connectToServer: url(%s)", qUtf8Printable(url.toString()));

@@ -25,7 +25,9 @@ public:
     KivConnectionHandler(CstaWrapper *wrapper, QObject *parent = nullptr);
     ~KivConnectionHandler() override;
 
-    // Ignored unless Unconnected; an empty host is refused with a warning.
+    // Ignored while a link exists or comes up, except one whose disconnect is
+    // pending: that one is kept for the same address and replaced for
+    // another. An empty host is refused with a warning.
     void connectToServer(const StrongShortUrl &url);
     // While the link comes up, only marks a pending disconnect.
     void disconnectFromServer();

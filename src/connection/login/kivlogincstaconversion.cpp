@@ -176,17 +176,19 @@ LoginComplexError fromCSTAError(const LoginParams &params)
 LoginResultBasicInfo fromCSTAResultBasicInfo(const LoginParams &params)
 {
     LoginResultBasicInfo info;
-    info.apiVersion = params.apiVersion > 0 ? params.apiVersion : 0;
-    if (!(info.apiVersion >= 21 && params.residency != ResidencyHome))
-        info.apiFeatures.insert(0);
+    const int version = params.apiVersion > 0 ? params.apiVersion : 0;
+    info.apiInfo.version = ApiVersion(version);
+    ApiFeatures &features = info.apiInfo.features;
+    if (!(version >= 21 && params.residency != ResidencyHome))
+        features.insert(ApiFeature::SendFax);
     if (params.kivCapabilities & KivCapSms)
-        info.apiFeatures.insert(1);
+        features.insert(ApiFeature::Sms);
     if (params.kivCapabilities & KivCapMms)
-        info.apiFeatures.insert(2);
-    if (info.apiVersion > 18 || params.canMonitor)
-        info.apiFeatures.insert(6);
+        features.insert(ApiFeature::Mms);
+    if (version > 18 || params.canMonitor)
+        features.insert(ApiFeature::CallMonitoring);
     if (params.trustedDeviceMode == TrustedDeviceOn)
-        info.apiFeatures.insert(38);
+        features.insert(ApiFeature::TrustedDevice);
     info.serialNumber = fromUtf8(params.sn);
     info.loginModes = fromCSTAModes(params);
     return info;

@@ -2,16 +2,11 @@
 
 #include "connection/login/kivloginhandler.h"
 #include "connection/login/kivloginmanagerprivate.h"
-#include "connection/login/kivloginservices.h"
+
+#include "app/base/error/errorbridge.h"
+#include "app/base/instance/localsession.h"
 
 #include <QDebug>
-
-QString localSessionKey(const QString &loginName, const QString &host)
-{
-    if (loginName.isEmpty() || host.isEmpty())
-        return QString();
-    return QStringLiteral("vesto_%1_%2").arg(loginName, host);
-}
 
 class KivRegularLoginManagerPrivate : public KivLoginManagerPrivate
 {
@@ -24,27 +19,25 @@ public:
     void loggedOut(LogoutReason reason) override;
 
     bool showLoginError(LoginErrorType type, const LoginResultBasicInfo &basicInfo) const;
-    void cause(KivErrorCategory category, const QString &text);
+    void cause(CategoryErrorType category, const QString &text);
     void causeForcedLogout();
     void release();
     void logoutPaired();
 
-    KivPairedLogin *pairedManager = nullptr;    // not owned
-    KivLocalSessionLock *localSession = nullptr; // not owned
-    KivErrorReporter *errors = nullptr;          // not owned
+    KivPairedLogin *pairedManager = nullptr; // not owned
+    LocalSession *localSession = nullptr;    // child of the owner
 };
 
 void KivRegularLoginManagerPrivate::initializeRegular()
 {
+    localSession = new LocalSession(owner);
     QObject::connect(loginHandler, &KivLoginHandler::connectionErrorOcurred, owner,
-                     [this](const BasicError &error) { cause(KivErrorCategory::Connection, error.text()); });
-    QObject::connect(loginHandler, &KivLoginHandler::statusChanged, owner, [this](LoginStatus status) {
-        if (!errors)
-            return;
+                     [this](const BasicError &error) { cause(CategoryErrorType::Connection, error.text()); });
+    QObject::connect(loginHandler, &KivLoginHandler::statusChanged, owner, [](LoginStatus status) {
         if (status == LoginStatus::Connecting)
-            errors->invalidate(KivErrorCategory::Connection);
+            ErrorBridge::instance()->invalidate(CategoryErrorType::Connection);
         else if (status == LoginStatus::LoggingIn)
-            errors->invalidate(KivErrorCategory::Login);
+            ErrorBridge::instance()->invalidate(CategoryErrorType::Login);
     });
     QObject::connect(loginHandler, &KivLoginHandler::loggedOutDuringPartialLogin, owner,
                      [this](LogoutReason reason) {
@@ -69,7 +62,7 @@ void KivRegularLoginManagerPrivate::loggedIn(const LoginResult &result)
         if (!continues) {
             release();
             if (showLoginError(type, result.basicInfo))
-                cause(KivErrorCategory::Login, result.error().message);
+                cause(CategoryErrorType::Login, result.error().message);
         }
     }
     KivLoginManagerPrivate::loggedIn(result);
@@ -107,26 +100,22 @@ bool KivRegularLoginManagerPrivate::showLoginError(LoginErrorType type, const Lo
     }
 }
 
-void KivRegularLoginManagerPrivate::cause(KivErrorCategory category, const QString &text)
+void KivRegularLoginManagerPrivate::cause(CategoryErrorType category, const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (errors)
-        errors->cause(category, text);
-    else
-        qWarning("KivRegularLoginManager: error(%s)", qUtf8Printable(text));
+    ErrorBridge::instance()->cause(CategoryError(text, category));
 }
 
 void KivRegularLoginManagerPrivate::causeForcedLogout()
 {
-    cause(KivErrorCategory::Login,
+    cause(CategoryErrorType::Login,
           QObject::tr("You were logged out as a result of logging in from a different location"));
 }
 
 void KivRegularLoginManagerPrivate::release()
 {
-    if (localSession)
-        localSession->release();
+    localSession->release();
 }
 
 void KivRegularLoginManagerPrivate::logoutPaired()
@@ -161,14 +150,14 @@ KivRegularLoginManagerPrivate *KivRegularLoginManager::dd() const
 
 bool KivRegularLoginManager::login(const LoginDetails &details)
 {
-    const QString key = localSessionKey(details.loginName, details.url.host);
+    const LocalSessionKey key(details.loginName, details.url.host);
     if (key.isEmpty()) {
         qWarning("KivRegularLoginManager::login: session key is invalid");
         return false;
     }
-    KivLocalSessionLock *lock = dd()->localSession;
-    if (lock && !lock->canRequest(key)) {
-        dd()->cause(KivErrorCategory::Login,
+    LocalSession *lock = dd()->localSession;
+    if (!lock->canRequest(key)) {
+        dd()->cause(CategoryErrorType::Login,
                     tr("The connection with specified login and server is already used on this computer"));
         return false;
     }
@@ -176,8 +165,7 @@ bool KivRegularLoginManager::login(const LoginDetails &details)
         dd()->release();
         return false;
     }
-    if (lock)
-        lock->request(key);
+    lock->request(key);
     return true;
 }
 
@@ -210,12 +198,7 @@ void KivRegularLoginManager::setPairedManager(KivPairedLogin *manager)
     dd()->pairedManager = manager;
 }
 
-void KivRegularLoginManager::setLocalSessionLock(KivLocalSessionLock *lock)
+LocalSession *KivRegularLoginManager::localSession() const
 {
-    dd()->localSession = lock;
-}
-
-void KivRegularLoginManager::setErrorReporter(KivErrorReporter *reporter)
-{
-    dd()->errors = reporter;
+    return dd()->localSession;
 }

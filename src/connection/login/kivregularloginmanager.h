@@ -2,9 +2,8 @@
 
 #include "connection/login/kivloginmanager.h"
 
-class KivErrorReporter;
-class KivLocalSessionLock;
 class KivRegularLoginManagerPrivate;
+class LocalSession;
 
 // The paired login of the failover handler, as the regular login sees it:
 // logged out whenever the regular login starts or ends.
@@ -17,8 +16,9 @@ public:
 };
 
 // The login the user works in (LoginType Regular). Adds to the login
-// manager: the local session lock per user and host, user-visible login,
-// connection and forced-logout errors, clearing of earlier errors when a
+// manager: the local session lock per user and host (shared with the other
+// running instances), user-visible login, connection and forced-logout
+// errors through the error bridge, clearing of earlier errors when a
 // new attempt starts, and logging the paired login out whenever this login
 // starts, ends or is aborted. GUI thread.
 class KivRegularLoginManager : public KivLoginManager
@@ -38,9 +38,8 @@ public:
     KivPairedLogin *pairedManager() const;
     void setPairedManager(KivPairedLogin *manager);
 
-    // Not owned; installed by the application (may stay null).
-    void setLocalSessionLock(KivLocalSessionLock *lock);
-    void setErrorReporter(KivErrorReporter *reporter);
+    // The lock of the current login (a child of the manager).
+    LocalSession *localSession() const;
 
 protected:
     KivRegularLoginManager(KivRegularLoginManagerPrivate *d, QObject *parent);

@@ -8,6 +8,8 @@
 
 #include "connection/login/logintypes.h"
 
+#include "app/base/api/apiinfo.h"
+
 #include "core/syncoperationresult.h"
 #include "core/tostringconvertibletypederror.h"
 
@@ -106,12 +108,10 @@ struct LoginInfo
     SoftPhoneRegistrationInfo softPhoneRegistration;
 };
 
-// What the PBX says about itself with every answer. The API version and
-// features are the PBX API information of the login.
+// What the PBX says about itself with every answer.
 struct LoginResultBasicInfo
 {
-    int apiVersion = 0;
-    QSet<int> apiFeatures;
+    ApiInfo apiInfo;
     QString serialNumber;
     QSet<LoginMode> loginModes;
 };

@@ -4,7 +4,8 @@
 #include "connection/cstaresponsetools.h"
 #include "connection/login/kivabstractloginmanager.h"
 #include "connection/login/kivconnectionlistener.h"
-#include "connection/login/kivloginservices.h"
+
+#include "app/base/error/errorbridge.h"
 
 #include "core/asyncoperationstate.h"
 
@@ -94,7 +95,6 @@ class KivWebTokenHandler::Private
 public:
     QString token;
     KivWebTokenRenewer *renewer = nullptr; // child
-    KivErrorReporter *errors = nullptr;    // not owned
 };
 
 KivWebTokenHandler::KivWebTokenHandler(CstaWrapper *wrapper, KivAbstractLoginManager *loginManager, QObject *parent)
@@ -181,13 +181,5 @@ void KivWebTokenHandler::causeError(const BasicError &error)
     qDebug("KivWebTokenHandler::causeError: error(%s)", qUtf8Printable(error.text()));
     if (error.text().isEmpty())
         return;
-    if (d->errors)
-        d->errors->cause(KivErrorCategory::General, error.text());
-    else
-        qWarning("KivWebTokenHandler: error(%s)", qUtf8Printable(error.text()));
-}
-
-void KivWebTokenHandler::setErrorReporter(KivErrorReporter *reporter)
-{
-    d->errors = reporter;
+    ErrorBridge::instance()->cause(CategoryError(error.text(), CategoryErrorType::General));
 }

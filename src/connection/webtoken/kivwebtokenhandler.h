@@ -16,7 +16,6 @@
 
 class CstaWrapper;
 class KivAbstractLoginManager;
-class KivErrorReporter;
 
 // Asks the PBX for a fresh web token over the protocol link. Ready (set by
 // the token handler) means renewing is allowed; losing readiness cancels a
@@ -69,11 +68,9 @@ public:
     void setToken(const QString &token);
     KivWebTokenRenewer *renewer() const override;
     void invalidate();
-    // A failed renewal's text reaches the user in the general category
-    // (through the reporter, when one is installed); an empty text is only
-    // logged.
+    // A failed renewal's text reaches the user through the error bridge in
+    // the general category; an empty text is only logged.
     void causeError(const BasicError &error);
-    void setErrorReporter(KivErrorReporter *reporter); // not owned
 
 private:
     class Private;

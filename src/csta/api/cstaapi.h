@@ -19,6 +19,7 @@
 // answer, the stop or the time-out; functions taking a result callback
 // return at once and the callback runs on the Connector's worker thread.
 
+#include "csta/api/cstaapi_features.h"
 #include "csta/api/resultfamily.h"
 #include "csta/connector/connectortypes.h"
 #include "csta/messages/addressbook.h"
@@ -343,5 +344,3 @@ int CSTA_AsyncScreenSharingLeft(Connector *connector, const std::string &recipie
                                 const std::string &sessionId, AsyncResponseCallback &callback);
 int CSTA_AsyncStopScreenSharing(Connector *connector, const std::string &recipientId, ImMsgRecipType recipientType,
                                 const std::string &sessionId, AsyncResponseCallback &callback);
-
-#include "csta/api/cstaapi_features.h"

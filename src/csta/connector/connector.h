@@ -782,9 +782,6 @@ private:
     UploadLists &uploads() const;
     mutable std::once_flag m_uploadsOnce;
     mutable std::shared_ptr<UploadLists> m_uploads; // created on first use
-    static bool readUploadChunk(const std::string &path, int offset, std::vector<char> *data, int *totalChunks,
-                                int *chunkSize, bool *readable);
-    void queueNextUploadChunk(int transferId, const AsyncPacketInfo &info, const std::string &xml, bool front);
     bool takeAsyncPacket(int invokeId, AsyncPacketInfo *info);
     // The conference listing: the conferences of the chunks before the last
     // and the number of chunks asked for (worker thread once a listing runs).

@@ -135,6 +135,11 @@ bool queuePartRequest(Connector *connector, const DataReceiveRequestBase &reques
     // registry is released before the write queue is taken.
     connector->registerAsyncPacket(invokeId, packet);
     connector->WritePacket(xml, invokeId, true, nextChunk);
+    // A next part is asked for from the worker thread that handled the
+    // last one: written from here, it goes out without waiting for the
+    // connector thread to wake.
+    if (nextChunk)
+        connector->sendAvailablePackages();
     return true;
 }
 
@@ -253,25 +258,27 @@ bool Connector::receivePart(ReceiveFileState &state, const DataReceiveResponseBa
         else
             state.file->setstate(std::ios::failbit); // later writes do nothing
     }
-    if (state.file && !response.data.empty()) {
-        if (state.bytesWritten + response.data.size() > MaxReceiveBytes) {
-            stopReceiving(state, "The content is larger than a download may be");
-            return true;
-        }
-        state.file->write(response.data.data(), std::streamsize(response.data.size()));
-        state.bytesWritten += response.data.size();
+    const bool write = state.file && !response.data.empty();
+    if (write && state.bytesWritten + response.data.size() > MaxReceiveBytes) {
+        stopReceiving(state, "The content is larger than a download may be");
+        return true;
     }
     const bool last = response.lastChunk || response.totalChunks <= 0 || response.chunkNumber <= 0
                       || response.chunkNumber >= response.totalChunks;
-    if (last) {
-        if (state.file && state.file->is_open())
-            state.file->close();
-        return true;
+    if (!last) {
+        // The next part is asked for before this one is written: the PBX
+        // prepares it while the file grows.
+        state.invokeId = GetNextInvokeId();
+        if (requestNextPart)
+            requestNextPart(state.invokeId);
     }
-    state.invokeId = GetNextInvokeId();
-    if (requestNextPart)
-        requestNextPart(state.invokeId);
-    return false;
+    if (write) {
+        state.file->write(response.data.data(), std::streamsize(response.data.size()));
+        state.bytesWritten += response.data.size();
+    }
+    if (last && state.file && state.file->is_open())
+        state.file->close();
+    return last;
 }
 
 // ---- The steps of the three kinds (worker thread, kind's list locked) ----

@@ -123,6 +123,179 @@ struct TransferText
     std::string text;
 };
 
+// The chunk size grows with the file so that up to 1024000 bytes travel in
+// about ten chunks; the integer quotient decides (files of 102401 to 112639
+// bytes travel in eleven chunks of 10240 bytes).
+bool readUploadChunk(const std::string &path, int offset, std::vector<char> *data, int *totalChunks, int *chunkSize,
+                     bool *readable)
+{
+    long long fileSize = 0;
+    const int fd = openUploadFile(path, &fileSize);
+    if (readable)
+        *readable = fd >= 0 && fileSize <= INT_MAX;
+    if (fd < 0 || fileSize > INT_MAX)
+        fileSize = 0;
+    const int size = int(fileSize);
+    int chosen = UploadDefaultChunkSize;
+    if (chunkSize) {
+        if (size / UploadDefaultChunkSize > UploadChunkCountTarget)
+            chosen = std::min(size / UploadChunkCountTarget, UploadLargestChunkSize);
+        *chunkSize = chosen;
+    }
+    if (totalChunks)
+        *totalChunks = size / chosen + (size % chosen ? 1 : 0);
+    if (data)
+        data->clear();
+    std::size_t got = 0;
+    bool stoppedEarly = fd < 0;
+    if (fd >= 0 && offset >= 0 && offset < size) {
+        std::vector<char> buffer(std::size_t(std::min(chosen, size - offset)));
+        while (got < buffer.size()) {
+            const ssize_t n = ::pread(fd, buffer.data() + got, buffer.size() - got, off_t(offset) + off_t(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                stoppedEarly = true;
+                break;
+            }
+            got += std::size_t(n);
+        }
+        buffer.resize(got);
+        if (data)
+            data->swap(buffer);
+        if (got < std::size_t(chosen) && std::size_t(offset) + got < std::size_t(size))
+            stoppedEarly = true;
+    } else if (fd >= 0) {
+        stoppedEarly = true;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return stoppedEarly || (long long)offset + (long long)got >= size;
+}
+
+// Reads the record's next chunk (the chunk size and count follow the file's
+// size at this moment). False when the file can no longer be read.
+bool readNextChunk(DataInfo &record, std::vector<char> *data)
+{
+    if (record.chunkSize == 0)
+        record.chunkSize = UploadDefaultChunkSize;
+    bool readable = false;
+    record.lastChunk = readUploadChunk(record.path, record.chunkSize * record.chunksSent, data, &record.totalChunks,
+                                       &record.chunkSize, &readable);
+    return readable;
+}
+
+// The kinds whose uploads run side by side (faxes, message files).
+template <typename Record>
+struct ConcurrentKind
+{
+    UploadList<Record> &list;
+    int progressType;
+    const char *noRecordText;
+};
+
+// Files a new upload of a concurrent kind and queues its first chunk. The
+// kind lock is taken only to append. The transfer id goes through
+// `transferId` (when not null) before anything is queued.
+template <typename Record, typename MakeHandler>
+void startConcurrentUpload(Connector *connector, std::recursive_mutex &mutex, UploadList<Record> &list,
+                           Record record, const std::string &firstChunk, const AsyncResponseCallback &callback,
+                           int *transferId, MakeHandler makeHandler)
+{
+    const int id = connector->GetNextInvokeId();
+    record.transferId = id;
+    if (transferId)
+        *transferId = id;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        list.emplace_back(id, record);
+    }
+    // Registered before the frame is queued, so the answer always finds it.
+    connector->registerAsyncPacket(id, connector->buildAsyncPacket(callback, makeHandler(id)));
+    connector->WritePacket(firstChunk, id, true, false);
+}
+
+// One answer to a chunk of a concurrent kind (worker thread, kind lock
+// held). `accepted`: the parsing request took the answer. `progressData`
+// gives the progress report's text for an acknowledged chunk,
+// `acknowledge` lets the record take what the answer says, `nextChunk`
+// writes the request of the following chunk.
+template <typename Record, typename ProgressData, typename Acknowledge, typename NextChunk>
+void answerConcurrentChunk(Connector *connector, const ConcurrentKind<Record> &kind, AsyncPacketInfo &info,
+                           const std::string &xml, int transferId, bool accepted, CSTAGeneralResponse *response,
+                           ProgressData progressData, Acknowledge acknowledge, NextChunk nextChunk)
+{
+    const std::string idText = std::to_string(transferId);
+    auto it = findUpload(kind.list, transferId);
+    if (!accepted) {
+        connector->processErrorParsing(xml, info);
+        if (it != kind.list.end()) {
+            reportUpload(it->second, kind.progressType, &idText, 0, 0);
+            eraseUploads(kind.list, transferId);
+        }
+        return;
+    }
+    if (it == kind.list.end() || it->second.cancelled) {
+        MsgBuilder(LOG_INFO) << kind.noRecordText << "=: " << transferId;
+        markFailed(response, transferId, kind.noRecordText, ReasonOperNotFound);
+        if (it != kind.list.end())
+            kind.list.erase(it);
+        deliverUpload(info, response, 0);
+        return;
+    }
+    if (it->second.lastChunk) {
+        const Record done = it->second;
+        const std::string data = progressData(done);
+        reportUpload(done, kind.progressType, &data, done.totalChunks, done.totalChunks);
+        eraseUploads(kind.list, transferId);
+        response->invokeId = transferId;
+        deliverUpload(info, response, 0);
+        return;
+    }
+    std::vector<char> data;
+    if (!readNextChunk(it->second, &data)) {
+        const Record failed = it->second;
+        kind.list.erase(it);
+        markFailed(response, transferId, UnreadableFileText, ReasonOperError);
+        deliverUpload(info, response, 0);
+        reportUpload(failed, kind.progressType, &idText, 0, 0);
+        return;
+    }
+    acknowledge(it->second);
+    const std::string text = progressData(it->second);
+    reportUpload(it->second, kind.progressType, &text, it->second.chunksSent, it->second.totalChunks);
+    // The progress callback may have cancelled or started uploads: look again.
+    it = findUpload(kind.list, transferId);
+    if (it == kind.list.end())
+        return;
+    ++it->second.chunksSent;
+    connector->registerAsyncPacket(transferId, info);
+    connector->WritePacket(nextChunk(it->second, data), transferId, true, false);
+}
+
+// Sends the front upload's next chunk of a queued kind (voicemail,
+// greetings; kind lock held). An upload whose file can no longer be read
+// leaves the queue through `failFront` and the next one starts.
+template <typename Record, typename MakeChunk, typename FailFront>
+void sendNextQueuedChunk(Connector *connector, UploadList<Record> &queue, bool front, MakeChunk makeChunk,
+                         FailFront failFront)
+{
+    while (!queue.empty()) {
+        Record &record = queue.front().second;
+        const int id = queue.front().first;
+        std::vector<char> data;
+        if (readNextChunk(record, &data)) {
+            if (record.totalChunks != 0)
+                ++record.chunksSent;
+            connector->WritePacket(makeChunk(record, data), id, true, front);
+            return;
+        }
+        const Record failed = record;
+        queue.pop_front();
+        failFront(id, failed);
+    }
+}
+
 } // namespace
 
 // The upload lists of every kind, each with its own recursive lock.
@@ -189,65 +362,7 @@ bool Connector::readFileData(const std::string &path, int offset, std::vector<ch
     return readUploadChunk(path, offset, data, totalChunks, chunkSize, nullptr);
 }
 
-// The chunk size grows with the file so that up to 1024000 bytes travel in
-// about ten chunks; the integer quotient decides (files of 102401 to 112639
-// bytes travel in eleven chunks of 10240 bytes).
-bool Connector::readUploadChunk(const std::string &path, int offset, std::vector<char> *data, int *totalChunks,
-                                int *chunkSize, bool *readable)
-{
-    long long fileSize = 0;
-    const int fd = openUploadFile(path, &fileSize);
-    if (readable)
-        *readable = fd >= 0 && fileSize <= INT_MAX;
-    if (fd < 0 || fileSize > INT_MAX)
-        fileSize = 0;
-    const int size = int(fileSize);
-    int chosen = UploadDefaultChunkSize;
-    if (chunkSize) {
-        if (size / UploadDefaultChunkSize > UploadChunkCountTarget)
-            chosen = std::min(size / UploadChunkCountTarget, UploadLargestChunkSize);
-        *chunkSize = chosen;
-    }
-    if (totalChunks)
-        *totalChunks = size / chosen + (size % chosen ? 1 : 0);
-    if (data)
-        data->clear();
-    std::size_t got = 0;
-    bool stoppedEarly = fd < 0;
-    if (fd >= 0 && offset >= 0 && offset < size) {
-        std::vector<char> buffer(std::size_t(std::min(chosen, size - offset)));
-        while (got < buffer.size()) {
-            const ssize_t n = ::pread(fd, buffer.data() + got, buffer.size() - got, off_t(offset) + off_t(got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                stoppedEarly = true;
-                break;
-            }
-            got += std::size_t(n);
-        }
-        buffer.resize(got);
-        if (data)
-            data->swap(buffer);
-        if (got < std::size_t(chosen) && std::size_t(offset) + got < std::size_t(size))
-            stoppedEarly = true;
-    } else if (fd >= 0) {
-        stoppedEarly = true;
-    }
-    if (fd >= 0)
-        ::close(fd);
-    return stoppedEarly || (long long)offset + (long long)got >= size;
-}
-
 // ---- Shared steps ----
-
-// Files the record being answered again under the transfer id and queues
-// the next chunk's document. Kind lock held.
-void Connector::queueNextUploadChunk(int transferId, const AsyncPacketInfo &info, const std::string &xml, bool front)
-{
-    registerAsyncPacket(transferId, info);
-    WritePacket(xml, transferId, true, front);
-}
 
 // Takes the pending record of a queued upload that never reached the PBX.
 bool Connector::takeAsyncPacket(int invokeId, AsyncPacketInfo *info)
@@ -275,8 +390,8 @@ int Connector::AsyncFaxSend(const std::string &path, const std::string &docName,
     FaxInfo record;
     std::vector<char> data;
     record.lastChunk = readUploadChunk(path, 0, &data, &record.totalChunks, &record.chunkSize, nullptr);
-    const FaxSendRequest request(data, docName, sender, recipients, sendTime, 1, record.totalChunks);
-    const std::string xml = request.toXml();
+    const std::string xml =
+        FaxSendRequest(data, docName, sender, recipients, sendTime, 1, record.totalChunks).toXml();
     if (!sendableDocument(xml))
         return -1;
     record.path = path;
@@ -286,23 +401,14 @@ int Connector::AsyncFaxSend(const std::string &path, const std::string &docName,
     record.docName = docName;
     record.recipients = recipients;
     record.sendTime = sendTime;
-    const int id = GetNextInvokeId();
-    record.transferId = id;
-    if (transferId)
-        *transferId = id;
     UploadLists &lists = uploads();
-    {
-        std::lock_guard<std::recursive_mutex> lock(lists.faxMutex);
-        lists.fax.emplace_back(id, record);
-    }
-    const boost::shared_ptr<Request> parser =
-        boost::make_shared<FaxSendRequest>(std::vector<char>(), std::string(), std::string(),
-                                           std::vector<std::string>(), 0, 0, 0);
-    registerAsyncPacket(id, buildAsyncPacket(callback, [this, id, parser](AsyncPacketInfo &info,
-                                                                           const std::string &answer) {
-                            processAsyncFaxSendResponse(info, answer, id, parser);
-                        }));
-    WritePacket(xml, id, true, false);
+    startConcurrentUpload(this, lists.faxMutex, lists.fax, record, xml, callback, transferId, [this](int id) {
+        const boost::shared_ptr<Request> parser = boost::make_shared<FaxSendRequest>(
+            std::vector<char>(), std::string(), std::string(), std::vector<std::string>(), 0, 0, 0);
+        return [this, id, parser](AsyncPacketInfo &info, const std::string &answer) {
+            processAsyncFaxSendResponse(info, answer, id, parser);
+        };
+    });
     return 1;
 }
 
@@ -313,58 +419,17 @@ void Connector::processAsyncFaxSendResponse(AsyncPacketInfo &info, const std::st
     UploadLists &lists = uploads();
     std::lock_guard<std::recursive_mutex> lock(lists.faxMutex);
     auto *parser = dynamic_cast<FaxSendRequest *>(request.get());
-    const TransferText idText(transferId);
-    auto it = findUpload(lists.fax, transferId);
-    if (!parser || !parser->parse(xml)) {
-        processErrorParsing(xml, info);
-        if (it != lists.fax.end()) {
-            reportUpload(it->second, ProgressFaxSend, &idText.text, 0, 0);
-            eraseUploads(lists.fax, transferId);
-        }
-        return;
-    }
-    FaxDataSendResponse *response = parser->sendResponse();
-    if (it == lists.fax.end() || it->second.cancelled) {
-        MsgBuilder(LOG_INFO) << NoFaxRecordText << "=: " << transferId;
-        markFailed(response, transferId, NoFaxRecordText, ReasonOperNotFound);
-        if (it != lists.fax.end())
-            lists.fax.erase(it);
-        deliverUpload(info, response, 0);
-        return;
-    }
-    FaxInfo &record = it->second;
-    if (record.lastChunk) {
-        const FaxInfo done = record;
-        reportUpload(done, ProgressFaxSend, &idText.text, done.totalChunks, done.totalChunks);
-        lists.fax.erase(findUpload(lists.fax, transferId));
-        response->invokeId = transferId;
-        deliverUpload(info, response, 0);
-        return;
-    }
-    if (record.chunkSize == 0)
-        record.chunkSize = UploadDefaultChunkSize;
-    std::vector<char> data;
-    bool readable = false;
-    record.lastChunk = readUploadChunk(record.path, record.chunkSize * record.chunksSent, &data, &record.totalChunks,
-                                       &record.chunkSize, &readable);
-    if (!readable) {
-        const FaxInfo failed = record;
-        lists.fax.erase(it);
-        markFailed(response, transferId, UnreadableFileText, ReasonOperError);
-        deliverUpload(info, response, 0);
-        reportUpload(failed, ProgressFaxSend, &idText.text, 0, 0);
-        return;
-    }
-    reportUpload(record, ProgressFaxSend, &idText.text, record.chunksSent, record.totalChunks);
-    // The progress callback may have cancelled or started uploads: look again.
-    it = findUpload(lists.fax, transferId);
-    if (it == lists.fax.end())
-        return;
-    FaxInfo &current = it->second;
-    ++current.chunksSent;
-    const FaxSendRequest next(data, current.docName, current.sender, current.recipients, current.sendTime,
-                              current.chunksSent, current.totalChunks);
-    queueNextUploadChunk(transferId, info, next.toXml(), false);
+    const bool accepted = parser && parser->parse(xml);
+    const std::string idText = std::to_string(transferId);
+    answerConcurrentChunk(
+        this, ConcurrentKind<FaxInfo> {lists.fax, ProgressFaxSend, NoFaxRecordText}, info, xml, transferId, accepted,
+        parser ? parser->sendResponse() : nullptr, [&idText](const FaxInfo &) { return idText; },
+        [](FaxInfo &) {},
+        [](const FaxInfo &record, const std::vector<char> &data) {
+            return FaxSendRequest(data, record.docName, record.sender, record.recipients, record.sendTime,
+                                  record.chunksSent, record.totalChunks)
+                .toXml();
+        });
 }
 
 int Connector::FaxCancelUpload(int transferId, CSTAGeneralResponse *)
@@ -390,8 +455,7 @@ int Connector::AsyncMsgFileSend(const std::string &fileId, const std::string &pa
     MsgFileInfo record;
     std::vector<char> data;
     record.lastChunk = readUploadChunk(path, 0, &data, &record.totalChunks, &record.chunkSize, nullptr);
-    const MsgFileSendRequest request(data, docName, recipients, fileId, 1, record.totalChunks);
-    const std::string xml = request.toXml();
+    const std::string xml = MsgFileSendRequest(data, docName, recipients, fileId, 1, record.totalChunks).toXml();
     if (!sendableDocument(xml))
         return -1;
     record.path = path;
@@ -400,20 +464,14 @@ int Connector::AsyncMsgFileSend(const std::string &fileId, const std::string &pa
     record.docName = docName;
     record.fileId = fileId;
     record.recipients = recipients;
-    const int id = GetNextInvokeId();
-    record.transferId = id;
     UploadLists &lists = uploads();
-    {
-        std::lock_guard<std::recursive_mutex> lock(lists.msgFileMutex);
-        lists.msgFiles.emplace_back(id, record);
-    }
-    const boost::shared_ptr<Request> parser = boost::make_shared<MsgFileSendRequest>(
-        std::vector<char>(), std::string(), std::vector<std::string>(), std::string(), 0, 0);
-    registerAsyncPacket(id, buildAsyncPacket(callback, [this, id, parser](AsyncPacketInfo &info,
-                                                                           const std::string &answer) {
-                            processAsyncMsgFileSendResponse(info, answer, id, parser);
-                        }));
-    WritePacket(xml, id, true, false);
+    startConcurrentUpload(this, lists.msgFileMutex, lists.msgFiles, record, xml, callback, nullptr, [this](int id) {
+        const boost::shared_ptr<Request> parser = boost::make_shared<MsgFileSendRequest>(
+            std::vector<char>(), std::string(), std::vector<std::string>(), std::string(), 0, 0);
+        return [this, id, parser](AsyncPacketInfo &info, const std::string &answer) {
+            processAsyncMsgFileSendResponse(info, answer, id, parser);
+        };
+    });
     return 1;
 }
 
@@ -425,61 +483,17 @@ void Connector::processAsyncMsgFileSendResponse(AsyncPacketInfo &info, const std
     UploadLists &lists = uploads();
     std::lock_guard<std::recursive_mutex> lock(lists.msgFileMutex);
     auto *parser = dynamic_cast<MsgFileSendRequest *>(request.get());
-    auto it = findUpload(lists.msgFiles, transferId);
-    if (!parser || !parser->parse(xml)) {
-        processErrorParsing(xml, info);
-        if (it != lists.msgFiles.end()) {
-            const TransferText idText(transferId);
-            reportUpload(it->second, ProgressMsgFileSend, &idText.text, 0, 0);
-            eraseUploads(lists.msgFiles, transferId);
-        }
-        return;
-    }
-    MsgFileSendResponse *response = parser->sendResponse();
-    if (it == lists.msgFiles.end() || it->second.cancelled) {
-        MsgBuilder(LOG_INFO) << NoMsgFileRecordText << "=: " << transferId;
-        markFailed(response, transferId, NoMsgFileRecordText, ReasonOperNotFound);
-        if (it != lists.msgFiles.end())
-            lists.msgFiles.erase(it);
-        deliverUpload(info, response, 0);
-        return;
-    }
-    MsgFileInfo &record = it->second;
-    if (record.lastChunk) {
-        const MsgFileInfo done = record;
-        const std::string fileId = response->fileId;
-        reportUpload(done, ProgressMsgFileSend, &fileId, done.totalChunks, done.totalChunks);
-        lists.msgFiles.erase(findUpload(lists.msgFiles, transferId));
-        response->invokeId = transferId;
-        deliverUpload(info, response, 0);
-        return;
-    }
-    if (record.chunkSize == 0)
-        record.chunkSize = UploadDefaultChunkSize;
-    std::vector<char> data;
-    bool readable = false;
-    record.lastChunk = readUploadChunk(record.path, record.chunkSize * record.chunksSent, &data, &record.totalChunks,
-                                       &record.chunkSize, &readable);
-    if (!readable) {
-        const MsgFileInfo failed = record;
-        lists.msgFiles.erase(it);
-        markFailed(response, transferId, UnreadableFileText, ReasonOperError);
-        deliverUpload(info, response, 0);
-        const TransferText idText(transferId);
-        reportUpload(failed, ProgressMsgFileSend, &idText.text, 0, 0);
-        return;
-    }
-    record.fileId = response->fileId;
-    const std::string fileId = record.fileId;
-    reportUpload(record, ProgressMsgFileSend, &fileId, record.chunksSent, record.totalChunks);
-    it = findUpload(lists.msgFiles, transferId);
-    if (it == lists.msgFiles.end())
-        return;
-    MsgFileInfo &current = it->second;
-    ++current.chunksSent;
-    const MsgFileSendRequest next(data, current.docName, current.recipients, current.fileId, current.chunksSent,
-                                  current.totalChunks);
-    queueNextUploadChunk(transferId, info, next.toXml(), false);
+    const bool accepted = parser && parser->parse(xml);
+    MsgFileSendResponse *response = parser ? parser->sendResponse() : nullptr;
+    answerConcurrentChunk(
+        this, ConcurrentKind<MsgFileInfo> {lists.msgFiles, ProgressMsgFileSend, NoMsgFileRecordText}, info, xml,
+        transferId, accepted, response, [response](const MsgFileInfo &) { return response->fileId; },
+        [response](MsgFileInfo &record) { record.fileId = response->fileId; },
+        [](const MsgFileInfo &record, const std::vector<char> &data) {
+            return MsgFileSendRequest(data, record.docName, record.recipients, record.fileId, record.chunksSent,
+                                      record.totalChunks)
+                .toXml();
+        });
 }
 
 // The cancel request is answered before the upload list is locked: the
@@ -577,13 +591,8 @@ void Connector::processAsyncUserImageFileUploadResponse(AsyncPacketInfo &info, c
         deliverUpload(info, response, 0);
         return;
     }
-    if (slot.chunkSize == 0)
-        slot.chunkSize = UploadDefaultChunkSize;
     std::vector<char> data;
-    bool readable = false;
-    slot.lastChunk = readUploadChunk(slot.path, slot.chunkSize * slot.chunksSent, &data, &slot.totalChunks,
-                                     &slot.chunkSize, &readable);
-    if (!readable) {
+    if (!readNextChunk(slot, &data)) {
         const DataInfo failed = slot;
         slot = DataInfo();
         markFailed(response, transferId, UnreadableFileText, ReasonOperError);
@@ -596,7 +605,8 @@ void Connector::processAsyncUserImageFileUploadResponse(AsyncPacketInfo &info, c
         return;
     ++lists.picture.chunksSent;
     const UserImageFileUploadRequest next(data, lists.picture.chunksSent, lists.picture.totalChunks);
-    queueNextUploadChunk(transferId, info, next.toXml(), false);
+    registerAsyncPacket(transferId, info);
+    WritePacket(next.toXml(), transferId, true, false);
 }
 
 int Connector::UserImageFileCancelUpload()
@@ -680,37 +690,25 @@ int Connector::VmSendPrivate(const std::string &path, const std::string &mailId,
 // file can no longer be read (then the next upload starts).
 void Connector::SendNextVmChunk(int)
 {
-    UploadLists &lists = uploads();
-    while (!lists.voicemail.empty()) {
-        VmSendInfo &front = lists.voicemail.front().second;
-        const int id = lists.voicemail.front().first;
-        if (front.chunkSize == 0)
-            front.chunkSize = UploadDefaultChunkSize;
-        std::vector<char> data;
-        bool readable = false;
-        front.lastChunk = readUploadChunk(front.path, front.chunkSize * front.chunksSent, &data, &front.totalChunks,
-                                          &front.chunkSize, &readable);
-        if (readable) {
-            if (front.totalChunks != 0)
-                ++front.chunksSent;
-            const VmDataRequest request(data, front.chunksSent, front.totalChunks, front.mailId, front.mediaType,
-                                        front.groupId, front.recipients, front.note, front.isPrivate, front.urgent,
-                                        front.duration,
-                                        front.kind == ProgressVmSend ? DataOperationSend : DataOperationForward);
-            WritePacket(request.toXml(), id, true, true);
-            return;
-        }
-        const VmSendInfo failed = front;
-        lists.voicemail.pop_front();
-        AsyncPacketInfo info;
-        if (takeAsyncPacket(id, &info)) {
-            CSTAGeneralResponse response;
-            markFailed(&response, id, UnreadableFileText, ReasonOperError);
-            deliverUpload(info, &response, 0);
-        }
-        const TransferText idText(id);
-        reportUpload(failed, failed.kind, &idText.text, 0, 0);
-    }
+    sendNextQueuedChunk(
+        this, uploads().voicemail, true,
+        [](const VmSendInfo &record, const std::vector<char> &data) {
+            return VmDataRequest(data, record.chunksSent, record.totalChunks, record.mailId, record.mediaType,
+                                 record.groupId, record.recipients, record.note, record.isPrivate, record.urgent,
+                                 record.duration,
+                                 record.kind == ProgressVmSend ? DataOperationSend : DataOperationForward)
+                .toXml();
+        },
+        [this](int id, const VmSendInfo &failed) {
+            AsyncPacketInfo info;
+            if (takeAsyncPacket(id, &info)) {
+                CSTAGeneralResponse response;
+                markFailed(&response, id, UnreadableFileText, ReasonOperError);
+                deliverUpload(info, &response, 0);
+            }
+            const TransferText idText(id);
+            reportUpload(failed, failed.kind, &idText.text, 0, 0);
+        });
 }
 
 // Worker thread.
@@ -831,35 +829,22 @@ int Connector::AsyncSendGreeting(const std::string &path, const std::string &nam
 // Greeting lock held.
 void Connector::SendNextGreetChunk()
 {
-    UploadLists &lists = uploads();
-    while (!lists.greetings.empty()) {
-        GreetDataInfo &front = lists.greetings.front().second;
-        const int id = lists.greetings.front().first;
-        if (front.chunkSize == 0)
-            front.chunkSize = UploadDefaultChunkSize;
-        std::vector<char> data;
-        bool readable = false;
-        front.lastChunk = readUploadChunk(front.path, front.chunkSize * front.chunksSent, &data, &front.totalChunks,
-                                          &front.chunkSize, &readable);
-        if (readable) {
-            if (front.totalChunks != 0)
-                ++front.chunksSent;
-            const GreetDataRequest request(data, front.chunksSent, front.totalChunks, front.greeting);
-            WritePacket(request.toXml(), id, true, false);
-            return;
-        }
-        const GreetDataInfo failed = front;
-        lists.greetings.pop_front();
-        AsyncPacketInfo info;
-        if (takeAsyncPacket(id, &info)) {
-            GreetSendResponse response;
-            response.greeting = failed.greeting;
-            markFailed(&response, -1, UnreadableFileText, ReasonOperError);
-            deliverUpload(info, &response, 0);
-        }
-        const GreetDetails details(failed.greeting);
-        reportUpload(failed, ProgressGreetSend, &details, 0, 0);
-    }
+    sendNextQueuedChunk(
+        this, uploads().greetings, false,
+        [](const GreetDataInfo &record, const std::vector<char> &data) {
+            return GreetDataRequest(data, record.chunksSent, record.totalChunks, record.greeting).toXml();
+        },
+        [this](int id, const GreetDataInfo &failed) {
+            AsyncPacketInfo info;
+            if (takeAsyncPacket(id, &info)) {
+                GreetSendResponse response;
+                response.greeting = failed.greeting;
+                markFailed(&response, -1, UnreadableFileText, ReasonOperError);
+                deliverUpload(info, &response, 0);
+            }
+            const GreetDetails details(failed.greeting);
+            reportUpload(failed, ProgressGreetSend, &details, 0, 0);
+        });
 }
 
 // Worker thread. The response names the greeting; its invoke id stays unset.

@@ -62,8 +62,11 @@ bool DataReceiveRequestBase::parse(const std::string& answer)
     DataReceiveResponseBase* r = receiveResponse();
     const std::string base = responseBaseName();
     const std::string root = responseRootName(base);
-    const std::string rootText = doc.value(root);
-    if (!rootText.empty()) {
+    const std::string dataText = doc.value(responseFieldName(base, dataField()));
+    // The data is part of the root's text: only without data is the root's
+    // whole text needed to tell whether it has any.
+    const bool rootHasText = !dataText.empty() || !doc.value(root).empty();
+    if (rootHasText) {
         const std::string number = doc.attribute(root, "chunkNumber");
         if (!number.empty())
             r->chunkNumber = CstaNumbers::toInt(number);
@@ -71,13 +74,8 @@ bool DataReceiveRequestBase::parse(const std::string& answer)
         r->totalChunks = total.empty() ? 0 : CstaNumbers::toInt(total);
         r->lastChunk = total.empty() ? true : r->totalChunks == r->chunkNumber;
     }
-    const std::string dataText = doc.value(responseFieldName(base, dataField()));
-    if (!dataText.empty()) {
-        int length = 0;
-        char* bytes = from_base64(dataText.data(), int(dataText.size()), &length);
-        r->data.assign(bytes, bytes + (length > 0 ? length : 0));
-        std::free(bytes);
-    }
+    if (!dataText.empty())
+        decodeBase64(dataText.data(), dataText.size(), &r->data);
     const std::string name = doc.value(responseFieldName(base, documentNameField()));
     if (!name.empty()) {
         const std::size_t slash = name.rfind('/');
@@ -86,7 +84,7 @@ bool DataReceiveRequestBase::parse(const std::string& answer)
     r->fileFormat = doc.value(responseFieldName(base, fileFormatField()));
     if (r->fileFormat.empty())
         r->fileFormat = defaultFileFormat();
-    return !rootText.empty() && !dataText.empty();
+    return rootHasText && !dataText.empty();
 }
 
 FileSendRequest::FileSendRequest()

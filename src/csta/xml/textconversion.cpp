@@ -3,6 +3,7 @@
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,6 +60,80 @@ char* from_base64(const char* text, int length, int* decodedLength)
     if (decodedLength)
         *decodedLength = count;
     return buffer;
+}
+
+namespace {
+
+// The value of each Base64 character; 0xff for every other byte.
+struct Base64Table
+{
+    unsigned char value[256];
+    Base64Table()
+    {
+        std::memset(value, 0xff, sizeof value);
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            value[static_cast<unsigned char>(alphabet[i])] = static_cast<unsigned char>(i);
+    }
+};
+
+// Decodes whole quads without line breaks, "=" padding only at the end.
+// False for anything else (the caller then takes the general path).
+bool decodeUnbroken(const unsigned char* text, std::size_t length, std::vector<char>* out)
+{
+    static const Base64Table table;
+    if (length == 0 || length % 4 != 0)
+        return false;
+    std::size_t padding = 0;
+    if (text[length - 1] == '=')
+        padding = text[length - 2] == '=' ? 2 : 1;
+    out->resize(length / 4 * 3 - padding);
+    unsigned char* target = reinterpret_cast<unsigned char*>(out->data());
+    const std::size_t fullQuads = length / 4 - (padding ? 1 : 0);
+    const unsigned char* v = table.value;
+    for (std::size_t q = 0; q < fullQuads; ++q, text += 4, target += 3) {
+        const unsigned a = v[text[0]], b = v[text[1]], c = v[text[2]], d = v[text[3]];
+        if ((a | b | c | d) & 0x80)
+            return false;
+        const unsigned bits = (a << 18) | (b << 12) | (c << 6) | d;
+        target[0] = static_cast<unsigned char>(bits >> 16);
+        target[1] = static_cast<unsigned char>(bits >> 8);
+        target[2] = static_cast<unsigned char>(bits);
+    }
+    if (padding) {
+        const unsigned a = v[text[0]], b = v[text[1]];
+        const unsigned c = padding == 1 ? v[text[2]] : 0;
+        if ((a | b | c) & 0x80)
+            return false;
+        const unsigned bits = (a << 18) | (b << 12) | (c << 6);
+        target[0] = static_cast<unsigned char>(bits >> 16);
+        if (padding == 1)
+            target[1] = static_cast<unsigned char>(bits >> 8);
+    }
+    return true;
+}
+
+} // namespace
+
+bool decodeBase64(const char* text, std::size_t length, std::vector<char>* out)
+{
+    out->clear();
+    if (!text || length == 0)
+        return true;
+    if (decodeUnbroken(reinterpret_cast<const unsigned char*>(text), length, out))
+        return true;
+    if (length > std::size_t(0x7ffffff0)) {
+        out->clear();
+        return false;
+    }
+    int decoded = 0;
+    char* bytes = from_base64(text, int(length), &decoded);
+    if (decoded > 0)
+        out->assign(bytes, bytes + decoded);
+    else
+        out->clear();
+    std::free(bytes);
+    return decoded >= 0;
 }
 
 std::wstring toWstring(const std::string& utf8)

@@ -152,6 +152,7 @@ protected:
 
     // Recomputes the activation and signals a change.
     void reevaluate();
+    ModelEventListener *listener() const { return m_listener; }
     void forceActivated(bool activated) { setActivated(activated); }
 
 private:

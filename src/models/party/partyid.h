@@ -55,6 +55,11 @@ struct PartyId
 QString partyTypeName(PartyType type);
 PartyType partyTypeFromName(const QString &name);
 
+inline uint qHash(PartyType type, uint seed = 0)
+{
+    return ::qHash(static_cast<int>(type), seed);
+}
+
 inline uint qHash(const PartyId &party, uint seed = 0)
 {
     return qHash(party.id, seed) ^ (uint(party.type) * 0x9e3779b9U);

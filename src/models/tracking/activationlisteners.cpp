@@ -3,23 +3,12 @@
 #include "models/events/itemmodellistener.h"
 #include "models/events/modelevent.h"
 #include "models/events/modeleventlistener.h"
+#include "models/tracking/rowindextools.h"
 
 #include <QAbstractItemModel>
 #include <QSignalBlocker>
 
-namespace {
-
-// Same row, column, internal identifier and model.
-bool listHolds(const QModelIndexList &list, const QModelIndex &index)
-{
-    for (const QModelIndex &entry : list)
-        if (entry.row() == index.row() && entry.column() == index.column()
-            && entry.internalId() == index.internalId() && entry.model() == index.model())
-            return true;
-    return false;
-}
-
-} // namespace
+using RowIndexTools::holds;
 
 // ItemModelActivationListener
 
@@ -211,9 +200,7 @@ void ModelItemActivationListener::invalidate()
 
 void ModelItemActivationListener::setCurrentIndex(const QModelIndex &index)
 {
-    QModelIndex first;
-    if (index.model())
-        first = index.column() == 0 ? index : index.sibling(index.row(), 0);
+    const QModelIndex first = RowIndexTools::firstColumn(index);
     if (QPersistentModelIndex(first) == m_currentIndex)
         return;
     m_currentIndex = first;
@@ -239,7 +226,7 @@ void ModelItemActivationListener::setSourceListener(ItemModelActivationListener 
         });
         m_sourceConnections << connect(source, &ItemModelActivationListener::activationChanged, this,
                                        [this](const QModelIndexList &list, bool activated) {
-                                           if (listHolds(list, m_currentIndex))
+                                           if (holds(list, m_currentIndex))
                                                store(activated);
                                        });
     }
@@ -298,7 +285,7 @@ void ModelActiveIndexListener::follow()
             [this](const QModelIndexList &list, bool activated) {
                 if (activated) {
                     setActiveIndex(list.isEmpty() ? QModelIndex() : list.first());
-                } else if (d->activeIndex.isValid() && listHolds(list, d->activeIndex)) {
+                } else if (d->activeIndex.isValid() && holds(list, d->activeIndex)) {
                     setActiveIndex(QModelIndex());
                 }
             });

@@ -360,6 +360,15 @@ void TreeModel::setSourceModel(QAbstractItemModel *model)
                                   [p] { p->sourceAboutToBeReset(); });
         d->connections << connect(model, &QAbstractItemModel::modelReset, this,
                                   [p] { p->sourceReset(); });
+        // A source that goes takes its rows along.
+        d->connections << connect(model, &QObject::destroyed, this, [this, p] {
+            beginResetModel();
+            p->deleteItems(true);
+            for (const QMetaObject::Connection &connection : qAsConst(p->connections))
+                disconnect(connection);
+            p->connections.clear();
+            endResetModel();
+        });
         // Top-level items stand for the source rows in order: a reordered
         // source is followed by rebuilding the tree inside a reset.
         d->connections << connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this,

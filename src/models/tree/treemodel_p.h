@@ -3,6 +3,7 @@
 #include "models/tree/treemodel.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 // The state of a tree model: the root and the row list, which is always
 // the pre-order walk of the root's descendants.
@@ -39,6 +40,6 @@ public:
     TreeModel *q = nullptr;
     std::unique_ptr<TreeModelItem> root;
     QList<TreeModelItem *> rows;
-    QAbstractItemModel *sourceModel = nullptr; // Not owned.
+    QPointer<QAbstractItemModel> sourceModel; // Not owned.
     QList<QMetaObject::Connection> connections;
 };

@@ -28,12 +28,14 @@ TreeModelItem::~TreeModelItem()
 
 QVariant TreeModelItem::data(int column, int role) const
 {
-    const QAbstractItemModel *model = d.sourceIndex.model();
+    // One look at the persistent index, then plain index accessors.
+    const QModelIndex &index = d.sourceIndex;
+    const QAbstractItemModel *model = index.model();
     if (!model)
         return {};
-    if (column == d.sourceIndex.column())
-        return model->data(d.sourceIndex, role);
-    return model->data(model->sibling(d.sourceIndex.row(), column, d.sourceIndex), role);
+    if (column == index.column())
+        return model->data(index, role);
+    return model->data(model->sibling(index.row(), column, index), role);
 }
 
 void TreeModelItem::dataChanged(const IndexRange &columns, const QVector<int> &roles)

@@ -5,6 +5,7 @@
 static void registerToolkitResources()
 {
     Q_INIT_RESOURCE(ui);
+    Q_INIT_RESOURCE(icons);
 }
 
 void initToolkitResources()

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QHash>
+#include <QLayout>
 #include <QMargins>
 #include <QPalette>
 #include <QSizePolicy>
@@ -145,3 +146,35 @@ private:
     quint8 flags = 0;
 };
 
+
+// Builder settings of widgets that make their own layout: spacing and
+// contents margins of that layout, ignored when there is none.
+template<typename T>
+class LayoutedWidgetBuilder : public WidgetBuilder<T>
+{
+public:
+    void configureWidget(QWidget *widget) override
+    {
+        WidgetBuilder<T>::configureWidget(widget);
+        QLayout *layout = widget->layout();
+        if (!layout)
+            return;
+        if (layoutSpacing)
+            layout->setSpacing(*layoutSpacing);
+        if (layoutContentsMargins)
+            layout->setContentsMargins(*layoutContentsMargins);
+    }
+    LayoutedWidgetBuilder &setLayoutSpacing(int value)
+    {
+        layoutSpacing = value;
+        return *this;
+    }
+    LayoutedWidgetBuilder &setLayoutContentsMargins(const QMargins &value)
+    {
+        layoutContentsMargins = value;
+        return *this;
+    }
+
+    std::optional<int> layoutSpacing;
+    std::optional<QMargins> layoutContentsMargins;
+};

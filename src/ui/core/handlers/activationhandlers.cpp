@@ -1,6 +1,7 @@
 #include "ui/core/handlers/activationhandlers.h"
 
 #include "ui/core/handlers/widgetattributes.h"
+#include "ui/widgets/widgetwrapper.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,21 +34,6 @@ QPoint eventPosition(QEvent *event)
 bool followsHoverEvents(bool useHoverEvents, const QWidget *target)
 {
     return useHoverEvents && target && target->testAttribute(Qt::WA_Hover);
-}
-
-// The widget that a popup was opened from, through other popups too.
-bool popupOpenedInside(const QWidget *target)
-{
-    QWidget *popup = QApplication::activePopupWidget();
-    while (popup) {
-        QWidget *opener = popup->parentWidget();
-        if (!opener)
-            return false;
-        if (opener == target || target->isAncestorOf(opener))
-            return true;
-        popup = opener->window() != opener && opener->window()->windowType() == Qt::Popup ? opener->window() : nullptr;
-    }
-    return false;
 }
 
 } // namespace
@@ -235,7 +221,9 @@ void MouseActivationHandler::timerEvent(QTimerEvent *event)
         return;
     }
     QWidget *target = targetWidget();
-    if (target && popupOpenedInside(target))
+    // A popup opened from inside the target (a menu of one of its buttons)
+    // keeps the user working there.
+    if (target && WidgetInfo(target).hasActiveChildPopup())
         return;
     timer.stop();
     if (!hasActiveChildAtCursor())
@@ -244,25 +232,23 @@ void MouseActivationHandler::timerEvent(QTimerEvent *event)
 
 // ---------------------------------------------------------------------------
 
-WidgetCoreActivationHandler::WidgetCoreActivationHandler(QObject *parent)
+WidgetActivationStateHandler::WidgetActivationStateHandler(QObject *parent)
     : WidgetEventHandler<QWidget>(parent)
 {
     connect(this, &EventHandler::enabledChanged, this, [this](bool enabled) {
         if (activationDependsOnEnabled || enabled)
             setActivated(enabled ? getActivated(targetWidget()) : false);
     });
-    connect(this, &EventHandler::targetChanged, this, [this] {
-        if (isEnabled())
-            setActivated(getActivated(targetWidget()));
-    });
+    connect(this, &EventHandler::targetChanged, this, [this] { recompute(); });
 }
 
-bool WidgetCoreActivationHandler::getActivated(const QWidget *widget) const
+void WidgetActivationStateHandler::recompute()
 {
-    return widget && widget->isVisible() && widget->isActiveWindow();
+    if (isEnabled())
+        setActivated(getActivated(targetWidget()));
 }
 
-void WidgetCoreActivationHandler::setActivated(bool value)
+void WidgetActivationStateHandler::setActivated(bool value)
 {
     if (activated == value)
         return;
@@ -270,11 +256,16 @@ void WidgetCoreActivationHandler::setActivated(bool value)
     emit activationChanged(activated);
 }
 
-void WidgetCoreActivationHandler::setActivationDependsOnEnabled(bool depends)
+void WidgetActivationStateHandler::setActivationDependsOnEnabled(bool depends)
 {
     activationDependsOnEnabled = depends;
     if (depends && !isEnabled())
         setActivated(false);
+}
+
+bool WidgetCoreActivationHandler::getActivated(const QWidget *widget) const
+{
+    return widget && widget->isVisible() && widget->isActiveWindow();
 }
 
 bool WidgetCoreActivationHandler::targetEvent(QEvent *event)
@@ -300,20 +291,12 @@ bool WidgetCoreActivationHandler::targetEvent(QEvent *event)
 // ---------------------------------------------------------------------------
 
 WindowStateActivationHandler::WindowStateActivationHandler(QObject *parent)
-    : WidgetEventHandler<QWidget>(parent)
+    : WidgetActivationStateHandler(parent)
 {
-    connect(this, &EventHandler::enabledChanged, this, [this](bool enabled) {
-        if (activationDependsOnEnabled || enabled)
-            setActivated(enabled ? getActivated(targetWidget()) : false);
-    });
-    connect(this, &EventHandler::targetChanged, this, [this] {
-        if (isEnabled())
-            setActivated(getActivated(targetWidget()));
-    });
 }
 
 WindowStateActivationHandler::WindowStateActivationHandler(Qt::WindowStates states, QObject *parent)
-    : WindowStateActivationHandler(parent)
+    : WidgetActivationStateHandler(parent)
 {
     setWindowStates(states);
 }
@@ -321,15 +304,14 @@ WindowStateActivationHandler::WindowStateActivationHandler(Qt::WindowStates stat
 void WindowStateActivationHandler::setWindowStates(Qt::WindowStates states)
 {
     windowStates = states;
-    if (isEnabled())
-        setActivated(getActivated(targetWidget()));
+    recompute();
 }
 
 void WindowStateActivationHandler::setPolicy(TestValuesPolicy value)
 {
     policy = value;
-    if (value == 1 && isEnabled())
-        setActivated(getActivated(targetWidget()));
+    if (value == 1)
+        recompute();
 }
 
 bool WindowStateActivationHandler::getActivated(const QWidget *widget) const
@@ -342,21 +324,6 @@ bool WindowStateActivationHandler::getActivated(const QWidget *widget) const
     if (policy == 1)
         return (state & windowStates) == windowStates;
     return (state & windowStates) != 0;
-}
-
-void WindowStateActivationHandler::setActivated(bool value)
-{
-    if (activated == value)
-        return;
-    activated = value;
-    emit activationChanged(activated);
-}
-
-void WindowStateActivationHandler::setActivationDependsOnEnabled(bool depends)
-{
-    activationDependsOnEnabled = depends;
-    if (depends && !isEnabled())
-        setActivated(false);
 }
 
 bool WindowStateActivationHandler::targetEvent(QEvent *event)
@@ -476,13 +443,7 @@ QWidget *FocusOnShowHandler::focusWidget() const
     if (preferredWidget && preferredWidget->isVisible() && preferredWidget->isEnabled()
         && target->isAncestorOf(preferredWidget))
         return preferredWidget;
-    for (QWidget *w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain()) {
-        if (!target->isAncestorOf(w))
-            continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(target) && w->isEnabled())
-            return w;
-    }
-    return target;
+    return WidgetInfo(target).focusWidget();
 }
 
 void FocusOnShowHandler::setFocusWidget()

@@ -75,15 +75,17 @@ private:
     QBasicTimer timer;
 };
 
-// Whether the target is visible in the active window.
-class WidgetCoreActivationHandler : public WidgetEventHandler<QWidget>
+// The shared part of the handlers that keep one activation state computed
+// from the target: recomputed on enabling and on a new target; with
+// activationDependsOnEnabled a disabled handler is never activated.
+class WidgetActivationStateHandler : public WidgetEventHandler<QWidget>
 {
     Q_OBJECT
 public:
-    explicit WidgetCoreActivationHandler(QObject *parent = nullptr);
+    explicit WidgetActivationStateHandler(QObject *parent = nullptr);
 
     bool isActivated() const { return activated; }
-    bool getActivated(const QWidget *widget) const;
+    virtual bool getActivated(const QWidget *widget) const = 0;
     void setActivated(bool activated);
     void setActivationDependsOnEnabled(bool depends);
 
@@ -91,33 +93,39 @@ signals:
     void activationChanged(bool activated);
 
 protected:
-    bool targetEvent(QEvent *event) override;
+    void recompute();
 
 private:
     bool activated = false;
     bool activationDependsOnEnabled = false;
 };
 
+// Whether the target is visible in the active window.
+class WidgetCoreActivationHandler : public WidgetActivationStateHandler
+{
+    Q_OBJECT
+public:
+    using WidgetActivationStateHandler::WidgetActivationStateHandler;
+    bool getActivated(const QWidget *widget) const override;
+
+protected:
+    bool targetEvent(QEvent *event) override;
+};
+
 // 1: all the given flags must be set; anything else: at least one.
 using TestValuesPolicy = int;
 
 // Whether the target's window state has the given flags.
-class WindowStateActivationHandler : public WidgetEventHandler<QWidget>
+class WindowStateActivationHandler : public WidgetActivationStateHandler
 {
     Q_OBJECT
 public:
     explicit WindowStateActivationHandler(QObject *parent = nullptr);
     WindowStateActivationHandler(Qt::WindowStates states, QObject *parent = nullptr);
 
-    bool isActivated() const { return activated; }
     void setWindowStates(Qt::WindowStates states);
     void setPolicy(TestValuesPolicy policy);
-    bool getActivated(const QWidget *widget) const;
-    void setActivated(bool activated);
-    void setActivationDependsOnEnabled(bool depends);
-
-signals:
-    void activationChanged(bool activated);
+    bool getActivated(const QWidget *widget) const override;
 
 protected:
     bool targetEvent(QEvent *event) override;
@@ -125,8 +133,6 @@ protected:
 private:
     Qt::WindowStates windowStates;
     TestValuesPolicy policy = 1;
-    bool activated = false;
-    bool activationDependsOnEnabled = false;
 };
 
 // Whether the target (or, by context, the focus widget inside it) has the

@@ -1,6 +1,9 @@
 #include "app/base/api/apiinfohandler.h"
+#include "connection/kiv/currentkivhandler.h"
+#include "ui/core/uiresources.h"
 #include "data/messages/draftmodel.h"
 #include "data/messages/messagemodel.h"
+#include "ui/core/images/icontools.h"
 
 #include "support/testmain.h"
 
@@ -108,6 +111,7 @@ private:
 
 void tst_MessageModel::initTestCase()
 {
+    initToolkitResources();
     registerMessageTypes();
 }
 
@@ -170,7 +174,7 @@ void tst_MessageModel::cellValues()
     QCOMPARE(cell(0, 20).toString(), QStringLiteral("comment"));
     QCOMPARE(cell(0, 24).value<PartyType>(), PartyType::ChatGroup);
     QCOMPARE(cell(0, 25).toString(), QStringLiteral("From chat"));
-    QCOMPARE(cell(0, 27).toInt(), 3);
+    QCOMPARE(cell(0, 27).value<KivID>(), KivID(3));
     QCOMPARE(cell(0, 28).value<CallLogRecordingFlags>(), CallLogRecordingFlags(CallLogRecordingFlag::Transcript));
     QCOMPARE(cell(0, 1).value<Activity>(), text.activity);
     // Only the display and user roles answer, and only 29 columns.
@@ -179,6 +183,20 @@ void tst_MessageModel::cellValues()
     QVERIFY(!cell(0, 4, Qt::ToolTipRole).isValid());
     QVERIFY(!m_model->index(0, 29).isValid());
     QVERIFY(!cell(0, 8).isValid()); // a text message has no progress
+    // A file shows the icon of its kind and of its file type.
+    const QIcon kind = cell(1, 1, Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!kind.isNull());
+    QCOMPARE(kind.pixmap(16).toImage(), IconTools::loadIcon(":/Activity/file.svg").pixmap(16).toImage());
+    QVERIFY(!cell(1, 4, Qt::DecorationRole).value<QIcon>().isNull());
+    // An SMS message shows the activity's icon.
+    MessageModel::setActivityIconProvider([](const Activity &activity) {
+        return activity.provider == ActivityProvider::SMS ? IconTools::loadIcon(":/Activity/sms.svg") : QIcon();
+    });
+    MessageEntry sms = message("sms", "c2", 3);
+    sms.activity.provider = ActivityProvider::SMS;
+    m_model->addItem(sms);
+    QVERIFY(!cell(2, 1, Qt::DecorationRole).value<QIcon>().isNull());
+    MessageModel::setActivityIconProvider({});
 }
 
 void tst_MessageModel::changesReportTheirColumns_data()

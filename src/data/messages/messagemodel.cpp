@@ -1,6 +1,7 @@
 #include "data/messages/messagemodel.h"
 
 #include "app/base/api/apiinfohandler.h"
+#include "connection/kiv/currentkivhandler.h"
 #include "core/datetimeconversion.h"
 #include "core/fileformat.h"
 #include "ui/core/images/icontools.h"
@@ -251,7 +252,7 @@ QVariant MessageModel::getItemData(const MessageEntry &entry, int column, int ro
     case RecordingIdColumn:
         return entry.recordingId;
     case RecordingKivIdColumn:
-        return entry.recordingKivId;
+        return QVariant::fromValue(KivID(entry.recordingKivId));
     case RecordingFlagsColumn:
         return QVariant::fromValue(entry.recordingFlags);
     default:

@@ -202,9 +202,12 @@ MessageEntry messageFromRow(const QList<QVariant> &row, const QString &userId)
 MessageDatabaseManager::MessageDatabaseManager(SQLite::Database *database, QObject *parent)
     : DatabaseManager(database, parent)
 {
-    qRegisterMetaType<ChatInfo>("ChatInfo");
-    qRegisterMetaType<Chats>("Chats");
-    QMetaType::registerEqualsComparator<ChatInfo>();
+    static const bool registered = [] {
+        qRegisterMetaType<ChatInfo>("ChatInfo");
+        qRegisterMetaType<Chats>("Chats");
+        return QMetaType::registerEqualsComparator<ChatInfo>();
+    }();
+    Q_UNUSED(registered)
 }
 
 MessageDatabaseManager::~MessageDatabaseManager() = default;

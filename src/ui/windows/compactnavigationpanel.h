@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ui/windows/navigationtabtype.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <initializer_list>
+#include <optional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QVBoxLayout;
+
+// The column of navigation tabs beside the compact view: one checkable
+// button per tab of its mode, top to bottom. A tab is shown while its
+// feature is available and its compact page kind has a page; a selected tab
+// that goes away is remembered and selected again when it returns. Saves and
+// restores the selected tab. GUI thread.
+class CompactNavigationPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    ~CompactNavigationPanel() override;
+
+    std::optional<NavigationTabType> selectedTab() const;
+    // Selects a visible tab; a hidden or missing one is refused.
+    bool selectTab(NavigationTabType type);
+    bool hasTab(NavigationTabType type) const;
+    bool isTabVisible(NavigationTabType type) const;
+    QList<NavigationTabType> tabs() const;
+    QAbstractButton *tabButton(NavigationTabType type) const;
+    // The feature availability of a tab (true by default).
+    void setTabAvailable(NavigationTabType type, bool available);
+    // Re-reads which compact page kinds have a page.
+    void updatePageAvailability();
+    void setTabBadge(NavigationTabType type, int count);
+    std::optional<NavigationTabType> pendingTab() const { return pending; }
+
+    void save();
+    void restore();
+
+signals:
+    void selectedTabChanged(std::optional<NavigationTabType> type);
+
+protected:
+    explicit CompactNavigationPanel(QWidget *parent);
+    void addTabList(std::initializer_list<NavigationTabType> types);
+
+private:
+    bool isTabAvailable(NavigationTabType type) const;
+    void applyVisibility(NavigationTabType type);
+    void selectFirstVisible();
+
+    QVBoxLayout *barLayout = nullptr;
+    QButtonGroup *group = nullptr;
+    QList<NavigationTabType> order;
+    QHash<int, QAbstractButton *> buttons;       // Children of the bar.
+    QHash<int, bool> featureAvailable;
+    std::optional<NavigationTabType> pending;
+};
+
+// The mini mode's tabs (with the dial pad).
+class MiniModeNavigationPanel : public CompactNavigationPanel
+{
+    Q_OBJECT
+public:
+    explicit MiniModeNavigationPanel(QWidget *parent = nullptr);
+};
+
+// The full mode's tabs (no dial pad).
+class FullModeNavigationPanel : public CompactNavigationPanel
+{
+    Q_OBJECT
+public:
+    explicit FullModeNavigationPanel(QWidget *parent = nullptr);
+};

@@ -297,8 +297,9 @@ void TestWindowManager::activeStateFollowsBlocking()
 void TestWindowManager::applicationBridgeQuitOrder()
 {
     QStringList order;
-    connect(application, &ApplicationBridge::quitRequested, this, [&order] { order << "quitRequested"; });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [&order] { order << "aboutToQuit"; });
+    QObject guard; // Drops the connections below with the test's locals.
+    connect(application, &ApplicationBridge::quitRequested, &guard, [&order] { order << "quitRequested"; });
+    connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&order] { order << "aboutToQuit"; });
     QSignalSpy logout(application, &ApplicationBridge::logoutRequested);
     application->logout();
     QCOMPARE(logout.count(), 1);

@@ -2,6 +2,7 @@
 
 #include <QFlags>
 #include <QIcon>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -112,3 +113,4 @@ protected:
     AbstractTabPagePrivate *d_ptr;
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractTabPage::State)
+Q_DECLARE_METATYPE(AbstractTabPage *)

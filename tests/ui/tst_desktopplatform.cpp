@@ -17,6 +17,7 @@ private slots:
     void hidingTheApplicationHidesItsWindows();
     void badgeGoesToTheTrayToolTip();
     void nullWindowDoesNothing();
+    void visibilityFollowsApplicationHiding();
     void popupClosesOnMinimise_data();
     void popupClosesOnMinimise();
 };
@@ -72,6 +73,22 @@ void TestDesktopPlatform::nullWindowDoesNothing()
     QVERIFY(!window.isVisible());
     window.makeKeyAndOrderFront();
     QVERIFY(!window.nativeWindow());
+}
+
+void TestDesktopPlatform::visibilityFollowsApplicationHiding()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScopedPointer<WindowVisibilityHandler> handler(WindowVisibilityHandler::createNative());
+    handler->setWindow(window.windowHandle());
+    QVERIFY(handler->isVisible());
+    QSignalSpy changes(handler.data(), &WindowVisibilityHandler::visibilityChanged);
+    DesktopApplication::shared()->hide();
+    QVERIFY(!handler->isVisible());
+    DesktopApplication::shared()->show();
+    QVERIFY(handler->isVisible());
+    QCOMPARE(changes.count(), 2);
 }
 
 void TestDesktopPlatform::popupClosesOnMinimise_data()

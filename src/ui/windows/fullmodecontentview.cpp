@@ -1,6 +1,7 @@
 #include "ui/windows/fullmodecontentview.h"
 
 #include "ui/core/handlers/objectnametools.h"
+#include "ui/windows/tabpageactivationhandler.h"
 #include "ui/windows/tabpagemanager.h"
 
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@ FullModeContentView::FullModeContentView(QWidget *parent)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs, 1);
+    activation = new TabPageActivationHandler(this, manager, this);
 }
 
 FullModeContentView::~FullModeContentView()

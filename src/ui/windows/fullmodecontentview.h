@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QTabWidget;
+class TabPageActivationHandler;
 class TabPageManager;
 class WindowContext;
 
@@ -19,8 +20,11 @@ public:
     void setContext(WindowContext *context);
     QTabWidget *tabWidget() const { return tabs; }
     TabPageManager *tabPageManager() const { return manager; }
+    // The selected tab page while the main window is active.
+    TabPageActivationHandler *activationHandler() const { return activation; }
 
 private:
     QTabWidget *tabs = nullptr;
     TabPageManager *manager = nullptr;
+    TabPageActivationHandler *activation = nullptr;
 };

@@ -29,6 +29,7 @@ public:
     QPointer<ConnectionBridge> connectionBridge;   // Bridge type 2.
     QPointer<WindowBridge> windowBridge;           // Bridge type 4.
     QPointer<QObject> settingsBridge;              // Bridge type 9: generalChanged().
+    QPointer<QObject> missingActivitiesBridge;     // Bridge type 10: totalChanged(int).
     QPointer<QObject> loginBridge;                 // Bridge type 11: loggedOut().
 
     // Usage analytics (event name, parameters); empty while the feature is

@@ -51,3 +51,25 @@ bool WindowPopupCloseHandler::targetEvent(QEvent *event)
     }
     return false;
 }
+
+namespace {
+
+class DesktopWindowVisibilityHandlerPrivate : public WindowVisibilityHandlerPrivate
+{
+public:
+    bool isVisibleWindow(QWindow *window) const override
+    {
+        const DesktopApplication *application = DesktopApplication::shared();
+        return WindowVisibilityHandlerPrivate::isVisibleWindow(window)
+            && !(application && application->isHidden());
+    }
+};
+
+} // namespace
+
+DesktopWindowVisibilityHandler::DesktopWindowVisibilityHandler(QObject *parent)
+    : WindowVisibilityHandler(new DesktopWindowVisibilityHandlerPrivate, parent)
+{
+    if (DesktopApplication *application = DesktopApplication::shared())
+        connect(application, &DesktopApplication::visibleChanged, this, [this] { reevaluate(); });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/core/handlers/eventhandler.h"
+#include "ui/core/handlers/visibilitylisteners.h"
 
 #include <QPointer>
 
@@ -37,4 +38,14 @@ public:
 
 protected:
     bool targetEvent(QEvent *event) override;
+};
+
+// The window visibility handler of this platform: a window counts as visible
+// only while the application is not hidden, and the answer is re-evaluated
+// when the application is hidden or shown. GUI thread.
+class DesktopWindowVisibilityHandler : public WindowVisibilityHandler
+{
+    Q_OBJECT
+public:
+    explicit DesktopWindowVisibilityHandler(QObject *parent = nullptr);
 };

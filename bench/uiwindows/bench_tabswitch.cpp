@@ -76,13 +76,13 @@ void BM_TabPageManager(benchmark::State &state)
                                             },
                                             {}});
     for (int i = 0; i < TabCount; ++i)
-        manager.showTabPage(TabPageRequest{PageKind, QString::number(i), TabPageRequest::NewTab});
+        manager.showTabPage(PageRequest{PageKind, QString::number(i), PageRequest::NewTab});
     tabs.resize(1000, 700);
     tabs.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         for (int index : order()) {
-            manager.showTabPage(TabPageRequest{PageKind, QString::number(index), {}});
+            manager.showTabPage(PageRequest{PageKind, QString::number(index), {}});
             tabs.repaint();
         }
     }

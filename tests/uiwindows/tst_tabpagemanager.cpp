@@ -56,9 +56,9 @@ void registerKinds()
                                             {}});
 }
 
-TabPageRequest request(int type, const QString &data, TabPageRequest::OpenFlags flags = {})
+PageRequest request(int type, const QString &data, PageRequest::OpenFlags flags = {})
 {
-    TabPageRequest result;
+    PageRequest result;
     result.pageType = type;
     result.data = data;
     result.flags = flags;
@@ -203,7 +203,7 @@ void TestTabPageManager::shiftOpensNewTab()
 void TestTabPageManager::requestFromInsideATab()
 {
     AbstractTabPage *a = manager->showTabPage(request(cUserChat, QStringLiteral("1")));
-    AbstractTabPage *b = manager->showTabPage(request(cUserChat, QStringLiteral("2"), TabPageRequest::NewTab));
+    AbstractTabPage *b = manager->showTabPage(request(cUserChat, QStringLiteral("2"), PageRequest::NewTab));
     tabs->setCurrentIndex(0);
     QCOMPARE(manager->selectedPage(), a);
 
@@ -217,7 +217,7 @@ void TestTabPageManager::requestFromInsideATab()
 
     // Every other tab pinned: the new tab goes right after the asking one.
     manager->pinPageByTab(1, true);
-    manager->showTabPage(request(cCallLog, QStringLiteral("x"), TabPageRequest::NewTab));
+    manager->showTabPage(request(cCallLog, QStringLiteral("x"), PageRequest::NewTab));
     tabs->setCurrentIndex(0);
     AbstractTabPage *d = manager->showTabPage(request(cUserChat, QStringLiteral("4")), innerOf(a));
     QCOMPARE(manager->indexOf(d), 1);
@@ -235,7 +235,7 @@ void TestTabPageManager::noActivationKeepsSelection()
 {
     AbstractTabPage *a = manager->showTabPage(request(cCallLog, QStringLiteral("a")));
     QSignalSpy selected(manager, &TabPageManager::selectedPageChanged);
-    manager->showTabPage(request(cCallLog, QStringLiteral("b"), TabPageRequest::NoActivation));
+    manager->showTabPage(request(cCallLog, QStringLiteral("b"), PageRequest::NoActivation));
     QCOMPARE(manager->selectedPage(), a);
     QCOMPARE(selected.count(), 0);
 }
@@ -246,7 +246,7 @@ void TestTabPageManager::compactOnlyAndUnknownKindsOpenNothing()
     QVERIFY(!manager->showTabPage(request(0, QStringLiteral("none"))));
     QVERIFY(!manager->showTabPage(request(73, QStringLiteral("fax"))));
     QVERIFY(!manager->showTabPage(request(81, QStringLiteral("no kind yet"))));
-    manager->setAllowOpenPage([](const TabPageRequest &r) { return r.data.toString() != QLatin1String("no"); });
+    manager->setAllowOpenPage([](const PageRequest &r) { return r.data.toString() != QLatin1String("no"); });
     QVERIFY(!manager->showTabPage(request(cCallLog, QStringLiteral("no"))));
     QCOMPARE(tabs->count(), 0);
 }
@@ -254,7 +254,7 @@ void TestTabPageManager::compactOnlyAndUnknownKindsOpenNothing()
 void TestTabPageManager::closingReturnsToOpener()
 {
     AbstractTabPage *a = manager->showTabPage(request(cCallLog, QStringLiteral("a")));
-    manager->showTabPage(request(cCallLog, QStringLiteral("z"), TabPageRequest::NoActivation));
+    manager->showTabPage(request(cCallLog, QStringLiteral("z"), PageRequest::NoActivation));
     tabs->setCurrentIndex(0);
     AbstractTabPage *b = manager->showTabPage(request(cCallLog, QStringLiteral("b")), innerOf(a));
     AbstractTabPage *c = manager->showTabPage(request(cCallLog, QStringLiteral("c")), innerOf(b));
@@ -272,7 +272,7 @@ void TestTabPageManager::closingAfterOtherSelectionFollowsTabBar()
 {
     AbstractTabPage *a = manager->showTabPage(request(cCallLog, QStringLiteral("a")));
     AbstractTabPage *b = manager->showTabPage(request(cCallLog, QStringLiteral("b")), innerOf(a));
-    AbstractTabPage *z = manager->showTabPage(request(cCallLog, QStringLiteral("z"), TabPageRequest::NoActivation));
+    AbstractTabPage *z = manager->showTabPage(request(cCallLog, QStringLiteral("z"), PageRequest::NoActivation));
     // b sits right after a; z at the end. Selecting z forgets the chain.
     tabs->setCurrentIndex(manager->indexOf(z));
     tabs->setCurrentIndex(manager->indexOf(b));
@@ -307,7 +307,7 @@ void TestTabPageManager::closeOtherTabs()
 void TestTabPageManager::replaceKeepsPlaceAndPin()
 {
     manager->showTabPage(request(cCallLog, QStringLiteral("a")));
-    auto *chat = static_cast<TabPage *>(manager->showTabPage(request(cUserChat, QStringLiteral("1"), TabPageRequest::NewTab)));
+    auto *chat = static_cast<TabPage *>(manager->showTabPage(request(cUserChat, QStringLiteral("1"), PageRequest::NewTab)));
     chat->setPinned(true);
     manager->showTabPage(request(cCallLog, QStringLiteral("c")));
     const int selected = tabs->currentIndex();
@@ -339,7 +339,7 @@ void TestTabPageManager::pinRules()
         void tabPageBadgeTextChanged(AbstractTabPage *, const QString &) override {}
         void tabPinChanged(AbstractTabPage *, bool pinned) override { pins << pinned; }
         void closeTabPage(AbstractTabPage *) override {}
-        void replaceTabPage(AbstractTabPage *, const TabPageRequest &) override {}
+        void replaceTabPage(AbstractTabPage *, const PageRequest &) override {}
         QList<bool> pins;
     } recorder;
     QScopedPointer<AbstractTabPage> page(makePage(cCallLog, false));
@@ -366,7 +366,7 @@ void TestTabPageManager::savedAtLogoutRestoredAtLogin()
     manager->showTabPage(request(cUserChat, QStringLiteral("1")));
     manager->pinPageByTab(0, true);
     manager->showTabPage(request(cCallLog, QStringLiteral("log")));
-    manager->showTabPage(request(cGroupChat, QStringLiteral("g"), TabPageRequest::NewTab));
+    manager->showTabPage(request(cGroupChat, QStringLiteral("g"), PageRequest::NewTab));
     tabs->setCurrentIndex(1);
     QCOMPARE(tabs->count(), 3);
 
@@ -391,8 +391,8 @@ void TestTabPageManager::goneUsersAreDropped()
 {
     context->setReady(true);
     manager->setContext(context);
-    manager->showTabPage(request(cUserChat, QStringLiteral("1"), TabPageRequest::NewTab));
-    manager->showTabPage(request(cUserChat, QStringLiteral("2"), TabPageRequest::NewTab));
+    manager->showTabPage(request(cUserChat, QStringLiteral("1"), PageRequest::NewTab));
+    manager->showTabPage(request(cUserChat, QStringLiteral("2"), PageRequest::NewTab));
     manager->showTabPage(request(cCallLog, QStringLiteral("log")));
     context->setReady(false);
     existingUsers.remove(QStringLiteral("2"));

@@ -91,7 +91,7 @@ void TestTaskBar::activatedTabFollowsWindow()
     QSignalSpy pages(&handler, &TabPageActivationHandler::activatedPageChanged);
 
     // Not shown: nothing is activated, whatever is selected.
-    AbstractTabPage *first = manager.showTabPage(TabPageRequest{100, QStringLiteral("a"), {}});
+    AbstractTabPage *first = manager.showTabPage(PageRequest{100, QStringLiteral("a"), {}});
     QVERIFY(!handler.activatedPage());
     QCOMPARE(pages.count(), 0);
 
@@ -100,7 +100,7 @@ void TestTaskBar::activatedTabFollowsWindow()
     QVERIFY(QTest::qWaitForWindowActive(&tabs));
     QTRY_COMPARE(handler.activatedPage(), first);
 
-    AbstractTabPage *second = manager.showTabPage(TabPageRequest{100, QStringLiteral("b"), {}});
+    AbstractTabPage *second = manager.showTabPage(PageRequest{100, QStringLiteral("b"), {}});
     QCOMPARE(handler.activatedPage(), second);
 
     tabs.hide();

@@ -85,7 +85,7 @@ void TestWindowGallery::bothModes()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *full = qobject_cast<FullMainWidget *>(window.mainWidget());
     QVERIFY(full);
-    full->contentView()->tabPageManager()->showTabPage(TabPageRequest{100, QStringLiteral("all"), {}});
+    full->contentView()->tabPageManager()->showTabPage(PageRequest{100, QStringLiteral("all"), {}});
 
     const QImage fullImage = window.grab().toImage();
     QVERIFY(fullImage.save(QDir(output).filePath(QStringLiteral("mainwindow-full.png"))));

@@ -30,7 +30,7 @@ void AbstractTabPagePrivate::requestBack()
         delegate->closeTabPage(owner);
 }
 
-void AbstractTabPagePrivate::requestReplace(const TabPageRequest &request)
+void AbstractTabPagePrivate::requestReplace(const PageRequest &request)
 {
     if (delegate)
         delegate->replaceTabPage(owner, request);

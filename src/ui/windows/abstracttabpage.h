@@ -6,25 +6,12 @@
 #include <QString>
 #include <QVariant>
 
+#include "ui/windows/pagerequest.h"
+
 class AbstractTabPage;
 class QWidget;
 class WindowContext;
 
-// A page request for the tab area: the page kind and the data it shows, and
-// how to open it.
-struct TabPageRequest
-{
-    enum OpenFlag {
-        NoActivation = 1,
-        NewTab = 2,
-    };
-    Q_DECLARE_FLAGS(OpenFlags, OpenFlag)
-
-    int pageType = 0;
-    QVariant data;
-    OpenFlags flags;
-};
-Q_DECLARE_OPERATORS_FOR_FLAGS(TabPageRequest::OpenFlags)
 
 // The owner of tab pages (the tab page manager): a tab page reports its
 // changes and asks to be closed or replaced through it, by direct call.
@@ -37,7 +24,7 @@ public:
     virtual void tabPageBadgeTextChanged(AbstractTabPage *page, const QString &text) = 0;
     virtual void tabPinChanged(AbstractTabPage *page, bool pinned) = 0;
     virtual void closeTabPage(AbstractTabPage *page) = 0;
-    virtual void replaceTabPage(AbstractTabPage *page, const TabPageRequest &request) = 0;
+    virtual void replaceTabPage(AbstractTabPage *page, const PageRequest &request) = 0;
 };
 
 // The private part of a tab page: each notification reaches the delegate,
@@ -52,7 +39,7 @@ public:
     virtual void badgeTextChanged(const QString &text);
     virtual void pinChanged(bool pinned);
     virtual void requestBack();
-    virtual void requestReplace(const TabPageRequest &request);
+    virtual void requestReplace(const PageRequest &request);
 
     AbstractTabPage *owner = nullptr;      // Set by the tab page.
     TabPageDelegate *delegate = nullptr;   // Not owned.

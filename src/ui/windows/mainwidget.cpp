@@ -6,6 +6,7 @@
 #include "ui/windows/connectionbridge.h"
 #include "ui/windows/mainheader.h"
 #include "ui/windows/noconnectionpanel.h"
+#include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
 
@@ -83,6 +84,39 @@ void MainWidget::setContext(WindowContext *hub)
         noConnection->setVisible(!bridge->isAvailable());
     }
     windowBridge = hub->windowBridge;
+    if (UiActivationBridge *activation = hub->activationBridge) {
+        connect(activation, &UiActivationBridge::showPageRequested, view,
+                [this](const PageRequest &request) { showCompactPage(request.pageType); });
+        connect(activation, &UiActivationBridge::showCompactPageRequested, navigation, [this](int pageType) {
+            if (const auto tab = NavigationTabTools::compactPageTypeToNavigationTabType(pageType))
+                navigation->selectTab(*tab);
+        });
+        connect(activation, &UiActivationBridge::showCompactPageDataRequested, navigation,
+                [this](const CompactPageData &data) {
+                    if (const auto tab = NavigationTabTools::compactPageTypeToNavigationTabType(data.type))
+                        navigation->selectTab(*tab);
+                },
+                Qt::QueuedConnection);
+    }
+    if (UiActivationCenter *center = hub->activationCenter) {
+        connect(view, &CompactView::currentPageChanged, center,
+                [center](int pageType) { center->setActivePage(CompactPageData{pageType, QVariant(), QVariant()}); });
+        if (view->currentPageType() != 0)
+            center->setActivePage(CompactPageData{view->currentPageType(), QVariant(), QVariant()});
+    }
+}
+
+void MainWidget::showCompactPage(int pageType)
+{
+    // Only the compact kinds have pages in the compact column; the other
+    // kinds open in the tab area (full mode) once their pages are built.
+    if (!NavigationTabTools::isCompactOnlyPageType(pageType))
+        return;
+    if (const auto tab = NavigationTabTools::compactPageTypeToNavigationTabType(pageType)) {
+        if (navigation->selectTab(*tab))
+            return;
+    }
+    view->showPage(pageType);
 }
 
 void MainWidget::save()

@@ -37,6 +37,9 @@ public:
     NoConnectionPanel *noConnectionPanel() const { return noConnection; }
     QToolButton *switchModeButton() const { return switchButton; }
 
+    // A compact page asked for through the activation bridge.
+    void showCompactPage(int pageType);
+
     QSize minimumSizeHint() const override;
 
 protected:

@@ -135,7 +135,7 @@ void TabPage::setCloseGuard(CloseGuard guard)
     closeGuard = std::move(guard);
 }
 
-void TabPage::requestReplace(const TabPageRequest &request)
+void TabPage::requestReplace(const PageRequest &request)
 {
     d_ptr->requestReplace(request);
 }

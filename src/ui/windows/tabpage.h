@@ -44,7 +44,7 @@ public:
 
     void setCloseGuard(CloseGuard guard);
     // Asks the owner to replace this tab by a tab for the request.
-    void requestReplace(const TabPageRequest &request);
+    void requestReplace(const PageRequest &request);
 
 private:
     const int pageType;

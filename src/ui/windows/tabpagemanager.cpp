@@ -4,6 +4,7 @@
 #include "ui/windows/navigationtabtype.h"
 #include "ui/windows/tabpagefactory.h"
 #include "ui/windows/tabpagesettingmanager.h"
+#include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/windowcontext.h"
 
 #include <QGuiApplication>
@@ -45,6 +46,11 @@ void TabPageManager::setContext(WindowContext *hub)
     context = hub;
     for (AbstractTabPage *page : qAsConst(pages))
         page->setContext(hub);
+    if (UiActivationBridge *activation = hub->activationBridge) {
+        connect(activation, &UiActivationBridge::allowOpenTabPageRequested, this, &TabPageManager::setAllowOpenPage);
+        connect(activation, &UiActivationBridge::showPageRequested, this,
+                [this](const PageRequest &request, const QWidget *widget) { showTabPage(request, widget); });
+    }
     connect(hub, &WindowContext::readyDidChange, this, &TabPageManager::readyChanged);
     readyChanged(hub->isReady());
 }
@@ -91,12 +97,12 @@ AbstractTabPage *TabPageManager::selectedPage() const
     return pageAt(tabs->currentIndex());
 }
 
-AbstractTabPage *TabPageManager::showTabPage(const TabPageRequest &request, const QWidget *widget,
+AbstractTabPage *TabPageManager::showTabPage(const PageRequest &request, const QWidget *widget,
                                              const QVariant &extraData)
 {
-    TabPageRequest effective = request;
+    PageRequest effective = request;
     if (modifiers && modifiers().testFlag(Qt::ShiftModifier))
-        effective.flags |= TabPageRequest::NewTab;
+        effective.flags |= PageRequest::NewTab;
     return openPage(effective, extraData, widget);
 }
 
@@ -140,7 +146,7 @@ AbstractTabPage *TabPageManager::buildPage(int pageType, const QVariant &data, c
     return page;
 }
 
-AbstractTabPage *TabPageManager::openPage(const TabPageRequest &request, const QVariant &extraData,
+AbstractTabPage *TabPageManager::openPage(const PageRequest &request, const QVariant &extraData,
                                           const QWidget *widget)
 {
     if (request.pageType == 0 || NavigationTabTools::isCompactOnlyPageType(request.pageType))
@@ -160,7 +166,7 @@ AbstractTabPage *TabPageManager::openPage(const TabPageRequest &request, const Q
         if (!page)
             return nullptr;
         AbstractTabPage *reuse = nullptr;
-        if (!request.flags.testFlag(TabPageRequest::NewTab) && page->isPinnable()) {
+        if (!request.flags.testFlag(PageRequest::NewTab) && page->isPinnable()) {
             if (associated && associated->canReplace()) {
                 associated->setBusy(true);
                 reuse = findUnpinnedPage();
@@ -179,7 +185,7 @@ AbstractTabPage *TabPageManager::openPage(const TabPageRequest &request, const Q
         }
     }
 
-    if (!request.flags.testFlag(TabPageRequest::NoActivation) && index >= 0) {
+    if (!request.flags.testFlag(PageRequest::NoActivation) && index >= 0) {
         if (associated) {
             if (!history.isEmpty() && history.last() == associated)
                 history.append(page);
@@ -339,7 +345,7 @@ void TabPageManager::closeTabPage(AbstractTabPage *page)
     removePage(page);
 }
 
-void TabPageManager::replaceTabPage(AbstractTabPage *page, const TabPageRequest &request)
+void TabPageManager::replaceTabPage(AbstractTabPage *page, const PageRequest &request)
 {
     if (pages.contains(pageId(request.pageType, request.data)) || pages.key(page).isNull())
         return;
@@ -419,12 +425,12 @@ void TabPageManager::restorePages()
         const std::optional<QVariant> data = TabPageFactory::resolve(entry.pageType, entry.data);
         if (!data)
             continue;
-        TabPageRequest request;
+        PageRequest request;
         request.pageType = entry.pageType;
         request.data = *data;
-        request.flags = TabPageRequest::NewTab;
+        request.flags = PageRequest::NewTab;
         if (!entry.active)
-            request.flags |= TabPageRequest::NoActivation;
+            request.flags |= PageRequest::NoActivation;
         AbstractTabPage *page = openPage(request, QVariant(), nullptr);
         if (page && entry.pinned)
             page->setPinned(true);

@@ -22,7 +22,7 @@ class TabPageManager : public QObject, public TabPageDelegate
 {
     Q_OBJECT
 public:
-    using AllowOpenPage = std::function<bool(const TabPageRequest &request)>;
+    using AllowOpenPage = std::function<bool(const PageRequest &request)>;
     using ModifiersSource = std::function<Qt::KeyboardModifiers()>;
 
     // tabWidget: not owned.
@@ -42,9 +42,9 @@ public:
 
     // A request from anywhere; widget: the widget it came from (may be null).
     // With Shift held a new tab is always inserted.
-    AbstractTabPage *showTabPage(const TabPageRequest &request, const QWidget *widget = nullptr,
+    AbstractTabPage *showTabPage(const PageRequest &request, const QWidget *widget = nullptr,
                                  const QVariant &extraData = QVariant());
-    AbstractTabPage *openPage(const TabPageRequest &request, const QVariant &extraData, const QWidget *widget);
+    AbstractTabPage *openPage(const PageRequest &request, const QVariant &extraData, const QWidget *widget);
     void setAllowOpenPage(AllowOpenPage filter);
     // Where the Shift state is read (the application's by default).
     void setModifiersSource(ModifiersSource source);
@@ -72,7 +72,7 @@ public:
     void tabPageBadgeTextChanged(AbstractTabPage *page, const QString &text) override;
     void tabPinChanged(AbstractTabPage *page, bool pinned) override;
     void closeTabPage(AbstractTabPage *page) override;
-    void replaceTabPage(AbstractTabPage *page, const TabPageRequest &request) override;
+    void replaceTabPage(AbstractTabPage *page, const PageRequest &request) override;
 
 public slots:
     void readyChanged(bool ready);

@@ -8,6 +8,8 @@
 
 class ApplicationBridge;
 class ConnectionBridge;
+class UiActivationBridge;
+class UiActivationCenter;
 class WindowBridge;
 
 // What the windows take from the data hub: its bridges and its readiness.
@@ -28,6 +30,8 @@ public:
     QPointer<ApplicationBridge> applicationBridge; // Bridge type 0.
     QPointer<ConnectionBridge> connectionBridge;   // Bridge type 2.
     QPointer<WindowBridge> windowBridge;           // Bridge type 4.
+    QPointer<UiActivationBridge> activationBridge; // Bridge type 5.
+    QPointer<UiActivationCenter> activationCenter; // Feature type 5.
     QPointer<QObject> settingsBridge;              // Bridge type 9: generalChanged().
     QPointer<QObject> missingActivitiesBridge;     // Bridge type 10: totalChanged(int).
     QPointer<QObject> loginBridge;                 // Bridge type 11: loggedOut().

@@ -7,6 +7,7 @@
 #include "ui/core/platform/desktopapplication.h"
 #include "ui/windows/connectionbridge.h"
 #include "ui/windows/currentwindowhandler.h"
+#include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/window.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
@@ -83,6 +84,10 @@ void WindowManager::setContext(WindowContext *hub)
                         bridge->setWindow(window ? window->windowType() : WindowType::None);
                 });
         connect(this, &WindowManager::windowActiveChanged, bridge, &WindowBridge::windowActiveChanged);
+        if (UiActivationCenter *center = hub->activationCenter) {
+            connect(bridge, &WindowBridge::windowActiveChanged, center,
+                    [center](WindowType type, bool active) { center->setActiveWindow(int(type), active); });
+        }
     }
     if (ConnectionBridge *bridge = hub->connectionBridge)
         connect(bridge, &ConnectionBridge::connectionChanged, this, &WindowManager::onConnectionChanged);

@@ -18,6 +18,7 @@
 #include "ui/windows/windowcontext.h"
 
 #include <QAbstractButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -77,6 +78,8 @@ private slots:
     void title();
     void frontLayerOverlays();
     void fullFrontLayerReplacesSwitchButton();
+    void grabOverlapGivesWidgetBack();
+    void fullScreenOverlap();
 
 private:
     MainWindow *makeWindow();
@@ -435,6 +438,10 @@ void TestMainWindow::fullFrontLayerReplacesSwitchButton()
     QTest::mouseClick(full->navigationPanel()->tabButton(NavigationTabType::Contact), Qt::LeftButton);
     QVERIFY(!full->frontWidget()->isExpanded());
     QVERIFY(full->sideScreen()->isEnabled());
+    // Also a click on the tab already selected.
+    full->frontWidget()->setExpanded(true);
+    QTest::mouseClick(full->navigationPanel()->tabButton(NavigationTabType::Contact), Qt::LeftButton);
+    QVERIFY(!full->frontWidget()->isExpanded());
 
     overlay.bringToBack();
     QCOMPARE(full->currentTopButton(), full->switchModeButton());
@@ -442,6 +449,67 @@ void TestMainWindow::fullFrontLayerReplacesSwitchButton()
 
     window->save();
     QCOMPARE(Settings(Settings::ProfileScope).value(QStringLiteral("UI/FullMainWidget/frontExpanded")).toBool(), false);
+}
+
+void TestMainWindow::grabOverlapGivesWidgetBack()
+{
+    QWidget holder;
+    auto *layout = new QVBoxLayout(&holder);
+    auto *above = new QLabel(QStringLiteral("above"));
+    auto *borrowed = new QLabel(QStringLiteral("borrowed"));
+    auto *below = new QLabel(QStringLiteral("below"));
+    layout->addWidget(above);
+    layout->addWidget(borrowed);
+    layout->addWidget(below);
+    {
+        MainGrabWidgetOverlap overlap;
+        overlap.setWidget(borrowed);
+        QCOMPARE(borrowed->parentWidget(), &overlap);
+        QCOMPARE(layout->count(), 3); // A placeholder keeps the place.
+        QVERIFY(layout->indexOf(borrowed) < 0);
+        overlap.setWidget(borrowed);
+        QCOMPARE(overlap.widget(), borrowed);
+        overlap.setWidget(nullptr);
+        QCOMPARE(layout->indexOf(borrowed), 1);
+        overlap.setWidget(borrowed);
+    } // Destroying the overlap gives the widget back too.
+    QCOMPARE(borrowed->parentWidget(), &holder);
+    QCOMPARE(layout->indexOf(borrowed), 1);
+    QCOMPARE(layout->count(), 3);
+}
+
+void TestMainWindow::fullScreenOverlap()
+{
+    QScopedPointer<MainWindow> window(makeWindow());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    auto *body = new QLabel(QStringLiteral("video"), window->mainWidget());
+    MainFullScreenOverlap overlap;
+    overlap.setWidget(body);
+    overlap.setFullScreen(true); // In back: nothing happens.
+    QVERIFY(!window->isFullScreen());
+
+    QSignalSpy fullScreen(&overlap, &MainFullScreenOverlap::fullScreenChanged);
+    overlap.bringToFront();
+    QVERIFY(window->frontWidget()->isActivated());
+    overlap.setFullScreen(true);
+    QTRY_VERIFY(window->isFullScreen());
+    QTRY_COMPARE(fullScreen.count(), 1);
+    QVERIFY(overlap.isFullScreen());
+    QVERIFY(overlap.highlightLabel()->isVisible());
+    // The hint goes after 2000 ms.
+    QTRY_VERIFY_WITH_TIMEOUT(!overlap.highlightLabel()->isVisible(), 4000);
+
+    QTest::keyClick(&overlap, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isFullScreen());
+    QCOMPARE(fullScreen.count(), 2);
+
+    // Sending the overlap back while full screen leaves full screen.
+    overlap.setFullScreen(true);
+    QTRY_VERIFY(window->isFullScreen());
+    overlap.bringToBack();
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(!window->frontWidget()->isActivated());
 }
 
 VESTO_TEST_MAIN(TestMainWindow)

@@ -62,6 +62,7 @@ void CompactNavigationPanel::addTabList(std::initializer_list<NavigationTabType>
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         button->setProperty("navigationTab", int(type));
         barLayout->insertWidget(barLayout->count() - 1, button);
+        connect(button, &QToolButton::clicked, this, [this, type] { emit tabClicked(type); });
         group->addButton(button, int(type));
         buttons.insert(int(type), button);
         order.append(type);

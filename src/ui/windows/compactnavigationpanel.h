@@ -42,6 +42,8 @@ public:
 
 signals:
     void selectedTabChanged(std::optional<NavigationTabType> type);
+    // Every click on a tab button, also on the selected one.
+    void tabClicked(NavigationTabType type);
 
 protected:
     explicit CompactNavigationPanel(QWidget *parent);

@@ -94,8 +94,8 @@ FullMainWidget::FullMainWidget(QWidget *parent)
     connect(front, &FullMainFrontWidget::expandedChanged, this, &FullMainWidget::onFrontExpanded);
     // A click on a navigation tab while an overlay is in front collapses the
     // layer, so the side screen shows again.
-    connect(navigationPanel(), &CompactNavigationPanel::selectedTabChanged, this,
-            [this](std::optional<NavigationTabType>) {
+    connect(navigationPanel(), &CompactNavigationPanel::tabClicked, this,
+            [this](NavigationTabType) {
                 if (front->isActivated())
                     front->setExpanded(false);
             });

@@ -227,6 +227,14 @@ struct Tree
         handler->search(text);
         return view->rowCount();
     }
+    // The ids of the rows shown, in order.
+    QStringList shown() const
+    {
+        QStringList ids;
+        for (int row = 0; row < view->rowCount(); ++row)
+            ids.append(view->index(row, 0).data().toString());
+        return ids;
+    }
 };
 
 // The reference: one item per group and member under a recursively
@@ -274,7 +282,40 @@ struct Reference
             rows += 1 + proxy->rowCount(proxy->index(g, 0));
         return rows;
     }
+    // The ids of the rows shown, each group followed by its members.
+    QStringList shown() const
+    {
+        QStringList ids;
+        for (int g = 0; g < proxy->rowCount(); ++g) {
+            const QModelIndex group = proxy->index(g, 0);
+            ids.append(group.data(Qt::UserRole).toString());
+            for (int m = 0; m < proxy->rowCount(group); ++m)
+                ids.append(proxy->index(m, 0, group).data(Qt::UserRole).toString());
+        }
+        return ids;
+    }
 };
+
+// What both sides must show for a search text: every group whose name or
+// one of whose members' names holds the text (ignoring case), followed by
+// the members that hold it (all members when the group's name does).
+QStringList expectedShown(const QString &text)
+{
+    QStringList ids;
+    const Data &d = data();
+    for (const Group &group : d.groups) {
+        const bool groupFound = group.name.contains(text, Qt::CaseInsensitive);
+        QStringList members;
+        for (const QString &id : group.members) {
+            const User &user = d.users.at(id.mid(1).toInt());
+            if (groupFound || user.name.contains(text, Qt::CaseInsensitive))
+                members.append(id);
+        }
+        if (groupFound || !members.isEmpty())
+            ids << group.id << members;
+    }
+    return ids;
+}
 
 void BM_Tree_Load(benchmark::State &state)
 {
@@ -295,7 +336,8 @@ void BM_Reference_Load(benchmark::State &state)
         Reference reference;
         reference.load();
         state.PauseTiming();
-        if (reference.model->rowCount() != GroupCount)
+        if (reference.model->rowCount() != GroupCount
+            || reference.search(QString()) != GroupCount * (UsersPerGroup + 1))
             state.SkipWithError("wrong row count");
         reference.unload();
         state.ResumeTiming();
@@ -311,7 +353,7 @@ void BM_Tree_Search(benchmark::State &state)
     for (auto _ : state)
         rows = tree.search(SearchTexts[i++ % 2]);
     // "user 34" finds User 34, 340..349, 3400..3499 in groups 0, 3 and 34.
-    if (rows != 3 + 111)
+    if (rows != 3 + 111 || tree.shown() != expectedShown(SearchTexts[(i - 1) % 2]))
         state.SkipWithError("wrong search result");
 }
 
@@ -323,7 +365,7 @@ void BM_Reference_Search(benchmark::State &state)
     int rows = 0;
     for (auto _ : state)
         rows = reference.search(SearchTexts[i++ % 2]);
-    if (rows != 3 + 111)
+    if (rows != 3 + 111 || reference.shown() != expectedShown(SearchTexts[(i - 1) % 2]))
         state.SkipWithError("wrong search result");
 }
 

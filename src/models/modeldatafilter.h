@@ -2,6 +2,8 @@
 
 #include "models/modelfilter.h"
 
+#include <QStringMatcher>
+
 // Accepts rows whose value equals the filter value (StrictMatch) or contains
 // it, through the variant comparison registry. Empty while the filter value
 // is invalid.
@@ -19,4 +21,8 @@ public:
 
 private:
     QVariant m_data;
+    // A text filter value prepared once for the containment test that the
+    // registry does for texts (QString::indexOf); asked for every row.
+    mutable QStringMatcher m_matcher;
+    mutable bool m_matcherReady = false;
 };

@@ -43,7 +43,9 @@ void ModelGlobalIndexFinderHandle::unregisterFinder(const QAbstractItemModel *mo
 
 ModelIndexFinder *ModelGlobalIndexFinderHandle::getFinder(const QAbstractItemModel *model) const
 {
-    return m_entries.value(model).finder;
+    // Asked once per look-up: no copy of the entry (and its connection).
+    const auto it = m_entries.constFind(model);
+    return it == m_entries.cend() ? nullptr : it->finder;
 }
 
 void ModelGlobalIndexFinderHandle::removeEntry(const QAbstractItemModel *model)

@@ -143,6 +143,78 @@ private slots:
         QCOMPARE(log.take(), QStringList());
     }
 
+    void userChangesReachMembersAfterTheirRowsMoved_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("row inserted before") << "insert";
+        QTest::newRow("row removed before") << "remove";
+        QTest::newRow("rows sorted") << "sort";
+    }
+
+    void userChangesReachMembersAfterTheirRowsMoved()
+    {
+        QFETCH(QString, change);
+        setMembers(groups.get(), 2, {"cy", "bob"});
+        // A first change, so that where the members stand is known before
+        // the user rows move.
+        users->item(1, 2)->setText(QStringLiteral("Bobby"));
+        if (change == "insert")
+            setRow(users.get(), 0, QStringLiteral("zed"), PartyType::User, QStringLiteral("ZED"),
+                   QStringLiteral("+1"));
+        else if (change == "remove")
+            users->removeRow(0); // ann
+        else
+            users->sort(2, Qt::DescendingOrder);
+        const int bob = users->findItems(QStringLiteral("bob")).first()->row();
+        ModelTest::SignalLog log(tree.get());
+        users->item(bob, 2)->setText(QStringLiteral("Robert"));
+        // Both members of bob are announced, none other.
+        const QStringList changes = log.take();
+        QStringList rows;
+        for (int row = 0; row < tree->rowCount(); ++row)
+            if (tree->index(row, 0).data().toString() == QLatin1String("bob"))
+                rows << QStringLiteral("changed %1,2-%1,2 [0,2]").arg(row);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(changes, rows);
+    }
+
+    void manyMembersComeAndGo()
+    {
+        // Members made and deleted in numbers: the remaining ones and an item
+        // attached by hand still receive their users' changes.
+        struct Probe : MemberItem
+        {
+            using MemberItem::MemberItem;
+            void dataChanged(const IndexRange &, const QVector<int> &) override { ++changes; }
+            int changes = 0;
+        };
+        auto *data = tree->userData;
+        QList<TreeModelItem *> made;
+        for (int i = 0; i < 300; ++i)
+            made << data->createItem(QStringLiteral("dee"));
+        Probe probe(data->index(QStringLiteral("dee")), nullptr);
+        data->attachItem(probe.sourceIndex(), &probe);
+        QCOMPARE(data->recordCount(), 4); // ann, bob, cy and dee
+        for (int i = 0; i < 300; ++i)
+            if (i % 100 != 7)
+                delete made[i];
+        users->item(3, 2)->setText(QStringLiteral("Didi"));
+        QCOMPARE(probe.changes, 1);
+        // The tree's own members, re-made in between, still follow.
+        setMembers(groups.get(), 0, {"bob", "eve"});
+        ModelTest::SignalLog log(tree.get());
+        users->item(4, 2)->setText(QStringLiteral("Eva"));
+        QCOMPARE(log.take(), QStringList{"changed 2,2-2,2 [0,2]"});
+        QCOMPARE(data->recordCount(), 4); // bob, cy, dee and eve
+        for (int i : {7, 107, 207})
+            delete made[i];
+        QCOMPARE(data->recordCount(), 4); // the probe still stands for dee
+        data->detachItem(&probe);
+        QCOMPARE(data->recordCount(), 3);
+        users->item(3, 2)->setText(QStringLiteral("Dee"));
+        QCOMPARE(probe.changes, 1);
+    }
+
     void sourceResetsAndReorderingsRebuild()
     {
         ModelTest::SignalLog log(tree.get());
@@ -207,6 +279,71 @@ private slots:
         QCOMPARE(outline(proxy), (QStringList{"-bob", "-bob"}));
         groups->removeRow(0);
         QCOMPARE(outline(proxy), (QStringList{"-bob"}));
+    }
+
+    void keptValuesFollowEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"user renamed", "group renamed", "group id changed", "member added", "member removed",
+                                   "user row removed", "user row inserted", "group inserted",
+                                   "group removed", "groups sorted", "groups cleared and refilled"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void keptValuesFollowEveryChange()
+    {
+        QFETCH(QString, change);
+        // Every row's value is asked before the change: the pairs a search
+        // reads, and reserved columns that change without a change of their row.
+        const QList<QPair<int, int>> kept{{NameColumn, Qt::UserRole},
+                                          {3, Qt::DisplayRole},
+                                          {6, Qt::DisplayRole},
+                                          {NumberColumn, Qt::UserRole}};
+        for (int row = 0; row < tree->rowCount(); ++row)
+            for (const auto &pair : kept)
+                QCOMPARE(tree->cachedData(row, pair.first, pair.second),
+                         tree->index(row, pair.first).data(pair.second));
+
+        if (change == "user renamed") {
+            users->item(0, 2)->setData(QStringLiteral("Anna"), Qt::UserRole);
+            users->item(0, 2)->setText(QStringLiteral("Anna"));
+        } else if (change == "group renamed") {
+            groups->item(0, 2)->setData(QStringLiteral("Pals"), Qt::UserRole);
+            groups->item(0, 2)->setText(QStringLiteral("Pals"));
+        } else if (change == "group id changed") {
+            groups->item(0, 0)->setData(QStringLiteral("g7"), Qt::DisplayRole);
+        } else if (change == "member added") {
+            setMembers(groups.get(), 1, {"dee"});
+        } else if (change == "member removed") {
+            setMembers(groups.get(), 0, {"bob"});
+        } else if (change == "user row removed") {
+            users->removeRow(0); // ann's members read nothing from here on
+        } else if (change == "user row inserted") {
+            setRow(users.get(), 0, QStringLiteral("zed"), PartyType::User, QStringLiteral("ZED"),
+                   QStringLiteral("+1"));
+        } else if (change == "group inserted") {
+            insertGroup(groups.get(), 1, "g9", "New", {"eve", "ann"});
+        } else if (change == "group removed") {
+            groups->removeRow(0);
+        } else if (change == "groups sorted") {
+            groups->sort(2, Qt::DescendingOrder);
+        } else if (change == "groups cleared and refilled") {
+            groups->removeRows(0, groups->rowCount());
+            insertGroup(groups.get(), 0, "g5", "Other", {"dee", "eve"});
+        }
+
+        QVERIFY(tree->rowCount() > 0);
+        for (int row = 0; row < tree->rowCount(); ++row)
+            for (int column = 0; column < ColumnCount; ++column)
+                for (int role : {int(Qt::DisplayRole), int(Qt::UserRole)})
+                    QVERIFY2(tree->cachedData(row, column, role)
+                                 == tree->index(row, column).data(role),
+                             qPrintable(QStringLiteral("row %1 column %2 role %3")
+                                            .arg(row)
+                                            .arg(column)
+                                            .arg(role)));
+        QVERIFY(!tree->cachedData(tree->rowCount(), NameColumn, Qt::UserRole).isValid());
+        QVERIFY(!tree->cachedData(0, ColumnCount, Qt::UserRole).isValid());
     }
 
     void sourceDataOutlivedByItsItems()

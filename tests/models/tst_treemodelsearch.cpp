@@ -156,6 +156,34 @@ private slots:
         QCOMPARE(outline(*view), (QStringList{"g1", "-dee"}));
     }
 
+    void nameSearchesReadCurrentNames()
+    {
+        // Names only: the handler as a buddy list without number search has it.
+        TreeModelSearchHandler names;
+        names.setModel(tree.get());
+        SearchView shown(&names);
+        shown.setSourceModel(tree.get());
+        names.search(QStringLiteral("lee"));
+        QCOMPARE(outline(shown), (QStringList{"g0", "-ann", "g2", "-ann"}));
+        users->item(0, 2)->setData(QStringLiteral("Ann Park"), Qt::UserRole);
+        names.search(QStringLiteral("park"));
+        QCOMPARE(outline(shown), (QStringList{"g0", "-ann", "g2", "-ann"}));
+        names.search(QStringLiteral("lee"));
+        QCOMPARE(outline(shown), QStringList());
+        // A member whose user is gone has no name to be found by.
+        names.search(QStringLiteral("stone"));
+        QCOMPARE(outline(shown), (QStringList{"g0", "-bob", "g1", "-dee"}));
+        users->removeRow(1);
+        names.search(QStringLiteral("ston"));
+        QCOMPARE(outline(shown), (QStringList{"g1", "-dee"}));
+        // A renamed group is found by its new name with all its members.
+        groups->item(1, 2)->setData(QStringLiteral("Kin"), Qt::UserRole);
+        names.search(QStringLiteral("kin"));
+        QCOMPARE(outline(shown), (QStringList{"g1", "-dee"}));
+        names.search(QStringLiteral("family"));
+        QCOMPARE(outline(shown), QStringList());
+    }
+
     void groupsAreFoundByNameOnly()
     {
         // The group's name column holds a number-like text only its number

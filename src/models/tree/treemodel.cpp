@@ -253,6 +253,69 @@ void TreeModelPrivate::deleteItems(bool silent)
     }
 }
 
+TreeModelPrivate::DataCache *TreeModelPrivate::dataCache(int column, int role) const
+{
+    // A few pairs at most: the name and number columns of a search and the
+    // identity of its rows.
+    constexpr std::size_t MaxCaches = 6;
+    for (DataCache &cache : dataCaches)
+        if (cache.column == column && cache.role == role)
+            return &cache;
+    if (dataCaches.size() >= MaxCaches)
+        return nullptr;
+    dataCaches.push_back(DataCache{column, role, {}, {}});
+    return &dataCaches.back();
+}
+
+void TreeModelPrivate::dataCacheChanged(int first, int last, int firstColumn, int lastColumn)
+{
+    for (DataCache &cache : dataCaches) {
+        if (cache.column < firstColumn || cache.column > lastColumn || cache.known.isEmpty())
+            continue;
+        first = std::max(first, 0);
+        last = std::min(last, int(cache.known.size()) - 1);
+        for (int row = first; row <= last; ++row) {
+            cache.known[row] = false;
+            cache.values[row] = QVariant();
+        }
+    }
+}
+
+void TreeModelPrivate::dataCacheRowsInserted(int first, int last)
+{
+    for (DataCache &cache : dataCaches) {
+        if (cache.known.isEmpty())
+            continue;
+        if (first < 0 || first > cache.known.size() || last < first) {
+            cache.known.clear();
+            cache.values.clear();
+            continue;
+        }
+        cache.known.insert(first, last - first + 1, false);
+        cache.values.insert(first, last - first + 1, QVariant());
+    }
+}
+
+void TreeModelPrivate::dataCacheRowsRemoved(int first, int last)
+{
+    for (DataCache &cache : dataCaches) {
+        if (cache.known.isEmpty())
+            continue;
+        if (first < 0 || last >= cache.known.size() || last < first) {
+            cache.known.clear();
+            cache.values.clear();
+            continue;
+        }
+        cache.known.remove(first, last - first + 1);
+        cache.values.remove(first, last - first + 1);
+    }
+}
+
+void TreeModelPrivate::clearDataCaches()
+{
+    dataCaches.clear();
+}
+
 // TreeModel
 
 TreeModel::TreeModel(QObject *parent)
@@ -265,6 +328,37 @@ TreeModel::TreeModel(TreeModelPrivate *d, QObject *parent)
     , d(d)
 {
     d->initialize(this);
+    // Connected before anyone else can connect: the kept values follow each
+    // change before proxies re-filter the rows concerned.
+    TreeModelPrivate *p = this->d.get();
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [p](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (!topLeft.isValid() || !bottomRight.isValid()) {
+                    p->clearDataCaches();
+                    return;
+                }
+                p->dataCacheChanged(topLeft.row(), bottomRight.row(), topLeft.column(),
+                                    bottomRight.column());
+            });
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [p](const QModelIndex &parent, int first, int last) {
+                if (!parent.isValid())
+                    p->dataCacheRowsInserted(first, last);
+            });
+    connect(this, &QAbstractItemModel::rowsRemoved, this,
+            [p](const QModelIndex &parent, int first, int last) {
+                if (!parent.isValid())
+                    p->dataCacheRowsRemoved(first, last);
+            });
+    const auto clear = [p] { p->clearDataCaches(); };
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, clear);
+    connect(this, &QAbstractItemModel::modelReset, this, clear);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, clear);
+    connect(this, &QAbstractItemModel::layoutChanged, this, clear);
+    connect(this, &QAbstractItemModel::rowsMoved, this, clear);
+    connect(this, &QAbstractItemModel::columnsInserted, this, clear);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, clear);
+    connect(this, &QAbstractItemModel::columnsMoved, this, clear);
 }
 
 TreeModel::~TreeModel() = default;
@@ -304,6 +398,34 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
     if (column == 4)
         return value.toInt() - 1;
     return value;
+}
+
+QVariant TreeModel::cachedData(int row, int column, int role) const
+{
+    if (row < 0 || row >= d->rows.size() || column < 0 || column >= columnCount())
+        return {};
+    const QModelIndex cell = createIndex(row, column);
+    // The reserved columns follow the tree's shape and the super item, which
+    // change without a data change of the row itself.
+    if (column >= 3 && column <= 7)
+        return data(cell, role);
+    const TreeModelItem *item = d->rows.at(row);
+    // An item whose source row went away reads differently from then on
+    // without any announcement of its own.
+    if (!item->sourceIndex().isValid())
+        return data(cell, role);
+    TreeModelPrivate::DataCache *cache = d->dataCache(column, role);
+    if (!cache)
+        return data(cell, role);
+    if (cache->known.size() != d->rows.size()) {
+        cache->known.fill(false, d->rows.size());
+        cache->values.fill(QVariant(), d->rows.size());
+    }
+    if (!cache->known.at(row)) {
+        cache->values[row] = data(cell, role);
+        cache->known[row] = true;
+    }
+    return cache->values.at(row);
 }
 
 QModelIndex TreeModel::superIndex(const QModelIndex &index) const

@@ -58,6 +58,13 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
+    // The same as data(index(row, column), role), kept per row for a few
+    // column and role pairs, for filters that read one column of every row
+    // again for each search. A kept value is dropped when its row's data are
+    // announced as changed or rows come and go; rows whose source row is gone
+    // and the reserved columns are read afresh.
+    QVariant cachedData(int row, int column, int role) const;
+
     virtual QModelIndex superIndex(const QModelIndex &index) const;
     TreeModelIndex treeIndex(const QModelIndex &index) const;
 

@@ -4,6 +4,9 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QVector>
+
+#include <vector>
 
 // The state of a tree model: the root and the row list, which is always
 // the pre-order walk of the root's descendants.
@@ -37,9 +40,25 @@ public:
     void createItems(bool silent);
     void deleteItems(bool silent);
 
+    // The kept values of one column and role (see TreeModel::cachedData):
+    // empty until asked, then one entry per row.
+    struct DataCache
+    {
+        int column = -1;
+        int role = -1;
+        QVector<QVariant> values;
+        QVector<bool> known;
+    };
+    DataCache *dataCache(int column, int role) const;
+    void dataCacheChanged(int first, int last, int firstColumn, int lastColumn);
+    void dataCacheRowsInserted(int first, int last);
+    void dataCacheRowsRemoved(int first, int last);
+    void clearDataCaches();
+
     TreeModel *q = nullptr;
     std::unique_ptr<TreeModelItem> root;
     QList<TreeModelItem *> rows;
     QPointer<QAbstractItemModel> sourceModel; // Not owned.
     QList<QMetaObject::Connection> connections;
+    mutable std::vector<DataCache> dataCaches;
 };

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <type_traits>
 
 // Where a group item finds its member ids: one column of its own source row,
 // read under Qt::UserRole.
@@ -47,8 +48,14 @@ public:
         const Container ids = sourceData().template value<Container>();
         QList<QVariant> result;
         result.reserve(int(ids.size()));
-        for (const auto &id : ids)
-            result.append(QVariant::fromValue(id));
+        for (const auto &id : ids) {
+            // Texts take the variant's own constructor, the cheaper way to the
+            // same variant.
+            if constexpr (std::is_same_v<std::decay_t<decltype(id)>, QString>)
+                result.append(QVariant(id));
+            else
+                result.append(QVariant::fromValue(id));
+        }
         return result;
     }
 };

@@ -8,6 +8,8 @@
 
 #include <QTimerEvent>
 
+#include <typeinfo>
+
 namespace {
 
 bool isGroupType(PartyType type)
@@ -34,12 +36,44 @@ bool TreeModelSearchFilter::accept(int row, const QAbstractItemModel *model) con
     const bool numbersSearched = number && number->isEnabled()
         && (number->objectData().column >= 0 || !number->extraObjectData().isEmpty());
     if (name && name->isEnabled() && !numbersSearched)
-        return name->filter(row, model);
+        return filterName(*name, row, model);
     if (hasGroupType(model->index(row, 1, QModelIndex()))) {
         const ModelNameFilter *name = nameFilter();
         return name && name->filter(row, model);
     }
     return TreeModelCoreSearchFilter::accept(row, model);
+}
+
+bool TreeModelSearchFilter::filterName(const ModelNameFilter &name, int row,
+                                       const QAbstractItemModel *model) const
+{
+    if (model != m_lastModel || !m_lastModel) {
+        m_lastModel = const_cast<QAbstractItemModel *>(model);
+        m_lastTree = qobject_cast<const TreeModel *>(model);
+    }
+    // Only the plain name filter is known to read exactly one cell per entry.
+    if (!m_lastTree || typeid(name) != typeid(ModelNameFilter))
+        return name.filter(row, model);
+    if (name.empty())
+        return !name.filterFlags().testFlag(RejectWhenEmpty);
+    const auto acceptEntry = [&](const ModelCommonObjectData &data) {
+        if (data.column < 0 || row < 0)
+            return false;
+        // Invalid for a cell the model does not have, which no data filter
+        // accepts.
+        return name.acceptData(m_lastTree->cachedData(row, data.column, data.role),
+                               data.caseSensitivity);
+    };
+    bool accepted = acceptEntry(name.objectData());
+    if (!accepted) {
+        for (const ModelCommonObjectData &data : name.extraObjectData()) {
+            if (acceptEntry(data)) {
+                accepted = true;
+                break;
+            }
+        }
+    }
+    return name.filterFlags().testFlag(Inverted) ? !accepted : accepted;
 }
 
 bool TreeModelSearchFilter::hasGroupType(const QModelIndex &index) const
@@ -149,6 +183,16 @@ void TreeModelSearchHandler::setupSearch() const
     m_searchReady = true;
 }
 
+PartyId TreeModelSearchHandler::rowId(const QModelIndex &index) const
+{
+    // The same values as TreeModelItemData(index).uniqueID(), kept by the
+    // tree between searches.
+    if (m_model && index.model() == m_model && index.row() >= 0 && index.column() >= 0)
+        return PartyId(m_model->cachedData(index.row(), 0, Qt::DisplayRole).toString(),
+                       m_model->cachedData(index.row(), 1, Qt::UserRole).value<PartyType>());
+    return TreeModelItemData(index).uniqueID();
+}
+
 PartyId TreeModelSearchHandler::superId(const TreeModelIndex &index) const
 {
     return PartyId(index.data(0, Qt::DisplayRole).toString(),
@@ -167,7 +211,7 @@ void TreeModelSearchHandler::searchAdded(const QModelIndex &proxyIndex)
     if (!m_model)
         return;
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
-    PartyId id = TreeModelItemData(index).uniqueID();
+    PartyId id = rowId(index);
     forgetSuperId();
     if (isGroup(id))
         m_foundGroups.insert(id);
@@ -190,7 +234,7 @@ void TreeModelSearchHandler::searchRemoved(const QModelIndex &proxyIndex)
     if (!m_model)
         return;
     const QModelIndex index = m_proxy->mapToSource(proxyIndex);
-    PartyId id = TreeModelItemData(index).uniqueID();
+    PartyId id = rowId(index);
     forgetSuperId();
     if (isGroup(id))
         m_foundGroups.erase(id);
@@ -216,7 +260,7 @@ bool TreeModelSearchHandler::hasSearchID(const PartyId &superId, const QModelInd
 {
     const auto entry = m_foundSubitems.find(superId);
     return entry != m_foundSubitems.end()
-        && entry->second.count(TreeModelItemData(index).uniqueID()) > 0;
+        && entry->second.count(rowId(index)) > 0;
 }
 
 bool TreeModelSearchHandler::isSearchGroupMember(const PartyId &id,
@@ -253,11 +297,11 @@ bool TreeModelSearchHandler::acceptIndex(const QModelIndex &index) const
             m_lastSuperGroupMember = isSearchGroupMember(id, super);
             m_lastSuperItem = super.item();
         }
-        if (m_lastSuperFound && m_lastSuperFound->count(TreeModelItemData(index).uniqueID()))
+        if (m_lastSuperFound && m_lastSuperFound->count(rowId(index)))
             return true;
         return m_lastSuperGroupMember;
     }
-    const PartyId id = TreeModelItemData(index).uniqueID();
+    const PartyId id = rowId(index);
     return m_foundSubitems.count(id) > 0 || m_foundGroups.count(id) > 0;
 }
 

@@ -34,6 +34,15 @@ class TreeModelSearchFilter : public TreeModelCoreSearchFilter
 public:
     bool accept(int row, const QAbstractItemModel *model) const override;
     virtual bool hasGroupType(const QModelIndex &index) const;
+
+private:
+    // The answer of name->filter(row, model), reading a tree's kept values.
+    bool filterName(const ModelNameFilter &name, int row, const QAbstractItemModel *model) const;
+
+    // The model last asked about and the same as a tree (null when it is
+    // none); guarded, so that a new model at a freed address is looked at.
+    mutable QPointer<QAbstractItemModel> m_lastModel;
+    mutable const TreeModel *m_lastTree = nullptr; // Not owned.
 };
 
 // Reads a tree row's identity.
@@ -94,6 +103,7 @@ protected:
 private:
     void setupSearch() const;
     void proxyModelEvent(const ModelSharedEvent &event);
+    PartyId rowId(const QModelIndex &index) const;
     PartyId superId(const TreeModelIndex &index) const;
     void forgetSuperId() const;
 

@@ -34,6 +34,9 @@ public:
 
     void attachItem(const QPersistentModelIndex &index, TreeModelItem *item);
     void detachItem(TreeModelItem *item);
+    // The same for an item that knows where its record is kept (slot, as
+    // recordItem() stored it); an outdated slot is looked for.
+    void detachItem(TreeModelItem *item, int slot);
 
     // The number of rows with attached items (the unresolved ones count as
     // one row).
@@ -44,6 +47,10 @@ protected:
     TreeModelItem *createItemImpl(const QVariant &key, Args &&...args);
 
 private:
+    // attachItem(), keeping *slot at the place of the record while the item
+    // is attached (the item owns the slot and detaches before it goes).
+    void recordItem(const QPersistentModelIndex &index, TreeModelItem *item, int *slot);
+
     std::unique_ptr<TreeModelSourceDataPrivate> d;
 };
 
@@ -56,12 +63,15 @@ public:
     ~TreeModelSourceItem() override
     {
         if (m_sourceData)
-            m_sourceData->detachItem(this);
+            m_sourceData->detachItem(this, m_recordSlot);
     }
     void setSourceData(TreeModelSourceData *sourceData) { m_sourceData = sourceData; }
 
 private:
+    friend class TreeModelSourceData;
+
     QPointer<TreeModelSourceData> m_sourceData;
+    int m_recordSlot = -1; // where m_sourceData keeps the record, -1 unknown
 };
 
 template<typename Item, typename... Args>
@@ -70,6 +80,6 @@ TreeModelItem *TreeModelSourceData::createItemImpl(const QVariant &key, Args &&.
     const QPersistentModelIndex found = index(key);
     auto *item = new TreeModelSourceItem<Item>(found, nullptr, std::forward<Args>(args)...);
     item->setSourceData(this);
-    attachItem(found, item);
+    recordItem(found, item, &item->m_recordSlot);
     return item;
 }

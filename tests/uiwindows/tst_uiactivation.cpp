@@ -7,6 +7,7 @@
 #include "ui/windows/fullmainwidget.h"
 #include "ui/windows/fullmodecontentview.h"
 #include "ui/windows/mainwindow.h"
+#include "ui/windows/pageactivationtracker.h"
 #include "ui/windows/tabpage.h"
 #include "ui/windows/tabpagefactory.h"
 #include "ui/windows/tabpagemanager.h"
@@ -31,6 +32,7 @@ private slots:
     void fullModeOpensTabsAndCompactPages();
     void miniModeShowsCompactPages();
     void centerFollowsCompactView();
+    void trackerReportsItsKind();
 
 private:
     WindowContext *context = nullptr;
@@ -164,6 +166,33 @@ void TestUiActivation::centerFollowsCompactView()
     QCOMPARE(center.activePage().type, 9); // The first visible tab: recents.
     QTest::mouseClick(window.mainWidget()->navigationPanel()->tabButton(NavigationTabType::Contact), Qt::LeftButton);
     QVERIFY(center.isActivePage(11));
+}
+
+void TestUiActivation::trackerReportsItsKind()
+{
+    UiActivationCenter center;
+    PageActivationTracker voicemail(77);
+    PageActivationTracker picky(77);
+    picky.setAcceptExpression([](const CompactPageData &data) { return data.tabType == QVariant(QStringLiteral("new")); });
+    voicemail.setCenter(&center);
+    picky.setCenter(&center);
+    UiActivationCenter other;
+    voicemail.setCenter(&other); // Bound once.
+    QCOMPARE(voicemail.center(), &center);
+    QSignalSpy all(&voicemail, &PageActivationTracker::activated);
+    QSignalSpy fresh(&picky, &PageActivationTracker::activated);
+
+    center.setActiveWindow(int(WindowType::Main), true);
+    center.setActivePage(CompactPageData{9, QVariant(), QVariant()});
+    QCOMPARE(all.count(), 0);
+    center.setActivePage(CompactPageData{77, QVariant(), QVariant(QStringLiteral("all"))});
+    QCOMPARE(all.count(), 1);
+    QCOMPARE(fresh.count(), 0);
+    center.setActivePageTab(77, QStringLiteral("new"));
+    QCOMPARE(all.count(), 2);
+    QCOMPARE(fresh.count(), 1);
+    other.setActivePage(CompactPageData{77, QVariant(), QVariant()});
+    QCOMPARE(all.count(), 2);
 }
 
 VESTO_TEST_MAIN(TestUiActivation)

@@ -10,6 +10,7 @@
 #include "ui/windows/windowmanager.h"
 
 #include "ui/core/handlers/screensaver.h"
+#include "ui/core/handlers/windowtools.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -33,6 +34,13 @@ public:
     }
     int saves = 0;
     int restores = 0;
+};
+
+class SettingsBridge : public QObject
+{
+    Q_OBJECT
+signals:
+    void generalChanged();
 };
 
 class ConnectionLostListener : public QObject
@@ -66,6 +74,10 @@ private slots:
     void applicationBridgeQuitOrder();
     void connectionBridgeFollowsListener();
     void screenNumberOutOfRangeMeansPrimary();
+    void stayOnTopKeepsVisibility_data();
+    void stayOnTopKeepsVisibility();
+    void stayOnTopFollowsSettings();
+    void restoreCentresOnlyHiddenWindows();
 
 private:
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -330,6 +342,58 @@ void TestWindowManager::screenNumberOutOfRangeMeansPrimary()
     QCOMPARE(ScreenSaver::shared()->screen(), QGuiApplication::primaryScreen());
     manager->save();
     QCOMPARE(Settings(Settings::ProfileScope).value(QStringLiteral("UI/screenNumber")).toInt(), 0);
+}
+
+void TestWindowManager::stayOnTopKeepsVisibility_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("visible") << true;
+    QTest::newRow("hidden") << false;
+}
+
+void TestWindowManager::stayOnTopKeepsVisibility()
+{
+    QFETCH(bool, shown);
+    PlainWindow window(WindowType::Login, nullptr);
+    window.setVisible(shown);
+    window.setStayOnTop(true);
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(window.isVisible(), shown);
+    window.setStayOnTop(false);
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(window.isVisible(), shown);
+}
+
+void TestWindowManager::stayOnTopFollowsSettings()
+{
+    SettingsBridge settingsBridge;
+    WindowContext hub;
+    hub.settingsBridge = &settingsBridge;
+    WindowManager other;
+    other.setContext(&hub);
+    other.showWindow(WindowType::Login);
+    Window *login = other.window(WindowType::Login);
+    QVERIFY(!(login->windowFlags() & Qt::WindowStaysOnTopHint));
+    Settings(Settings::ProfileScope).setValue(QStringLiteral("UI/stayOnTop"), true);
+    emit settingsBridge.generalChanged();
+    QVERIFY(login->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(login->isVisible());
+    Settings(Settings::ProfileScope).remove(QStringLiteral("UI/stayOnTop"));
+    emit settingsBridge.generalChanged();
+    QVERIFY(!(login->windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+void TestWindowManager::restoreCentresOnlyHiddenWindows()
+{
+    PlainWindow window(WindowType::Login, nullptr);
+    window.move(0, 0);
+    window.Window::restore();
+    const QRect available = WindowTools::availableGeometry();
+    QCOMPARE(window.geometry().center(), available.center());
+    window.show();
+    window.move(5, 5);
+    window.Window::restore();
+    QCOMPARE(window.pos(), QPoint(5, 5));
 }
 
 VESTO_TEST_MAIN(TestWindowManager)

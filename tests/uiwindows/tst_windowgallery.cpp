@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "app/base/settings/settings.h"
+#include "ui/core/style/appstyleconfigurator.h"
 #include "ui/windows/applicationbridge.h"
 #include "ui/windows/compactnavigationpanel.h"
 #include "ui/windows/compactpagefactory.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QTabWidget>
+
+#include <memory>
 
 namespace {
 
@@ -50,10 +53,13 @@ private slots:
 
 private:
     QString output;
+    std::unique_ptr<AppStyleConfigurator> configurator;
 };
 
 void TestWindowGallery::initTestCase()
 {
+    configurator.reset(AppStyleConfigurator::createNative());
+    configurator->setup();
     output = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
     QVERIFY(QDir().mkpath(output));
     Settings::setDefaultProfileKey(QStringLiteral("alice/pbx1"));

@@ -14,6 +14,7 @@ CompactView::CompactView(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(stack);
     setMinimumWidth(320);
+    setAttribute(Qt::WA_StyledBackground);
 }
 
 CompactView::~CompactView() = default;

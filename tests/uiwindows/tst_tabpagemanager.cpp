@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "app/base/settings/settings.h"
+#include "ui/windows/fullmodecontentview.h"
 #include "ui/windows/tabpage.h"
 #include "ui/windows/tabpagefactory.h"
 #include "ui/windows/tabpagemanager.h"
@@ -98,6 +99,7 @@ private slots:
     void storedForms_data();
     void storedForms();
     void savedForm();
+    void contentViewStoresTabsWhenDestroyed();
 
 private:
     QString tabTextOf(const AbstractTabPage *page) const { return tabs->tabText(manager->indexOf(page)); }
@@ -469,6 +471,20 @@ void TestTabPageManager::savedForm()
                         R"({"data":"log","id":"CallLogTabIdlog","pinned":false,"type":"CallLog"}])"));
     QCOMPARE(settings.value(QStringLiteral("UI/FullModeContentView/v2/activePage")).toString(),
              QStringLiteral("CallLogTabIdlog"));
+}
+
+void TestTabPageManager::contentViewStoresTabsWhenDestroyed()
+{
+    context->setReady(true);
+    auto *view = new FullModeContentView;
+    view->setContext(context);
+    view->tabPageManager()->showTabPage(request(cCallLog, QStringLiteral("log")));
+    delete view;
+    QList<TabPageSettingData> stored;
+    TabPageSettingManager::restore(stored);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().id, QStringLiteral("CallLogTabIdlog"));
+    QVERIFY(stored.first().active);
 }
 
 VESTO_TEST_MAIN(TestTabPageManager)

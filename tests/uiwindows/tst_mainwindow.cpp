@@ -70,6 +70,7 @@ private slots:
     void navigationOrderPerMode();
     void rememberedTab();
     void hiddenRememberedTabReturns();
+    void navigationCornerBadges();
     void optionMenuExitReachesAnalyticsThenQuits();
     void optionMenuWindowRequests_data();
     void optionMenuWindowRequests();
@@ -297,6 +298,40 @@ void TestMainWindow::hiddenRememberedTabReturns()
     QVERIFY(panel.selectedTab() != NavigationTabType::Contact);
     panel.setTabAvailable(NavigationTabType::Contact, true);
     QCOMPARE(panel.selectedTab(), NavigationTabType::Contact);
+}
+
+void TestMainWindow::navigationCornerBadges()
+{
+    const QList<int> extraKinds{95, 37, 77, 73, 80, 96, 54, 107};
+    for (int type : extraKinds)
+        CompactPageFactory::registerPage(type, [](QWidget *parent) { return new QLabel(parent); });
+    MiniModeNavigationPanel panel;
+    for (int type : extraKinds)
+        CompactPageFactory::registerPage(type, {});
+    panel.resize(90, 320);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    using Corner = CompactNavigationPanel::CornerPosition;
+    panel.setTabBadge(NavigationTabType::Recent, 2);
+    panel.setTabBadge(NavigationTabType::AgentRole, 3);
+    panel.setTabBadge(NavigationTabType::SpeedDial, 150);
+    QCOMPARE(panel.tabBadgeText(NavigationTabType::SpeedDial), QStringLiteral("99"));
+    QVERIFY(panel.cornerButton(Corner::End)->isVisible());
+    QVERIFY(!panel.cornerButton(Corner::Start)->isVisible());
+    // Counted once the 300 ms have passed since the last change.
+    QCOMPARE(panel.cornerBadgeText(Corner::End), QString());
+    QTRY_COMPARE(panel.cornerBadgeText(Corner::End), QStringLiteral("99"));
+    QCOMPARE(panel.cornerBadgeText(Corner::Start), QString());
+
+    panel.setTabBadge(NavigationTabType::SpeedDial, 4);
+    QTRY_COMPARE(panel.cornerBadgeText(Corner::End), QStringLiteral("7"));
+
+    for (int step = 0; step < 20 && panel.cornerButton(Corner::End)->isVisible(); ++step)
+        QTest::mouseClick(panel.cornerButton(Corner::End), Qt::LeftButton);
+    QVERIFY(!panel.cornerButton(Corner::End)->isVisible());
+    QVERIFY(panel.cornerButton(Corner::Start)->isVisible());
+    QTRY_COMPARE(panel.cornerBadgeText(Corner::Start), QStringLiteral("2"));
+    QTRY_COMPARE(panel.cornerBadgeText(Corner::End), QString());
 }
 
 void TestMainWindow::optionMenuExitReachesAnalyticsThenQuits()

@@ -6,6 +6,11 @@
 #include "ui/windows/compactpagefactory.h"
 
 #include <QButtonGroup>
+#include <QEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,6 +22,35 @@ QString badgeText(int count)
 {
     return count < 1 ? QString() : QString::number(qMin(count, 99));
 }
+
+// A navigation or corner button that draws its badge text (the dynamic
+// property "badgeText") at its top, right of the centre.
+class BadgeToolButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        const QString text = property("badgeText").toString();
+        if (text.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font = painter.font();
+        font.setPixelSize(10);
+        painter.setFont(font);
+        const int width = qMax(16, painter.fontMetrics().horizontalAdvance(text) + 8);
+        const QRect badge(this->width() / 2 + 10 - width / 2, 2, width, 16);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xe5, 0x39, 0x35));
+        painter.drawRoundedRect(badge, 8, 8);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, text);
+    }
+};
 
 } // namespace
 
@@ -38,10 +72,119 @@ CompactNavigationPanel::CompactNavigationPanel(QWidget *parent)
                     emit selectedTabChanged(selectedTab());
             });
 
+    scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(bar);
+    scroll->viewport()->setAutoFillBackground(false);
+    bar->setAutoFillBackground(false);
+
+    auto makeCorner = [this](const QString &name, const QString &tip, const QString &icon, int direction) {
+        auto *button = new BadgeToolButton(this);
+        button->setObjectName(name);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        button->setIcon(UiIntegration::instance().icon(icon));
+        button->setIconSize(QSize(18, 18));
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        button->hide();
+        connect(button, &QToolButton::clicked, this, [this, direction] {
+            QScrollBar *bar = scroll->verticalScrollBar();
+            bar->setValue(bar->value() + direction * 50);
+        });
+        return button;
+    };
+    startButton = makeCorner(QStringLiteral("NavigationScrollUpButton"), tr("Scroll up"),
+                             QStringLiteral(":/UIStyle/arrow_up_bold.svg"), -1);
+    endButton = makeCorner(QStringLiteral("NavigationScrollDownButton"), tr("Scroll down"),
+                           QStringLiteral(":/UIStyle/arrow_down_bold.svg"), 1);
+    startButton->setContentsMargins(2, 0, 2, 2);
+    endButton->setContentsMargins(2, 2, 2, 0);
+
+    cornerTimer = new QTimer(this);
+    cornerTimer->setSingleShot(true);
+    cornerTimer->setInterval(300);
+    connect(cornerTimer, &QTimer::timeout, this, &CompactNavigationPanel::recountCorners);
+    QScrollBar *scrollBar = scroll->verticalScrollBar();
+    connect(scrollBar, &QScrollBar::valueChanged, this, &CompactNavigationPanel::updateCorners);
+    connect(scrollBar, &QScrollBar::rangeChanged, this, &CompactNavigationPanel::updateCorners);
+    scroll->viewport()->installEventFilter(this);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(startButton, 0);
+    column->addWidget(scroll, 1);
+    column->addWidget(endButton, 0);
+
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(28);
     layout->setContentsMargins(0, 0, 0, 16);
-    layout->addWidget(bar, 1);
+    layout->addLayout(column, 1);
+}
+
+bool CompactNavigationPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll->viewport() && event->type() == QEvent::Resize)
+        updateCorners();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CompactNavigationPanel::updateCorners()
+{
+    const QScrollBar *bar = scroll->verticalScrollBar();
+    const bool overflows = bar->maximum() > bar->minimum();
+    startButton->setVisible(overflows && bar->value() > bar->minimum());
+    endButton->setVisible(overflows && bar->value() < bar->maximum());
+    cornerTimer->start();
+}
+
+void CompactNavigationPanel::recountCorners()
+{
+    int above = 0;
+    int below = 0;
+    const QScrollBar *bar = scroll->verticalScrollBar();
+    if (bar->maximum() > bar->minimum()) {
+        const QRect visible(QPoint(0, bar->value()), scroll->viewport()->size());
+        for (NavigationTabType type : qAsConst(order)) {
+            QAbstractButton *button = buttons.value(int(type));
+            if (!button || button->isHidden())
+                continue;
+            // The badge sits at the button's top edge.
+            const int top = button->y();
+            const int bottom = top + 16;
+            if (top > visible.bottom())
+                below += badgeCounts.value(int(type));
+            else if (bottom < visible.top())
+                above += badgeCounts.value(int(type));
+        }
+    }
+    startButton->setProperty("badgeText", badgeText(above));
+    endButton->setProperty("badgeText", badgeText(below));
+    startButton->update();
+    endButton->update();
+}
+
+QString CompactNavigationPanel::cornerBadgeText(CornerPosition position) const
+{
+    return (position == CornerPosition::Start ? startButton : endButton)->property("badgeText").toString();
+}
+
+QToolButton *CompactNavigationPanel::cornerButton(CornerPosition position) const
+{
+    return position == CornerPosition::Start ? startButton : endButton;
+}
+
+QString CompactNavigationPanel::tabBadgeText(NavigationTabType type) const
+{
+    QAbstractButton *button = buttons.value(int(type));
+    return button ? button->property("badgeText").toString() : QString();
 }
 
 CompactNavigationPanel::~CompactNavigationPanel() = default;
@@ -50,7 +193,7 @@ void CompactNavigationPanel::addTabList(std::initializer_list<NavigationTabType>
 {
     QWidget *bar = barLayout->parentWidget();
     for (NavigationTabType type : types) {
-        auto *button = new QToolButton(bar);
+        auto *button = new BadgeToolButton(bar);
         button->setObjectName(bar->objectName() + StringConverter<NavigationTabType>::toString(type));
         button->setCheckable(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -152,8 +295,13 @@ void CompactNavigationPanel::updatePageAvailability()
 
 void CompactNavigationPanel::setTabBadge(NavigationTabType type, int count)
 {
-    if (QAbstractButton *button = buttons.value(int(type)))
-        button->setProperty("badgeText", badgeText(count));
+    QAbstractButton *button = buttons.value(int(type));
+    if (!button)
+        return;
+    badgeCounts.insert(int(type), qMax(0, count));
+    button->setProperty("badgeText", badgeText(count));
+    button->update();
+    cornerTimer->start();
 }
 
 void CompactNavigationPanel::selectFirstVisible()

@@ -10,6 +10,9 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QScrollArea;
+class QTimer;
+class QToolButton;
 class QVBoxLayout;
 
 // The column of navigation tabs beside the compact view: one checkable
@@ -35,6 +38,12 @@ public:
     // Re-reads which compact page kinds have a page.
     void updatePageAvailability();
     void setTabBadge(NavigationTabType type, int count);
+    QString tabBadgeText(NavigationTabType type) const;
+    // The summed badges of the tabs scrolled out of view above (Start) or
+    // below (End), recounted 300 ms after the last scroll or badge change.
+    enum class CornerPosition { Start, End };
+    QString cornerBadgeText(CornerPosition position) const;
+    QToolButton *cornerButton(CornerPosition position) const;
     std::optional<NavigationTabType> pendingTab() const { return pending; }
 
     void save();
@@ -49,12 +58,22 @@ protected:
     explicit CompactNavigationPanel(QWidget *parent);
     void addTabList(std::initializer_list<NavigationTabType> types);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void updateCorners();
+    void recountCorners();
     bool isTabAvailable(NavigationTabType type) const;
     void applyVisibility(NavigationTabType type);
     void selectFirstVisible();
 
     QVBoxLayout *barLayout = nullptr;
+    QScrollArea *scroll = nullptr;
+    QToolButton *startButton = nullptr;
+    QToolButton *endButton = nullptr;
+    QTimer *cornerTimer = nullptr;
+    QHash<int, int> badgeCounts;
     QButtonGroup *group = nullptr;
     QList<NavigationTabType> order;
     QHash<int, QAbstractButton *> buttons;       // Children of the bar.

@@ -421,6 +421,12 @@ void TestMainWindow::title()
     QCOMPARE(window.windowTitle(), QStringLiteral("Vesto"));
     window.setUserTitle(QStringLiteral("Alice"), QStringLiteral("pbx1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Vesto User: Alice (pbx1)"));
+
+    // The title follows the user the context reports.
+    window.setContext(context);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vesto"));
+    context->setUser(QStringLiteral("Bruno"), QStringLiteral("pbx2"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vesto User: Bruno (pbx2)"));
 }
 
 void TestMainWindow::frontLayerOverlays()

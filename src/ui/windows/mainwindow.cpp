@@ -124,6 +124,9 @@ void MainWindow::setContext(WindowContext *hub)
         modeWidget->setContext(hub);
     if (!hub)
         return;
+    setUserTitle(hub->userName(), hub->serverAddress());
+    connect(hub, &WindowContext::userChanged, this,
+            [this, hub] { setUserTitle(hub->userName(), hub->serverAddress()); });
     if (WindowBridge *bridge = hub->windowBridge) {
         connect(bridge, &WindowBridge::switchWindowModeRequested, this, &MainWindow::setWindowMode);
         connect(this, &MainWindow::windowModeChanged, bridge, &WindowBridge::setWindowMode);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QVariantMap>
 
 #include <functional>
@@ -50,9 +51,25 @@ public:
         emit readyDidChange(ready);
     }
 
+    // The current user's name and the PBX server address, for the main
+    // window's title.
+    QString userName() const { return user; }
+    QString serverAddress() const { return server; }
+    void setUser(const QString &name, const QString &address)
+    {
+        if (name == user && address == server)
+            return;
+        user = name;
+        server = address;
+        emit userChanged();
+    }
+
 signals:
     void readyDidChange(bool ready);
+    void userChanged();
 
 private:
     bool ready = false;
+    QString user;
+    QString server;
 };

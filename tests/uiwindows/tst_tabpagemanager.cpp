@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "app/base/settings/settings.h"
+#include "ui/windows/compositetabpage.h"
 #include "ui/windows/fullmodecontentview.h"
 #include "ui/windows/tabpage.h"
 #include "ui/windows/tabpagefactory.h"
@@ -100,6 +101,7 @@ private slots:
     void storedForms();
     void savedForm();
     void contentViewStoresTabsWhenDestroyed();
+    void compositeStacksTabPages();
 
 private:
     QString tabTextOf(const AbstractTabPage *page) const { return tabs->tabText(manager->indexOf(page)); }
@@ -485,6 +487,43 @@ void TestTabPageManager::contentViewStoresTabsWhenDestroyed()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().id, QStringLiteral("CallLogTabIdlog"));
     QVERIFY(stored.first().active);
+}
+
+void TestTabPageManager::compositeStacksTabPages()
+{
+    TabPageFactory::registerKind(4, {QStringLiteral("UnknownNumber"),
+                                     [](int type) { return new CompositeTabPage(makePage(type, true)); }, {}});
+    auto *composite = static_cast<CompositeTabPage *>(manager->showTabPage(request(4, QStringLiteral("+4930"))));
+    QVERIFY(composite);
+    AbstractTabPage *root = composite->tabPages().first();
+    root->setTabTitle(QStringLiteral("+49 30"));
+    QCOMPARE(tabTextOf(composite), QStringLiteral("+49 30"));
+
+    composite->pushTabPage(request(cCallLog, QStringLiteral("calls")), QVariant());
+    QCOMPARE(composite->tabPages().size(), 2);
+    AbstractTabPage *child = composite->tabPages().last();
+    QVERIFY(composite->isAncestorOf(innerOf(child)));
+    child->setTabTitle(QStringLiteral("not the tab's"));
+    QCOMPARE(tabTextOf(composite), QStringLiteral("+49 30"));
+
+    // The composite pins through its root.
+    manager->pinPageByTab(manager->indexOf(composite), true);
+    QVERIFY(root->isPinned());
+    QVERIFY(composite->isPinned());
+
+    // A page over the root is replaced and closed inside the composite.
+    static_cast<TabPage *>(child)->requestReplace(request(cGroupChat, QStringLiteral("g")));
+    QCOMPARE(composite->tabPages().size(), 2);
+    QCOMPARE(composite->tabPages().last()->type(), cGroupChat);
+    composite->tabPages().last()->close(0);
+    QCOMPARE(composite->tabPages().size(), 1);
+    QCOMPARE(tabs->count(), 1);
+
+    // The root's close closes the whole tab.
+    manager->pinPageByTab(0, false);
+    root->close(0);
+    QCOMPARE(tabs->count(), 0);
+    TabPageFactory::registerKind(4, {});
 }
 
 VESTO_TEST_MAIN(TestTabPageManager)

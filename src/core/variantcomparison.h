@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 #include <type_traits>
 
 enum VariantComparisonFlag : qint32 {
@@ -57,6 +58,13 @@ public:
                                         else
                                             return (value.*getter)() == (part.*getter)();
                                     });
+    }
+
+    // An ordering of its own under a meta type, for types whose order is not
+    // that of their values (a presence orders by its weight).
+    static void registerComparator(int metaTypeId, Comparator comparator)
+    {
+        _comparators.insert(metaTypeId, std::move(comparator));
     }
 
     template<typename T, typename Getter>

@@ -2,6 +2,7 @@
 // frame reassembly and routing, and the handling of a failed link.
 
 #include "csta/connector/connector.h"
+#include "csta/connector/sigpipeblocker.h"
 
 #include "csta/connector/callbacktable.h"
 #include "csta/connector/packet.h"
@@ -167,6 +168,7 @@ Connector::ReadOutcome Connector::readAvailable()
         if (m_useSsl) {
             int error;
             {
+                SigpipeBlocker noSigpipe;
                 std::lock_guard<std::mutex> lock(m_sslMutex);
                 if (!m_ssl)
                     return ReadOutcome::Failed;

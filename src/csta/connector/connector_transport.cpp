@@ -2,6 +2,7 @@
 // with the server certificate checks, whole-buffer writes, reads and close.
 
 #include "csta/connector/connector.h"
+#include "csta/connector/sigpipeblocker.h"
 
 #include "csta/support/logger.h"
 
@@ -42,41 +43,6 @@ std::string nameOneLine(X509_NAME *name)
         X509_NAME_oneline(name, buffer, sizeof buffer);
     return buffer;
 }
-
-// A write to a socket whose peer has gone raises SIGPIPE, which would end the
-// process. TLS writes go through OpenSSL's socket BIO, which cannot pass
-// MSG_NOSIGNAL, so SIGPIPE is blocked on the writing thread for the call and
-// a SIGPIPE it raised is taken before the mask is restored.
-class SigpipeBlocker
-{
-public:
-    SigpipeBlocker()
-    {
-        sigemptyset(&m_pipe);
-        sigaddset(&m_pipe, SIGPIPE);
-        sigset_t pending;
-        sigemptyset(&pending);
-        sigpending(&pending);
-        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old);
-    }
-    ~SigpipeBlocker()
-    {
-        if (!m_wasPending) {
-            const int savedErrno = errno;
-            struct timespec zero = {0, 0};
-            while (sigtimedwait(&m_pipe, nullptr, &zero) > 0) {
-            }
-            errno = savedErrno;
-        }
-        pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
-    }
-
-private:
-    sigset_t m_pipe;
-    sigset_t m_old;
-    bool m_wasPending = false;
-};
 
 } // namespace
 
@@ -411,6 +377,7 @@ int Connector::Recv(char *buffer, int size)
     if (!buffer)
         return -1;
     if (m_useSsl) {
+        SigpipeBlocker noSigpipe;
         std::lock_guard<std::mutex> lock(m_sslMutex);
         if (!m_ssl)
             return -1;

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/stringconverter.h"
+
 #include <QHash>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
-// The kinds of party the client knows. Stored and shown by name.
+// The kinds of party the client knows. The text forms are stored in the
+// local databases and saved view state, so they never change.
 enum class PartyType : int {
     Unknown = 0,
     User = 1,
@@ -23,9 +28,22 @@ enum class PartyType : int {
     Kiv = 12,
 };
 
+template<>
+struct StringConverter<PartyType>
+{
+    // "User" ... "Kiv"; "Unknown" for 0 and values out of range.
+    static QString toString(PartyType type);
+    // Exact, case-sensitive; Unknown for any other text.
+    static PartyType fromString(const QString &text);
+};
+
+// The chat type of the web command interface ("user", "group", ...); empty
+// for kinds that have none.
+QString partyTypeToWebString(PartyType type);
+PartyType webStringToPartyType(const QString &text);
+
 // The identity of a party: its id text and its kind; equal when both are.
-// This is the small value the model layer needs; the central data hub keeps
-// its own helpers around it.
+// Any thread.
 struct PartyId
 {
     QString id;
@@ -39,8 +57,9 @@ struct PartyId
     }
 
     bool isEmpty() const { return id.isEmpty(); }
-    // "<id>&<type name>", empty for an empty id.
+    // "<id>&<type text>", empty for an empty id.
     QString toString() const;
+    // The first piece before "&" is the id, the second the type.
     static PartyId fromString(const QString &text);
 
     friend bool operator==(const PartyId &a, const PartyId &b)
@@ -48,32 +67,81 @@ struct PartyId
         return a.type == b.type && a.id == b.id;
     }
     friend bool operator!=(const PartyId &a, const PartyId &b) { return !(a == b); }
+    // By type value first, then by id.
+    friend bool operator<(const PartyId &a, const PartyId &b)
+    {
+        if (a.type != b.type)
+            return int(a.type) < int(b.type);
+        return a.id < b.id;
+    }
 };
 
-// The stored name of a party type ("Unknown" for values out of range), and
-// back (Unknown for any other text).
-QString partyTypeName(PartyType type);
-PartyType partyTypeFromName(const QString &name);
+using PartyIdList = QList<PartyId>;
+
+// A party with its display name.
+struct Party
+{
+    PartyId id;
+    QString name;
+
+    Party() = default;
+    Party(const PartyId &id, const QString &name)
+        : id(id)
+        , name(name)
+    {
+    }
+
+    // "id(<party id text>) name(<name>)".
+    QString toString() const;
+
+    friend bool operator==(const Party &a, const Party &b) { return a.id == b.id && a.name == b.name; }
+    friend bool operator!=(const Party &a, const Party &b) { return !(a == b); }
+};
 
 inline uint qHash(PartyType type, uint seed = 0)
 {
     return ::qHash(static_cast<int>(type), seed);
 }
 
+// The golden-ratio hash combination of the id, then of the type.
 inline uint qHash(const PartyId &party, uint seed = 0)
 {
-    return qHash(party.id, seed) ^ (uint(party.type) * 0x9e3779b9U);
+    const uint h = seed ^ (::qHash(party.id, 0) + 0x9E3779B9u + (seed << 6) + (seed >> 2));
+    return h ^ (uint(party.type) + 0x9E3779B9u + (h << 6) + (h >> 2));
 }
 
 namespace std {
 template<>
 struct hash<PartyId>
 {
-    size_t operator()(const PartyId &party) const noexcept { return qHash(party); }
+    size_t operator()(const PartyId &party) const noexcept { return qHash(party, 0); }
 };
 } // namespace std
 
+// The Boost hash (multi-index hashed keys), found by argument lookup.
+inline std::size_t hash_value(const PartyId &party)
+{
+    return qHash(party, 0);
+}
+
+// Declares the party types to the meta-type system under "PartyType",
+// "PartyId", "PartyIdList" and "Party", with PartyId's equality. Repeating
+// it changes nothing. GUI thread.
+void registerPartyTypes();
+
 Q_DECLARE_TYPEINFO(PartyType, Q_PRIMITIVE_TYPE);
 Q_DECLARE_TYPEINFO(PartyId, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(Party, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(PartyType)
 Q_DECLARE_METATYPE(PartyId)
+Q_DECLARE_METATYPE(Party)
+
+// Short names of the text forms, for older callers.
+inline QString partyTypeName(PartyType type)
+{
+    return StringConverter<PartyType>::toString(type);
+}
+inline PartyType partyTypeFromName(const QString &name)
+{
+    return StringConverter<PartyType>::fromString(name);
+}

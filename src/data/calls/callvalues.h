@@ -1,0 +1,114 @@
+#pragma once
+
+#include "data/calls/calltypes.h"
+#include "models/itemmemberchanger.h"
+#include "models/party/partyid.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+
+// PBX service aliases; shared with the phone-number tools.
+namespace CallAliases {
+extern const char ConferenceAlias[];
+extern const char ConferenceShortAlias[];
+extern const char VoiceMixerAlias[];
+extern const char VoiceMailAlias[];
+extern const char VoiceMailOldAlias[];
+extern const char AAAlias[];
+extern const char DefaultAAAlias[];
+extern const char ParkAlias[];
+extern const char ParkOldAlias[];
+extern const char ParkAltAlias[];
+extern const char PickupAlias[];
+extern const char PickupOldAlias[];
+extern const char LoginAlias[];
+extern const char BindAlias[];
+extern const char BindOldAlias[];
+extern const char KivNodeAlias[];
+extern const char PageAlias[];
+extern const char OutboundAlias[];
+extern const char QueueAlias[];
+extern const char ListenAlias[];
+extern const char WhisperAlias[];
+extern const char BargeInAlias[];
+extern const char JanusSoftphoneAlias[];
+extern const char IntercomAlias[];
+// All of them, for the phone-number tools.
+QStringList all();
+} // namespace CallAliases
+
+// The call attached data reference: absent while handle is 0 or less.
+struct CADAccessId
+{
+    qint32 handle = 0;
+    qint32 node = 0;
+
+    bool isValid() const { return handle > 0; }
+    // "<handle>&<node>", empty when absent.
+    QString toString() const;
+    friend bool operator==(const CADAccessId &a, const CADAccessId &b)
+    {
+        return a.handle == b.handle && a.node == b.node;
+    }
+    friend bool operator!=(const CADAccessId &a, const CADAccessId &b) { return !(a == b); }
+};
+
+struct CADEntry
+{
+    CADAccessId accessId;
+    QString templateId;
+
+    QString toString() const;
+    friend bool operator==(const CADEntry &a, const CADEntry &b)
+    {
+        return a.accessId == b.accessId && a.templateId == b.templateId;
+    }
+    friend bool operator!=(const CADEntry &a, const CADEntry &b) { return !(a == b); }
+};
+
+// A request to place a call, on the user's own behalf (empty groupId) or
+// on that of an agent group.
+struct MakeCall
+{
+    QString number;
+    QString groupId;
+
+    bool isValid() const;
+    bool hasNumber(const QString &other) const;
+    // "<number>&<groupId>", empty for an empty number.
+    QString toString() const;
+};
+
+// What the call model shows of a record, beyond its stored fields.
+// The name shown for the other party: the group name for group calls, the
+// name with the number for agent-group calls, the conference alias for a
+// conference leg whose number is not a conference number.
+QString callPartyBaseName(const CallInfo &call);
+// Stores a state: a call that starts ringing or calling restarts both its
+// times, one that connects (not from Connected or Retrieved) its connection
+// time; nothing happens when state and flags are already stored.
+void setCallState(CallInfo &call, CallState state, CallStateFlags flags);
+// Stores the PBX's call-type bits and the special type they give.
+void setCallFlags(CallInfo &call, quint64 flags);
+
+// The columns of the call model in which two records differ.
+template<>
+struct ItemColumnsDifference<CallInfo>
+{
+    QList<int> operator()(const CallInfo &old, const CallInfo &now) const;
+};
+
+// "<name> (<number>)" (just the number when the name is empty or equal to
+// it; the name alone for agent groups), then " [<extra>]" when given.
+QString partyFullName(const QString &name, const QString &number, const QString &extra,
+                      PartyType type);
+QString partyDisplayNameWithoutNumber(const QString &name, const QString &number,
+                                      const QString &extra, PartyType type);
+
+Q_DECLARE_METATYPE(CADAccessId)
+Q_DECLARE_METATYPE(CADEntry)
+Q_DECLARE_METATYPE(MakeCall)

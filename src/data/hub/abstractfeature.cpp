@@ -1,0 +1,10 @@
+#include "data/hub/abstractfeature.h"
+
+AbstractFeature::AbstractFeature(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AbstractFeature::save() {}
+
+void AbstractFeature::restore() {}

@@ -1,0 +1,240 @@
+#include "data/hub/datamanager.h"
+
+#include "app/base/api/apiinfohandler.h"
+#include "app/base/error/errorbridge.h"
+#include "app/base/settings/settingsbridge.h"
+#include "data/calls/callbridge.h"
+#include "data/calls/callmodel.h"
+#include "data/calls/callnoanswermanager.h"
+#include "data/calls/devicebridge.h"
+#include "data/calls/callrequesthandler.h"
+#include "data/calls/sessionmodel.h"
+#include "data/calls/softphone.h"
+#include "data/hub/abstractfeature.h"
+#include "data/hub/globalaccess.h"
+#include "models/party/partyid.h"
+#include "session/cstasession.h"
+
+#include <QTimer>
+
+namespace {
+
+// API feature: the softphone holds and retrieves calls itself unless the
+// PBX reports that it performs the hold of a call.
+constexpr ApiFeature SoftphoneHoldFeature = ApiFeature(39);
+
+const BridgeType AllBridgeTypes[] = {
+    BridgeType::Application,   BridgeType::Connection,   BridgeType::CurrentUser,
+    BridgeType::Window,        BridgeType::UiActivation, BridgeType::LoginUI,
+    BridgeType::Device,        BridgeType::Error,        BridgeType::Settings,
+    BridgeType::MissingActivities, BridgeType::Login,    BridgeType::User,
+    BridgeType::PersonalContact, BridgeType::BuddyGroup, BridgeType::Call,
+    BridgeType::CallLog,       BridgeType::Group,        BridgeType::Message,
+    BridgeType::ChatFile,      BridgeType::ChatLink,     BridgeType::SmsNumber,
+    BridgeType::VoiceMail,     BridgeType::Fax,          BridgeType::Greeting,
+    BridgeType::Conference,    BridgeType::ConferenceParticipant, BridgeType::Rule,
+    BridgeType::AgentChat,     BridgeType::PendingCAD,   BridgeType::PendingCADUI,
+    BridgeType::MonitoredCall, BridgeType::ScreenShare,  BridgeType::Draft,
+    BridgeType::Location,      BridgeType::CurrentAgent, BridgeType::Department,
+};
+
+// The order in which the model table is filled.
+QList<ModelType> modelTableOrder()
+{
+    QList<ModelType> order;
+    for (int value = 1; value <= 9; ++value)
+        order.append(ModelType(value));
+    for (int value : {15, 16, 25, 26, 27, 10, 11, 12, 13, 14})
+        order.append(ModelType(value));
+    for (int value = 17; value <= 55; ++value) {
+        if (value != 25 && value != 26 && value != 27)
+            order.append(ModelType(value));
+    }
+    return order;
+}
+
+} // namespace
+
+DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_softPhone(softPhone)
+    , m_dataLoadTimer(new QTimer(this))
+{
+    // The current-call and conference video managers come with the media
+    // layer; the data-load timer is configured by the readiness wiring.
+    registerPartyTypes();
+    registerCallTypes();
+    createData();
+    connectDevice();
+    connectCallModel();
+    connectCallBridge();
+}
+
+DataManager::~DataManager() = default;
+
+void DataManager::createData()
+{
+    createBridges();
+    createModels();
+    createFeatures();
+}
+
+void DataManager::createBridges()
+{
+    // Every value is a key; the bridges of subsystems not built yet stay
+    // null and are not registered.
+    for (BridgeType type : AllBridgeTypes)
+        m_bridges.insert(type, nullptr);
+    m_bridges.insert(BridgeType::Device, DeviceBridge::instance());
+    m_bridges.insert(BridgeType::Error, ErrorBridge::instance());
+    m_bridges.insert(BridgeType::Settings, SettingsBridge::instance());
+    m_bridges.insert(BridgeType::Call, CallBridge::instance());
+    for (auto it = m_bridges.constBegin(); it != m_bridges.constEnd(); ++it)
+        BridgeGlobalAccess::registerBridge(it.key(), it.value());
+}
+
+void DataManager::createModels()
+{
+    // The conference model and the party video availability come with
+    // their subsystems; until then the call model offers no video and no
+    // chat-group conference drags.
+    m_callModel = new CallModel(nullptr, nullptr, nullptr, this);
+    // The agent chat model comes with the contact-centre chats.
+    auto *sessions = new SessionModel(this);
+    sessions->setSourceModel(ModelType::Call, m_callModel);
+    const QList<ModelType> order = modelTableOrder();
+    for (ModelType type : order)
+        m_models.insert(type, nullptr);
+    m_models.insert(ModelType::Call, m_callModel);
+    m_models.insert(ModelType::Session, sessions);
+    for (ModelType type : order)
+        ModelGlobalAccess::registerModel(type, m_models.value(type));
+}
+
+void DataManager::connectDevice()
+{
+    // The rest of the device and error wiring comes with the device layer.
+    if (!m_session)
+        return;
+    DeviceBridge *bridge = DeviceBridge::instance();
+    CstaSession *session = m_session;
+    connect(bridge, &DeviceBridge::assignDeviceRequested, session, &CstaSession::assignDevice);
+    connect(session, &CstaSession::deviceStateChanged, bridge,
+            [bridge, session](DeviceState state) { bridge->setDeviceState(state, session->device()); });
+}
+
+void DataManager::createFeatures()
+{
+    for (int value = int(FeatureType::MutedChatGroup);
+         value <= int(FeatureType::TranscriptionResubscriber); ++value)
+        m_features.insert(FeatureType(value), nullptr);
+    m_features.insert(FeatureType::CallNoAnswer, new CallNoAnswerManager(this));
+    for (auto it = m_features.constBegin(); it != m_features.constEnd(); ++it)
+        FeaturesGlobalAccess::registerFeature(it.key(), it.value());
+}
+
+void DataManager::connectCallModel()
+{
+    CallModel *model = qobject_cast<CallModel *>(m_models.value(ModelType::Call));
+    if (!model) {
+        qWarning("[model] unknown call model!");
+        return;
+    }
+    registerCallTypes();
+    if (!m_session)
+        return;
+    // The session emits on its worker thread: these arrive queued.
+    connect(m_session, &CstaSession::callAdded, model, &CallModel::addItem);
+    connect(m_session, &CstaSession::callUpdated, model, &CallModel::changeItem);
+    connect(m_session, &CstaSession::callRemoved, model,
+            [model](const QString &id) { model->removeItem(id); });
+    connect(m_session, &CstaSession::callsChanged, model,
+            [model](const CallInfoList &calls, bool ready) { model->setItemsAndReady(calls, ready); });
+    connect(m_session, &CstaSession::callStateChanged, model,
+            [model](const QString &id, CallState state, CallStateFlags stateFlags, ulong flags,
+                    const AvailableCallActions &actions, const CallActionsVia &via) {
+                model->changeItemState(id, state, stateFlags, flags, actions, via);
+            });
+    connect(m_session, &CstaSession::callAudioStateChanged, model, &CallModel::changeItemAudioState);
+}
+
+bool DataManager::holdThroughSession(const QString &callId) const
+{
+    if (!ApiFeatureTest::isEnabled(SoftphoneHoldFeature))
+        return true;
+    if (!m_softPhone || !m_softPhone->isActive())
+        return true;
+    const CallInfo *call = m_callModel ? m_callModel->getItem(callId) : nullptr;
+    if (!call)
+        return false;
+    const auto route = call->actionsVia.constFind(CallAction::Hold);
+    return route != call->actionsVia.constEnd() && route.value() == CallActionVia::Kiv;
+}
+
+void DataManager::connectCallBridge()
+{
+    CallBridge *bridge = qobject_cast<CallBridge *>(m_bridges.value(BridgeType::Call));
+    if (!bridge)
+        return;
+    CstaSession *session = m_session;
+    SoftPhone *softPhone = m_softPhone;
+    const auto softPhoneActive = [softPhone] { return softPhone && softPhone->isActive(); };
+
+    if (session) {
+        // Always queued: a session-originated answer runs in a later turn.
+        connect(session, &CstaSession::answerCallRequested, bridge, &CallBridge::answer,
+                Qt::QueuedConnection);
+        connect(session, &CstaSession::makeCallRequested, bridge,
+                [bridge](const QString &number, const QString &groupId) { bridge->makeCall(number, groupId); });
+    }
+    connect(bridge, &CallBridge::answerRequested, this, [session, softPhone, softPhoneActive](const QString &id) {
+        if (softPhoneActive())
+            softPhone->answerCall(id);
+        else if (session)
+            session->answerCall(id);
+    });
+
+    m_callRequestHandler = new CallRequestHandler(softPhone, session,
+                                                  qobject_cast<CallModel *>(m_models.value(ModelType::Call)),
+                                                  this);
+    CallRequestHandler *handler = m_callRequestHandler;
+    connect(bridge, &CallBridge::callRequested, handler,
+            [handler](const QString &number, const QString &groupId) {
+                handler->makeCall(MakeCall{number, groupId});
+            });
+    connect(bridge, &CallBridge::videoCallRequested, handler,
+            [handler](const QString &number, const QString &groupId) {
+                handler->makeVideoCall(MakeCall{number, groupId});
+            });
+    connect(handler, &CallRequestHandler::errorOccurred, ErrorBridge::instance(),
+            [](const BasicError &error) {
+                ErrorBridge::instance()->cause(CategoryError(error.text(), CategoryErrorType::Call));
+            });
+
+    connect(bridge, &CallBridge::holdRequested, this, [this, session, softPhone](const QString &id) {
+        if (holdThroughSession(id)) {
+            if (session)
+                session->holdCall(id);
+        } else {
+            softPhone->holdCall(id);
+        }
+    });
+    connect(bridge, &CallBridge::retrieveRequested, this, [this, session, softPhone](const QString &id) {
+        if (holdThroughSession(id)) {
+            if (session)
+                session->retrieveCall(id);
+        } else {
+            softPhone->retrieveCall(id);
+        }
+    });
+    if (!session)
+        return;
+    connect(bridge, &CallBridge::disconnectRequested, session, &CstaSession::disconnectCall);
+    connect(bridge, &CallBridge::sendToVMRequested, session, &CstaSession::sendCallToVoiceMail);
+    connect(bridge, &CallBridge::sendToContactVMRequested, session,
+            &CstaSession::sendCallToContactVoiceMail);
+    connect(bridge, &CallBridge::blindTransferRequested, session, &CstaSession::blindTransferCall);
+    connect(bridge, &CallBridge::attendedTransferRequested, session,
+            &CstaSession::attendedTransferCall);
+}

@@ -1,0 +1,573 @@
+#pragma once
+
+#include "session/agentrole.h"
+#include "session/callinfo.h"
+#include "session/calllogrecord.h"
+#include "session/devicetypes.h"
+#include "session/ntfrule.h"
+
+#include "connection/callbacks/callbackguard.h"
+#include "connection/callbacks/cstacallbacksconnector.h"
+#include "connection/kiv/abstractitemmanager.h"
+#include "connection/login/loginresult.h"
+
+#include "app/base/error/categoryerror.h"
+#include "app/base/settings/passwordquality.h"
+
+#include "core/asyncoperationstate.h"
+#include "core/basicerror.h"
+#include "core/shorturl.h"
+
+#include "storage/security/securityphrase.h"
+
+#include "csta/connector/connectortypes.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class AbstractItemManager;
+class ApiInfoManager;
+class CstaLogProxy;
+class CstaGroupManager;
+class CstaManagerObject;
+class CstaWrapper;
+class DatabaseAccessManager;
+class KivCallbacksConnector;
+class KivMonitorHandler;
+class KivRegularLoginManager;
+class UserProfileService;
+struct _AsyncResponseParams;
+struct _CSTACallbacks;
+struct AgentForceLogoutParams;
+struct AgentLoginChangeParams;
+struct AgentRoleAddedParams;
+struct AgentRoleDeletedParams;
+struct CallGroupMember;
+struct CallGroupMemberStatus;
+template<typename T>
+struct CallGroupMembersEventData;
+struct AssignByCallParams;
+struct AssignParams;
+struct CallParams;
+struct ChrStatusParams;
+struct ClearedParams;
+struct RuleChangedParams;
+struct RuleDeletedParams;
+struct LogMailFaxUpdate;
+struct LogRecord;
+struct LogRecordingUpdate;
+struct DeviceStateParams;
+struct EmergencyCall;
+struct ErrorParams;
+struct FailedParams;
+struct HoldParams;
+struct RecordingParams;
+struct RetrievedParams;
+struct _PswChanged;
+
+namespace SQLite {
+class Database;
+}
+
+// What the user profile service tells the session (the profile loaded for
+// the logged-in user and its feature bits). Installed by the application;
+// without it the profile counts as loaded with no optional features.
+class UserProfileService
+{
+public:
+    enum Feature : quint32 {
+        BindExternal = 1,
+        CallHandlingRules = 2,
+        Softphone = 256,
+    };
+
+    virtual ~UserProfileService() = default;
+    virtual bool isReady() const = 0;
+    // Every bit of `feature` is in the profile's feature set.
+    virtual bool isFeatureEnabled(quint32 feature) const = 0;
+    virtual void restore() = 0;
+    virtual void reset() = 0;
+};
+
+// Finds who is at the other end of a call in the directory, the personal
+// contacts, the PBX services and the speed-dial entries: the services that
+// keep them install it. Called on the protocol worker thread under the
+// session mutex: it must only read (under its own lock) and never wait for
+// another thread.
+class CallPartyResolver
+{
+public:
+    virtual ~CallPartyResolver() = default;
+    // Fills the call's party type, id and name and returns true when found.
+    virtual bool resolve(CallInfo &call) const = 0;
+};
+
+// The application's one session with the PBX. Owns the protocol facade and
+// the login manager, takes the user through login and logout, loads the
+// session's data with readiness, binds the user's device and keeps the
+// user's calls. Constructed, destroyed and used on the GUI thread; the
+// protocol handlers (the methods named ...Async) run on the connector's
+// worker thread unless said otherwise, change the session's lists only
+// under the session mutex and report through queued signals.
+//
+// The session owns the PBX-systems manager and the chat-group manager; the
+// data managers of the later subsystems (users, services, locations,
+// mailboxes, conferences, speed dial, drafts...) plug in through
+// installItemManager and installManagerObject; a slot left empty is skipped
+// by the readiness check and by every load and clear.
+class CstaSession : public QObject, public CSTACallbacksConnector
+{
+    Q_OBJECT
+
+public:
+    // The item managers the session drives.
+    enum class ItemManager : qint32 {
+        Location = 0,
+        Kiv,
+        Service,
+        User,
+        PersonalContact,
+        Department,
+        VoiceMail,
+        Fax,
+        ParkedCall,
+        Transcription,
+        Count,
+    };
+    // The managers whose loading the session drives itself, in the order of
+    // foreachManager.
+    enum class ManagerObject : qint32 {
+        Conference = 0,
+        ChatGroup,
+        SpeedDial,
+        Draft,
+        Count,
+    };
+
+    explicit CstaSession(QObject *parent = nullptr);
+    ~CstaSession() override;
+
+    CstaSession(const CstaSession &) = delete;
+    CstaSession &operator=(const CstaSession &) = delete;
+
+    // ---- Accessors (GUI thread) ----
+    CstaWrapper *csta() const;
+    KivRegularLoginManager *loginManager() const { return m_loginManager; }
+    ApiInfoManager *apiInfoManager() const { return m_apiInfoManager; }
+    CstaGroupManager *chatGroupManager() const { return m_chatGroupManager; }
+    KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
+    DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
+    SQLite::Database *database() const;
+    DeviceState deviceState() const { return m_deviceState; }
+    Device device() const { return m_device; }
+    bool isDeviceActive() const { return m_deviceActive; }
+    // The state is AssignedDevice and the device has an id.
+    bool assignedDevice() const;
+    bool isSoftphoneDeviceAssigned() const;
+    QString assignByCallNumber() const;
+    bool isDataReceived() const { return m_dataReceived; }
+    // Copies taken under the session mutex; any thread.
+    int maxFileSize() const;
+    StrongShortUrl screenShareServer() const;
+    CallInfoList calls() const;
+    AgentRoles agentRoles() const;
+    AgentRoleMembers agentRoleMembers() const;
+    NtfRules notificationRules() const;
+
+    // ---- Plug-in points (GUI thread; before the first login) ----
+    // Takes ownership (the manager becomes a child), wires its readiness
+    // and installs its callbacks connector. One manager per slot.
+    void installItemManager(ItemManager which, AbstractItemManager *manager);
+    AbstractItemManager *itemManager(ItemManager which) const;
+    void installManagerObject(ManagerObject which, CstaManagerObject *manager);
+    CstaManagerObject *managerObject(ManagerObject which) const;
+    // Not owned.
+    void setUserProfileService(UserProfileService *service);
+    // Not owned; set before the first login.
+    void setCallLogStore(CallLogStore *store);
+    CallLogRecords callLog() const;
+    // Not owned; calls are resolved again at once.
+    void setCallPartyResolver(const CallPartyResolver *resolver);
+    // The desk device given on the command line ("b="): bound after login
+    // instead of the remembered one.
+    void setBindDeviceArgument(const QString &deviceId) { m_bindDeviceArgument = deviceId.trimmed(); }
+    // How a desk phone is controlled (from the user profile or the device
+    // configuration); single line until told.
+    void setDeskCallControlMode(DeviceCallControlMode mode) { m_deskCallControlMode = mode; }
+    DeviceCallControlMode deskCallControlMode() const { return m_deskCallControlMode; }
+    // Calls f for every installed session-driven manager in the order
+    // conference, chat group, speed dial, drafts.
+    void foreachManager(const std::function<void(CstaManagerObject *)> &f) const;
+
+    // The phrase that keys the local data: the login password, else the
+    // PBX's client key, else the fallback phrase of the settings.
+    static SecurityPhrase securityPhraseFromAny(const QByteArray &first, const QByteArray &second);
+    // The fallback security phrase (application setting
+    // "Security/fallbackPhrase"; 32 bytes by default).
+    static QByteArray fallbackSecurityPhrase();
+
+    // Asks for a call through the user interface's dialling path.
+    void requestMakeCall(const QString &number, const QString &groupId) { emit makeCallRequested(number, groupId); }
+
+    // The thread contract: every handler of the callback table.
+    void connectCallbacks(_CSTACallbacks &callbacks) override;
+
+    // ---- Commands (GUI thread) ----
+    Q_INVOKABLE void validatePassword(const QString &password);
+    Q_INVOKABLE void getPasswordRequirements();
+    Q_INVOKABLE void changePassword(const QString &oldPassword, const QString &newPassword);
+    Q_INVOKABLE void agentLogin(const QSet<QString> &agentRoles);
+
+public slots:
+    // Data-load timer expired: force every missing piece.
+    void markDataReceived();
+    // Drops the records that started before `from`; with reset, every
+    // record, and asks the PBX again from `from`.
+    void removeCallLogOlderThan(qint64 from, bool reset = false);
+
+    // Device binding.
+    void assignDevice(const Device &device);
+    void cancelAssignDevice();
+    void assignDeviceByCall();
+    void cancelAssignDeviceByCall();
+    void assignDeviceByCallCanceled();
+    void setDeviceState(DeviceState state);
+
+    // Call control.
+    void makeCall(const QString &number, const QString &groupId = QString());
+    void makeVideoCall(const QString &number, const QString &groupId = QString());
+    void answerCall(const QString &callId);
+    void autoAnswerCall(const QString &globalCallId);
+    void disconnectCall(const QString &callId);
+    void holdCall(const QString &callId);
+    void retrieveCall(const QString &callId);
+    void blindTransferCall(const QString &callId, const QString &transferTo);
+    void sendCallToVoiceMail(const QString &callId);
+    void sendCallToContactVoiceMail(const QString &callId, const QString &number);
+    void attendedTransferCall(const QString &callId, const QString &holdCallId);
+    void startCallRecording(const QString &callId, const QString &groupId);
+    void stopCallRecording(const QString &callId, const QString &groupId);
+    void pauseAutoRecording(const QString &callId, const QString &groupId);
+    void continueAutoRecording(const QString &callId, const QString &groupId);
+    void setCallRecordingStateFlag(const QString &id, CallRecordingStateFlag flag, bool on = true);
+    bool requestCADAccessLink(const QString &callId);
+    void freeCADAccessLink(const QString &callId);
+    void setCallAudioState(const QString &globalCallId, CallAudioState audioState);
+
+signals:
+    // Login lifecycle.
+    void loggedIn(const LoginResult &result);
+    void loggedOut(LogoutReason reason);
+    void changePasswordAvailable(bool available);
+    void softPhonePasswordChanged(const QString &password);
+    void softPhoneAutoSIPSettingsChanged(const QString &settings, int value);
+    void maxFileSizeChanged(int sizeMb);
+    void screenShareServerChanged(const StrongShortUrl &url);
+
+    // Data loading.
+    void opened();
+    void dataLoadStarted();
+    void dataLoadFinished();
+    void agentRolesChanged(const AgentRoles &roles, bool ready);
+    void agentRoleAdded(const AgentRole &role);
+    void agentRoleDeleted(const QString &roleId);
+    void agentRolesLoginStateChanged(const AgentLoginStates &rolesStates);
+    void agentRoleForcedLogout(const QString &roleId, int reason);
+    void agentRoleMembersReadyChanged(const AgentRoleMembers &members, bool ready);
+    void agentRoleMembersAdded(const AgentRoleMembers &added);
+    void agentRoleMembersChanged(const AgentRoleMembers &changed);
+    void agentRoleMembersDeleted(const AgentIds &deleted);
+    void agentLoginStatusChanged(const AgentId &id, bool loggedIn);
+    void notificationChanged(const NtfRules &rules, bool ready);
+    void notificationRuleAdded(const QString &id, const NtfRule &rule);
+    void notificationRuleNameChanged(const QString &id, const QString &name);
+    void notificationRuleEnableChanged(const QString &id, bool enabled);
+    void notificationRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
+    void notificationRuleChanged(const QString &id, const NtfRule &rule);
+    void notificationRuleDeleted(const QString &id);
+    void callHandlingRulesReadyChanged(bool ready);
+    void messagesReadyChanged(bool ready);
+    void webChatsReadyChanged(bool ready);
+    void callLogsChanged(const CallLogRecords &records, bool ready);
+    void callLogsAdded(const CallLogRecords &records);
+    void callLogChanged(const CallLogRecord &record);
+    void callLogsSynchronized(bool synchronized);
+    void callLogOlderThanRemoved(qint64 from);
+    void queueMonitorCallsCleared();
+    void screenSharingsCleared();
+    void smsNumbersCleared();
+
+    // Errors and passwords.
+    void errorOccurred(const CategoryError &error);
+    void validatePasswordResult(const QString &password, PasswordQuality quality, const QString &text);
+    void passwordRequirements(const QString &description);
+    void changePasswordResult(bool success);
+    void passwordChanged(const QString &password);
+
+    // Device.
+    void deviceStateChanged(DeviceState state);
+    void deviceActiveStateChanged(bool active);
+    void deviceChanged(const Device &device);
+    void assignDeviceByCallAvailable(const QString &number, std::chrono::seconds timeout);
+    void restoreAssignSoftPhoneRequested();
+    void assignSoftPhoneRequested();
+    void unmanagedDevicePasswordChanged(const QString &password);
+
+    // Calls.
+    void makeCallRequested(const QString &number, const QString &groupId);
+    void callRecordingStateChanged(const QString &id, int recordingId, CallRecordingState state);
+    void cadAccessLinkResult(const QString &callId, AsyncOperationState state);
+    void answerCallRequested(const QString &id);
+    void callAdded(const CallInfo &info);
+    void callUpdated(const CallInfo &info);
+    void callStateChanged(const QString &id, CallState state, CallStateFlags stateFlags, ulong flags,
+                          const AvailableCallActions &availableActions, const CallActionsVia &actionsVia);
+    void callRemoved(const QString &id);
+    void callsChanged(const CallInfoList &calls, bool ready);
+    void callAudioStateChanged(const QString &id, CallAudioState audioState);
+    void enableCallVideoRequested(const QString &globalCallId);
+
+private:
+    class ActivateCallResult;
+    friend class CstaGroupManager; // its handlers lock the session mutex and report errors here
+
+    // Construction and wiring.
+    void itemManagerReadyChanged(ItemManager which, ReadyType type);
+
+    // Login lifecycle (GUI thread).
+    void loggedInImpl(const LoginResult &result);
+    void logoutAboutToBeInvoked();
+    void loggedOutImpl(LogoutReason reason);
+    void checkMyIdChanged();
+    bool openDatabase();
+    void closeDatabase();
+    void changeScreenShareServer(const StrongShortUrl &url);
+    void changeMaxFileSize(int size);
+    void reportConfiguration();
+    void profileLoaded();
+
+    // Data loading.
+    void monitorReady();
+    void loadLocalData(); // worker thread
+    void checkDataReceived();
+    void clearData();
+    void clearKivData();
+    void clearKivMsgs();
+    void clearScreenSharing();
+    void loadNotificationRules();
+    void loadNotificationRulesAsync(_AsyncResponseParams &answer); // worker thread
+    void clearNotificationRules();
+    void callHandlingRulesStatusAsync(const ChrStatusParams &params);    // worker thread
+    void notificationRuleAddedAsync(const RuleChangedParams &params);    // worker thread
+    void notificationRuleUpdatedAsync(const RuleChangedParams &params);  // worker thread
+    void notificationRuleDeletedAsync(const RuleDeletedParams &params);  // worker thread
+    void notifyNotificationRules(bool ready);
+    void updateCallHandlingRules();
+    void notifyCallHandlingRules(bool ready);
+    void notifyMessages(bool ready);
+    void notifyWebChats(bool ready);
+    void notifyCallLog(bool ready);
+
+    // Call log (worker thread unless said; the list under the mutex).
+    void loadLocalCallLog();
+    void tryLoadKivCallLog(); // GUI thread
+    void loadKivCallLog();    // any thread
+    void callLogAsync(const std::vector<LogRecord> &records);
+    void callLogUpToDateAsync();
+    void callLogTimeoutAsync();
+    void callLogRecordingUpdatedAsync(const LogRecordingUpdate &update);
+    void callLogMailFaxUpdatedAsync(const LogMailFaxUpdate &update);
+    void clearCallLog();
+    void applyCallLogTimestampRule(const CallLogRecord &record);
+    void invokeOnItemManagers(std::initializer_list<ItemManager> which, void (AbstractItemManager::*f)());
+
+    // Agent state.
+    void loadAgentState();
+    void getAgentStateAsync(_AsyncResponseParams &answer); // worker thread
+    void setAgentStateAsync(_AsyncResponseParams &answer); // worker thread
+    bool setAgentState(const QSet<QString> &ids, bool on);
+    void notifyAgentRoles(bool ready);
+    void notifyAgentRoleMembers(bool ready);
+    void clearAgentState();
+    int agentRoleIndexById(const QString &id) const;
+    int agentRoleIndexByExt(const QString &ext) const;
+    int agentRoleIndexByName(const QString &name) const;
+    void agentLoginChangedAsync(const AgentLoginChangeParams &params);  // worker thread
+    void agentRoleAddedAsync(const AgentRoleAddedParams &params);       // worker thread
+    void agentRoleDeletedAsync(const AgentRoleDeletedParams &params);   // worker thread
+    void agentForceLogoutAsync(const AgentForceLogoutParams &params);   // worker thread
+    void writeAgentLoginHistory(const QStringList &history);            // GUI thread
+    // Agent group members (worker thread; under the mutex).
+    void agentGroupMembersAddedAsync(const CallGroupMembersEventData<CallGroupMember> &data);
+    void agentGroupMembersUpdatedAsync(const CallGroupMembersEventData<CallGroupMember> &data);
+    void agentGroupMembersDeletedAsync(const CallGroupMembersEventData<std::string> &data);
+    void agentGroupMembersLoginStatusAsync(const CallGroupMembersEventData<CallGroupMemberStatus> &data);
+    void mergeAgentGroupMembers(const CallGroupMembersEventData<CallGroupMember> &data, bool update);
+    void mergeAgentGroupMembersImpl(const QString &roleId, const AgentRoleMembers &members, bool update);
+    void updateAgentLoginStatus(const AgentId &id, bool loggedIn);
+    void meLoggedOutFromGroup(const QString &roleId);
+    void checkAgentRoleMembersReady();
+    bool isKnownAgentRoleId(const QString &id) const;
+    // The call came through one of the user's agent roles: its group and
+    // party become the role's.
+    bool checkCallIsAgent(CallInfo &call) const;
+
+    // Errors and passwords (worker thread unless said).
+    bool handleGeneralResponseError(CategoryErrorType category, const _AsyncResponseParams &answer);
+    void handleError(CategoryErrorType category, const QString &text); // any thread
+    void validatePasswordAsync(_AsyncResponseParams &answer);
+    void getPasswordRequirementsAsync(_AsyncResponseParams &answer);
+    void changePasswordAsync(_AsyncResponseParams &answer);
+    void applyChangedPassword(const QString &password); // GUI thread
+    void errorAsync(const ErrorParams &params);
+    void emergencyCallAsync(const EmergencyCall &call);
+
+    // Device binding.
+    void setDevice(const Device &device);
+    void setDeviceActive(bool active);
+    void clearDevice(bool withSoftphone);
+    void loadRecentDevice();
+    void tryAssignRecentDevice();
+    bool testDevice();
+    void assignDeviceAsync(_AsyncResponseParams &answer);            // worker thread
+    void cancelAssignDeviceAsync(_AsyncResponseParams &answer);      // worker thread
+    void assignDeviceByCallAsync(_AsyncResponseParams &answer);      // worker thread
+    void cancelAssignDeviceByCallAsync(_AsyncResponseParams &answer); // worker thread
+    void callFromDeviceForAssignAsync(const AssignByCallParams &params); // worker thread
+    void devicePasswordAsync(const _PswChanged &params);               // worker thread
+    void deviceAssignedAsync(const AssignParams &params);              // posted: GUI thread
+    void deviceStateChangedAsync(const DeviceStateParams &params);     // posted: GUI thread
+    void postDeviceState(DeviceState state); // any thread
+
+    // Call control (GUI thread) and answers (worker thread).
+    ActivateCallResult testActivateWithOtherNewCall(const QString &callId, const QList<CallState> &states,
+                                                   bool allowActivate);
+    ActivateCallResult holdActiveCall(const QString &callId);
+    bool deferCallOperation(const ActivateCallResult &result, ActiveCallOperation operation);
+    void testPendingActivateCallOperation(const QString &heldCallId);
+    void makeCallImpl(const QString &number, const QString &groupId);
+    void answerCallImpl(const QString &callId);
+    void holdCallImpl(const QString &callId);
+    void retrieveCallImpl(const QString &callId);
+    void blindTransferCallImpl(const QString &callId, const QString &transferTo);
+    void makeCallAsync(_AsyncResponseParams &answer);
+    void callCommandAsync(_AsyncResponseParams &answer);
+    void cadLinkAsync(const QString &callId, _AsyncResponseParams &answer);
+    void cadUnlinkAsync(_AsyncResponseParams &answer);
+    void callRecordingStateAsync(const RecordingParams &params); // worker thread
+    void changeCallRecordingImpl(const QString &id, int recordingId, CallRecordingState state);
+    AsyncResponseCallback answerTo(void (CstaSession::*handler)(_AsyncResponseParams &));
+
+    // Call events and the call list (worker thread; under the mutex).
+    void callDeliveredAsync(const CallParams &params);
+    void callEstablishedAsync(const CallParams &params);
+    void callFailedAsync(const FailedParams &params);
+    void callClearedAsync(const ClearedParams &params);
+    void callOnHoldAsync(const HoldParams &params);
+    void callOtherOnHoldAsync(const HoldParams &params);
+    void callRetrievedAsync(const RetrievedParams &params);
+    void callOtherRetrievedAsync(const RetrievedParams &params);
+    void loadCalls();
+    void loadCallsAsync(_AsyncResponseParams &answer);
+    void clearCallsData();
+    void addCallImpl(const CallInfo &call);
+    void updateCallImpl(const CallInfo &call);
+    void removeCallImpl(int index);
+    void changeCallStateImpl(const QString &id, CallState state, unsigned long flags, std::uint64_t commands,
+                             const std::map<CstaCallCmd, CstaCallCmdVia> &via);
+    void changeCallStateFlagsImpl(const QString &id, CallStateFlags stateFlags, unsigned long flags,
+                                  std::uint64_t commands, const std::map<CstaCallCmd, CstaCallCmdVia> &via);
+    void changeCallStateWithFlagsImpl(int index, CallState state, CallStateFlags stateFlags, unsigned long flags,
+                                      std::uint64_t commands, const std::map<CstaCallCmd, CstaCallCmdVia> &via);
+    int callIndex(const QString &id) const;
+    bool takePending(QStringList &list, const QString &value);
+    bool testPendingVideoCall(const CallInfo &call);
+    void resetCallAudioState(CallInfo &call) const;
+
+    // Call party resolution (under the mutex).
+    void resolveCallParty(CallInfo &call, const QString &fallbackName) const;
+    void extendedResolveCallParty(CallInfo &call) const;
+    void reResolveCall(CallInfo &call, bool force);
+
+public:
+    // A party left the directory: every call that named it names its number
+    // again. Any thread.
+    void resetCallParty(const QString &partyId);
+    // Resolves every call's party again; with force, also calls whose party
+    // is known. Any thread.
+    void reResolveCalls(bool force);
+
+private:
+
+    // Device members: GUI thread only (the worker posts its changes).
+    DeviceState m_deviceState = DeviceState::NoDevice;
+    Device m_device;
+    bool m_deviceActive = false;
+    Device m_recentDevice;
+    bool m_softphoneRelease = false;
+    QString m_assignByCallNumber; // guarded by m_mutex: the worker reads it
+    QString m_bindDeviceArgument;
+    DeviceCallControlMode m_deskCallControlMode = DeviceCallControlMode::SingleLine;
+
+    std::unique_ptr<CstaLogProxy> m_logProxy;
+    std::unique_ptr<CstaWrapper> m_csta;
+    KivMonitorHandler *m_monitorHandler = nullptr; // child
+    KivRegularLoginManager *m_loginManager = nullptr; // child
+    ApiInfoManager *m_apiInfoManager = nullptr; // child
+    CstaGroupManager *m_chatGroupManager = nullptr; // child
+
+    // Guarded by m_mutex: everything below that a worker-thread handler
+    // reads or changes.
+    mutable QRecursiveMutex m_mutex;
+    bool m_agentRolesNotified = false;
+    bool m_agentRoleMembersReady = false;
+    AgentRoles m_agentRoles;
+    QHash<AgentId, AgentRoleMember> m_agentRoleMembers; // keyed by the (group, agent) pair
+    QStringList m_agentLoginHistory; // the "AgentLogin/history" setting, read on the GUI thread at login
+    QString m_callingRoleId;
+    bool m_callLogNotified = false;
+    bool m_callLogSynchronized = false;
+    qint64 m_callLogTimestamp = 0;
+    CallLogRecords m_callLog;
+    QHash<CallLogUpdateId, QPair<QString, int>> m_pendingCallLogUpdates;
+    CallLogStore *m_callLogStore = nullptr; // not owned
+    bool m_callHandlingRulesNotified = false;
+    bool m_notificationRulesNotified = false;
+    NtfRules m_notificationRules;
+    QStringList m_pendingAudioConnectedCalls;
+    QStringList m_pendingAutoAnswerCalls;
+    QStringList m_pendingVideoCalls;
+    ActiveCallOperation m_pendingCallOperation;
+    CallInfoList m_calls;
+    StrongShortUrl m_screenShareServer;
+    bool m_messagesNotified = false;
+    bool m_webChatsNotified = false;
+    int m_maxFileSize = 0;
+    // Copies of the device members for the worker thread.
+    Device m_sharedDevice;
+    DeviceState m_sharedDeviceState = DeviceState::NoDevice;
+    bool m_sharedMonitorReady = false;
+
+    // GUI thread.
+    bool m_dataReceived = false;
+    bool m_dataCleared = true;
+    bool m_loginHandling = false;
+    bool m_keyReset = false;
+
+    DatabaseAccessManager *m_databaseAccessManager = nullptr; // child
+    AbstractItemManager *m_itemManagers[int(ItemManager::Count)] = {};
+    CstaManagerObject *m_managerObjects[int(ManagerObject::Count)] = {};
+    UserProfileService *m_userProfile = nullptr; // not owned
+    const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex
+    KivCallbacksConnector *m_callbacksConnector = nullptr; // child
+
+    // Closed first in the destructor: no posted handler runs afterwards.
+    CallbackGuard m_guard;
+};

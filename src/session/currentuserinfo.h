@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The logged-in user as the session learned it at login: PBX user id,
+// login name, display name and extension; empty while nobody is logged in.
+// Written by the GUI thread, read from any thread (under a lock).
+namespace CurrentUserInfo {
+
+QString id();
+QString name();
+QString loginName();
+QString extension();
+
+void set(const QString &id, const QString &name, const QString &loginName, const QString &extension);
+void clear();
+
+} // namespace CurrentUserInfo

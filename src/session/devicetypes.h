@@ -1,0 +1,68 @@
+#pragma once
+
+#include "csta/messages/callenums.h"
+
+#include <QMetaType>
+#include <QString>
+
+// The kinds of telephone device a user can bind. Stored by their prefix
+// ("Device", "Softphone", "External").
+enum class DeviceType : qint32 {
+    Desk = 0,
+    Softphone = 1,
+    External = 2,
+};
+
+// Where the binding of the user's device stands.
+enum class DeviceState : qint32 {
+    NoDevice = 0,
+    DeviceCanceling = 1,
+    AssignDeviceStarted = 2,
+    AssignDeviceFailed = 3,
+    AssignedDevice = 4,
+};
+
+enum class DeviceCallControlMode : qint32 {
+    SingleLine = 0,
+    MultiLine = 1,
+};
+
+// A bound or requested device: its type and the PBX's device id.
+struct Device
+{
+    DeviceType type = DeviceType::Desk;
+    QString id;
+
+    Device() = default;
+    Device(DeviceType type, const QString &id)
+        : type(type)
+        , id(id)
+    {
+    }
+
+    bool isEmpty() const { return type == DeviceType::Desk && id.isEmpty(); }
+    friend bool operator==(const Device &a, const Device &b) { return a.type == b.type && a.id == b.id; }
+    friend bool operator!=(const Device &a, const Device &b) { return !(a == b); }
+};
+
+// "NoDevice" ... "AssignedDevice"; "Undefined!" for other values.
+QString toString(DeviceState state);
+// "SingleLine", "MultiLine".
+QString toString(DeviceCallControlMode mode);
+// "Device", "Softphone", "External"; empty for other values.
+QString deviceTypePrefix(DeviceType type);
+// The inverse of deviceTypePrefix, case-sensitive; any other text is Desk.
+DeviceType deviceTypeFromPrefix(const QString &prefix);
+
+CstaDeviceType toCstaType(DeviceType type);
+CstaDeviceCallControlMode toCstaType(DeviceCallControlMode mode);
+DeviceType fromCstaType(CstaDeviceType type);
+
+// The softphone's device id is the user's login name, optionally behind the
+// softphone alias and a full stop. Compared without case when caseInsensitive.
+DeviceType deviceTypeFromDeviceId(const QString &deviceId, const QString &loginName, bool caseInsensitive);
+
+Q_DECLARE_METATYPE(DeviceType)
+Q_DECLARE_METATYPE(DeviceState)
+Q_DECLARE_METATYPE(DeviceCallControlMode)
+Q_DECLARE_METATYPE(Device)

@@ -1,5 +1,7 @@
 #include "ui/windows/navigationtabtype.h"
 
+#include "ui/pages/page/pageopen.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -40,8 +42,6 @@ const TabRow &row(NavigationTabType type)
     return cRows[index >= 0 && index <= 10 ? index : 0];
 }
 
-// The page kinds shown only in the compact column.
-const int cCompactOnly[] = {9, 10, 11, 12, 14, 15, 34, 37, 38, 39, 54, 73, 77, 78, 79, 80, 88, 93, 95, 96, 107};
 
 } // namespace
 
@@ -88,11 +88,7 @@ std::optional<NavigationTabType> compactPageTypeToNavigationTabType(int pageType
 
 bool isCompactOnlyPageType(int pageType)
 {
-    for (int type : cCompactOnly) {
-        if (type == pageType)
-            return true;
-    }
-    return false;
+    return pageType != 0 && !isOpenPageInTabAllowed(PageType(pageType));
 }
 
 } // namespace NavigationTabTools

@@ -1,5 +1,6 @@
 #include "ui/windows/tabpagefactory.h"
 
+#include "ui/pages/page/pagetype.h"
 #include "ui/windows/abstracttabpage.h"
 
 #include <QHash>
@@ -11,20 +12,6 @@ QHash<int, TabPageFactory::Kind> &kinds()
     static QHash<int, TabPageFactory::Kind> table;
     return table;
 }
-
-struct FixedName
-{
-    int type;
-    const char *name;
-};
-
-// Persisted names stored tab lists already hold.
-const FixedName cFixedNames[] = {
-    {16, "UserChat"},          {18, "UserChatMediaPreview"}, {27, "WebUserChatMediaPreview"},
-    {41, "ChatGroup"},         {43, "GroupChatMediaPreview"}, {63, "AgentChatMediaPreview"},
-    {83, "ConferenceGroupChat"}, {98, "AddCall"},            {99, "TransferCall"},
-    {106, "ScreenShare"},
-};
 
 } // namespace
 
@@ -64,24 +51,18 @@ QString typeName(int pageType)
     const auto it = kinds().constFind(pageType);
     if (it != kinds().constEnd() && !it->name.isEmpty())
         return it->name;
-    for (const FixedName &fixed : cFixedNames) {
-        if (fixed.type == pageType)
-            return QString::fromLatin1(fixed.name);
-    }
-    return QString();
+    return StringConverter<PageType>::toString(PageType(pageType));
 }
 
 int typeFromName(const QString &name)
 {
     if (name.isEmpty())
         return 0;
+    if (const PageType known = StringConverter<PageType>::fromString(name); known != PageType::Invalid)
+        return int(known);
     for (auto it = kinds().constBegin(); it != kinds().constEnd(); ++it) {
         if (it->name == name)
             return it.key();
-    }
-    for (const FixedName &fixed : cFixedNames) {
-        if (name == QLatin1String(fixed.name))
-            return fixed.type;
     }
     return 0;
 }

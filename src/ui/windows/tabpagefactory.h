@@ -32,9 +32,9 @@ bool hasKind(int pageType);
 AbstractTabPage *create(int pageType);
 std::optional<QVariant> resolve(int pageType, const QString &storedData);
 
-// The persisted name of a page type, empty when it has none; and back (0 for
-// an unknown name). Names of kinds not registered yet come from the fixed
-// table of kinds the tab list has always stored.
+// The persisted name of a page type (the page framework's, unless the kind
+// registered its own), empty when it has none; and back (0 for an unknown
+// name).
 QString typeName(int pageType);
 int typeFromName(const QString &name);
 

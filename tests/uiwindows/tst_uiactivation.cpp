@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "app/base/settings/settings.h"
+#include "ui/pages/page/pagedata.h"
 #include "ui/windows/compactnavigationpanel.h"
 #include "ui/windows/compactpagefactory.h"
 #include "ui/windows/compactview.h"
@@ -60,6 +61,13 @@ void TestUiActivation::requestOfNoTypeIsDropped()
     QCOMPARE(requests.count(), 0);
     UiActivationBridge::instance()->showPage(PageRequest{100, QStringLiteral("x"), {}});
     QCOMPARE(requests.count(), 1);
+    UiActivationBridge::instance()->showPageData(PageData(PageType::Invalid));
+    QCOMPARE(requests.count(), 1);
+    UiActivationBridge::instance()->showPageData(PageData(PageType::UserChat, QStringLiteral("7")));
+    QCOMPARE(requests.count(), 2);
+    const auto forwarded = requests.last().first().value<PageRequest>();
+    QCOMPARE(forwarded.pageType, 16);
+    QCOMPARE(forwarded.data, QVariant(QStringLiteral("7")));
 }
 
 void TestUiActivation::centerCountsOnlyWhileMainIsActive()

@@ -1,5 +1,6 @@
 #include "ui/windows/uiactivationbridge.h"
 
+#include "ui/pages/page/pagedata.h"
 #include "ui/windows/windowtypes.h"
 
 UiActivationBridge *UiActivationBridge::instance()
@@ -19,6 +20,11 @@ void UiActivationBridge::showPage(const PageRequest &request, const QWidget *wid
     if (request.pageType == 0)
         return;
     emit showPageRequested(request, widget);
+}
+
+void UiActivationBridge::showPageData(const PageData &data, const QWidget *widget)
+{
+    showPage(PageRequest{int(data.type), data.data, {}}, widget);
 }
 
 void UiActivationBridge::showCompactPage(int pageType)

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class PageData;
+
 #include <functional>
 
 class QWidget;
@@ -38,6 +40,8 @@ public:
 public slots:
     // A request of page type 0 is dropped.
     void showPage(const PageRequest &request, const QWidget *widget = nullptr);
+    // The same for the page framework's page data.
+    void showPageData(const PageData &data, const QWidget *widget = nullptr);
     void showCompactPage(int pageType);
     void showCompactPageData(const CompactPageData &data);
     void allowOpenTabPage(AllowOpenPage allowOpenPage);

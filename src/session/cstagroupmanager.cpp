@@ -413,6 +413,7 @@ void CstaGroupManager::updateBaseInfoImpl(ChatGroup &group, const ChatGroup &inc
     if (group.name != incoming.name) {
         group.name = incoming.name;
         emit nameChanged(group.id, group.name);
+        csta()->updateCallLogPartyNameImpl(PartyId(group.id, PartyType::ChatGroup), group.name);
         stored = true;
     }
     if (group.type != incoming.type) {

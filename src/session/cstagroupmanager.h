@@ -110,6 +110,8 @@ public:
                                          const QList<PartyId> &removed) = 0;
     // The group is gone: its messages and its draft go too.
     virtual void chatGroupDeleted(const QString &groupId) = 0;
+    // The PBX's conference-server service, when it has one.
+    virtual bool conferenceServer(QString *id, QString *name) const = 0;
 };
 
 // The user's chat groups and their members: the local copy first, then the

@@ -466,6 +466,14 @@ void CstaGroupManager::notifyDeletedImpl(const QString &groupId)
     emit deleted(groupId);
     if (m_services)
         m_services->chatGroupDeleted(groupId);
+    // The group's calls stay in the call log under the conference server
+    // when the PBX has one; otherwise they go with the group.
+    QString serviceId;
+    QString serviceName;
+    if (m_services && m_services->conferenceServer(&serviceId, &serviceName))
+        csta()->updateCallLogParty(groupId, serviceId, PartyType::Conference, serviceName);
+    else
+        csta()->deleteCallLogPartyImpl(groupId);
     QMutexLocker locker(&csta()->m_mutex);
     for (CallInfo &call : csta()->m_calls) {
         if (call.partyId == groupId) {

@@ -42,6 +42,37 @@ public:
     QStringList writes; // written on the worker thread under the session mutex; read after the merge
 };
 
+// The call log's store: calls with the groups; party writes recorded.
+class GroupCallLogStore : public CallLogStore
+{
+public:
+    CallLogRecords calls() const override { return stored; }
+    void addCalls(const CallLogRecords &) override {}
+    void updateCalls(const CallLogRecords &) override {}
+    void removeCallsOlder(qint64) override {}
+    void removeCalls(const QStringList &) override {}
+    void updateCallParty(const QString &oldId, const QString &id, PartyType, const QString &) override
+    {
+        QMutexLocker locker(&mutex);
+        writes.append("move " + oldId + " " + id);
+    }
+    void updateCallsPartyName(PartyType, const QString &partyId, const QString &name) override
+    {
+        QMutexLocker locker(&mutex);
+        writes.append("name " + partyId + " " + name);
+    }
+    void updateCallsPartyType(const QString &, PartyType) override {}
+    void removeCallsForParty(const QString &partyId) override
+    {
+        QMutexLocker locker(&mutex);
+        writes.append("remove " + partyId);
+    }
+
+    mutable QMutex mutex;
+    CallLogRecords stored;
+    QStringList writes;
+};
+
 ChatGroup group(const QString &id, const QString &name)
 {
     ChatGroup out;
@@ -99,6 +130,7 @@ private:
 
     std::unique_ptr<MessageRecorder> m_messages;
     MemoryGroupStore m_store;
+    GroupCallLogStore m_callLogStore;
 };
 
 void TestSessionChatGroups::init()
@@ -116,6 +148,19 @@ void TestSessionChatGroups::init()
     m_store.members = {member("u-alice", "g1"), member("u-carol", "g1"), member("u-bob", "g9")};
     CstaGroupManager *groups = m_session->chatGroupManager();
     groups->setStore(&m_store);
+    m_callLogStore.writes.clear();
+    m_callLogStore.stored.clear();
+    for (const QString &id : {QStringLiteral("g1"), QStringLiteral("g2")}) {
+        CallLogRecord record;
+        record.id = "r-" + id;
+        record.startTime = 1000;
+        record.partyId = id;
+        record.partyType = PartyType::ChatGroup;
+        record.partyName = id;
+        record.partyNumber = "*9" + id;
+        m_callLogStore.stored.append(record);
+    }
+    m_session->setCallLogStore(&m_callLogStore);
     m_log.record(groups, &CstaGroupManager::synchronized, "synchronized");
     m_log.record(groups, &CstaGroupManager::nameChanged, "nameChanged");
     m_log.record(groups, &CstaGroupManager::deleted, "deleted");
@@ -199,6 +244,13 @@ void TestSessionChatGroups::groupEvents()
     m_peer->pushEvent("<ImGroupRemoved><groupId>g1</groupId></ImGroupRemoved>");
     QVERIFY(waitFor("deleted(g1)"));
     QVERIFY(m_session->chatGroupManager()->groups().isEmpty());
+    // Without a conference server the deleted groups' calls go with them;
+    // the renamed group's calls took its new name at the merge.
+    QVERIFY(m_session->callLog().isEmpty());
+    {
+        QMutexLocker locker(&m_callLogStore.mutex);
+        QCOMPARE(m_callLogStore.writes, (QStringList {"name g1 New name", "remove g2", "remove g1"}));
+    }
     QVERIFY(m_session->chatGroupManager()->members().isEmpty());
 }
 

@@ -6,7 +6,7 @@
 #include "session/cstagroupmanager.h"
 
 #include "session/cstasession.h"
-#include "session/currentuserinfo.h"
+#include "app/base/user/currentuserinfo.h"
 
 #include "csta/api/cstawrapper.h"
 #include "csta/messages/imgrouprequests.h"

@@ -2,6 +2,7 @@
 
 #include "ui/pages/page/page.h"
 #include "ui/pages/page/pagedata.h"
+#include "ui/pages/page/pagefactory.h"
 #include "ui/widgets/stackedwidget.h"
 #include "ui/windows/pagestackobject.h"
 
@@ -243,6 +244,22 @@ private slots:
         QCOMPARE(f.stack.count(), 1);
         f.stack.removePage(UserChat, false);
         QCOMPARE(f.stack.count(), 0);
+    }
+
+    void defaultFactoryBuildsRegisteredPageClasses()
+    {
+        PageFactory::registerPageClass(QStringLiteral("RecentPage"),
+                                       [] { return new StackTestPage(Recent, nullptr); });
+        PageStackObject stack;
+        std::unique_ptr<StackedWidget> host(stack.widget());
+        stack.pushPage(PageData(Recent), false);
+        PageFactory::registerPageClass(QStringLiteral("RecentPage"), {});
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(stack.pageAt(0)->type(), Recent);
+        QCOMPARE(stack.pageAt(0)->parentWidget(), stack.widget());
+        // A kind whose class nobody registered gives no page.
+        stack.pushPage(PageData(UserChat, "x"), false);
+        QCOMPARE(stack.count(), 1);
     }
 
     void closeControlsFollowThePolicy_data()

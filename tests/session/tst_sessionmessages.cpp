@@ -83,6 +83,7 @@ private slots:
     void pagedHistory();
     void requestNumbersNeverRepeatWhilePending();
     void storedRowsReadBack();
+    void seenSpreadsBackAndEditsApply();
 
 private:
     // Logs in; `history` answers each history request by its first index.
@@ -329,6 +330,35 @@ void TestSessionMessages::storedRowsReadBack()
     QCOMPARE(stored[0].body, QStringLiteral("kept"));
     QVERIFY(m_session->messageDatabaseManager()->chatExists(QStringLiteral("u-bob")));
     QCOMPARE(m_session->messageDatabaseManager()->chat(QStringLiteral("u-bob")).name, QStringLiteral("Bob"));
+}
+
+// A seen acknowledgement makes the earlier outgoing messages of the chat
+// seen too, not incoming ones; an edit changes the loaded message, and an
+// edit of a message that is not loaded is reported.
+void TestSessionMessages::seenSpreadsBackAndEditsApply()
+{
+    QVERIFY(start());
+    m_log.record(m_session.get(), &CstaSession::messageBodyChanged, "messageBodyChanged");
+    m_log.record(m_session.get(), &CstaSession::errorOccurred, "errorOccurred");
+    m_peer->pushEvent(incoming("message", "in1", "from bob"));
+    QTRY_COMPARE(m_added.size(), 1);
+    m_session->sendMessage(QStringLiteral("u-bob"), PartyType::User, QStringLiteral("one"));
+    m_session->sendMessage(QStringLiteral("u-bob"), PartyType::User, QStringLiteral("two"));
+    m_peer->pushEvent(ack("IMS_ACCEPTED", "2", "o1"));
+    m_peer->pushEvent(ack("IMS_ACCEPTED", "3", "o2"));
+    QTRY_COMPARE(m_added.size(), 3);
+    m_peer->pushEvent(ack("IMS_SEEN", "3", "o2"));
+    QTRY_COMPARE(added(QStringLiteral("o1")).delivery, MessageDelivery::Seen);
+    QCOMPARE(added(QStringLiteral("o2")).delivery, MessageDelivery::Seen);
+    QCOMPARE(added(QStringLiteral("in1")).delivery, MessageDelivery::Delivered);
+
+    m_peer->pushEvent("<messageAck code=\"IMS_EDITED\" persistId=\"o1\" from=\"u-alice\" ackType=\"User\">"
+                      "<text>one, corrected</text></messageAck>");
+    QVERIFY(waitFor("messageBodyChanged(o1, one, corrected)"));
+    QVERIFY(added(QStringLiteral("o1")).activity.state & ActivityStateFlag::Edited);
+    m_peer->pushEvent("<messageAck code=\"IMS_EDITED\" persistId=\"gone\" from=\"u-alice\" ackType=\"User\">"
+                      "<text>late</text></messageAck>");
+    QVERIFY(waitFor("errorOccurred"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionMessages)

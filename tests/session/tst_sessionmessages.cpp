@@ -84,6 +84,8 @@ private slots:
     void requestNumbersNeverRepeatWhilePending();
     void storedRowsReadBack();
     void seenSpreadsBackAndEditsApply();
+    void refusedSends_data();
+    void refusedSends();
 
 private:
     // Logs in; `history` answers each history request by its first index.
@@ -339,7 +341,6 @@ void TestSessionMessages::seenSpreadsBackAndEditsApply()
 {
     QVERIFY(start());
     m_log.record(m_session.get(), &CstaSession::messageBodyChanged, "messageBodyChanged");
-    m_log.record(m_session.get(), &CstaSession::errorOccurred, "errorOccurred");
     m_peer->pushEvent(incoming("message", "in1", "from bob"));
     QTRY_COMPARE(m_added.size(), 1);
     m_session->sendMessage(QStringLiteral("u-bob"), PartyType::User, QStringLiteral("one"));
@@ -359,6 +360,38 @@ void TestSessionMessages::seenSpreadsBackAndEditsApply()
     m_peer->pushEvent("<messageAck code=\"IMS_EDITED\" persistId=\"gone\" from=\"u-alice\" ackType=\"User\">"
                       "<text>late</text></messageAck>");
     QVERIFY(waitFor("errorOccurred"));
+}
+
+void TestSessionMessages::refusedSends_data()
+{
+    QTest::addColumn<QString>("toId");
+    QTest::addColumn<PartyType>("chatType");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("unknown user") << "u-nobody" << PartyType::User << true;
+    QTest::newRow("unknown chat group") << "g-none" << PartyType::ChatGroup << true;
+    QTest::newRow("empty id") << "" << PartyType::User << true;
+    QTest::newRow("conference") << "c1" << PartyType::Conference << false;
+    QTest::newRow("buddy group") << "b1" << PartyType::BuddyGroup << false;
+}
+
+// Nothing is sent or kept; a party that cannot be found is reported.
+void TestSessionMessages::refusedSends()
+{
+    QFETCH(QString, toId);
+    QFETCH(PartyType, chatType);
+    QFETCH(bool, reported);
+
+    QVERIFY(start());
+    m_session->sendMessage(toId, chatType, QStringLiteral("x"));
+    // A message sent afterwards is the first the PBX sees.
+    m_session->sendMessage(QStringLiteral("u-bob"), PartyType::User, QStringLiteral("after"));
+    const auto sent = waitForRequests("message");
+    QCOMPARE(sent.size(), std::size_t(1));
+    QCOMPARE(requestValue(sent[0], QStringLiteral("text")), QStringLiteral("after"));
+    QCOMPARE(m_session->pendingRequestNumbers(), QList<quint32>({1}));
+    QCoreApplication::processEvents();
+    QCOMPARE(countOf(QStringLiteral("errorOccurred")), reported ? 1 : 0);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionMessages)

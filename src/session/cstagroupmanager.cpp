@@ -1,4 +1,5 @@
 #include "session/cstagroupmanager.h"
+#include "data/messagestore/messageinfo.h"
 
 #include "session/cstasession.h"
 #include "app/base/user/currentuserinfo.h"
@@ -26,19 +27,6 @@ ChatGroup groupFromCsta(const ImGroupBaseInfo &info)
     group.ownerId = text(info.ownerId);
     group.type = info.isConferenceGroup ? ChatGroup::Conference : info.isPrivate ? ChatGroup::Private : ChatGroup::Public;
     return group;
-}
-
-PartyType partyTypeFromCsta(ImMsgRecipType type)
-{
-    switch (type) {
-    case ImRecipGroup: return PartyType::ChatGroup;
-    case ImRecipSms: return PartyType::User;
-    case ImRecipWebChat: return PartyType::Agent;
-    case ImRecipExtWeb: return PartyType::WebUser;
-    case ImRecipSystem: return PartyType::Kiv;
-    case ImRecipUser: break;
-    }
-    return PartyType::User;
 }
 
 } // namespace

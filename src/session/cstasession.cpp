@@ -1,4 +1,6 @@
 #include "session/cstasession.h"
+#include "data/messagestore/messagedatabasemanager.h"
+#include "data/messagestore/partydatabasemanager.h"
 
 #include "connection/kiv/abstractitemmanager.h"
 #include "session/cstagroupmanager.h"
@@ -53,6 +55,9 @@ CstaSession::CstaSession(QObject *parent)
     m_loginManager = new KivRegularLoginManager(m_csta.get(), this);
     m_apiInfoManager = new ApiInfoManager(m_loginManager, this);
     m_databaseAccessManager = new DatabaseAccessManager(this);
+    // Instant messages and SMS.
+    m_partyDatabase = new PartyDatabaseManager(m_databaseAccessManager->database(), this);
+    m_messageDatabase = new MessageDatabaseManager(m_databaseAccessManager->database(), this);
     CSTA_ReplaceLogger(m_logProxy.get());
 
     connect(m_loginManager, &KivAbstractLoginManager::loggedIn, this, &CstaSession::loggedInImpl);
@@ -275,6 +280,8 @@ AsyncResponseCallback CstaSession::answerTo(void (CstaSession::*handler)(_AsyncR
 
 void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
 {
+    // Instant messages and SMS.
+    connectMessageCallbacks(callbacks);
     // Direct: run on the worker thread. The facade (and with it every
     // table) is destroyed first in the destructor.
     callbacks.onDelivered = [this](const CallParams &p) { callDeliveredAsync(p); };

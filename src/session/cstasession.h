@@ -22,6 +22,9 @@
 
 #include "csta/connector/connectortypes.h"
 
+#include "session/messages/chatpartydirectory.h"
+#include "data/messagestore/messageentry.h"
+#include "data/messagestore/messageinfo.h"
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -29,6 +32,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -43,6 +47,12 @@ class KivCallbacksConnector;
 class KivMonitorHandler;
 class KivRegularLoginManager;
 class UserProfileService;
+class MessageDatabaseManager;
+class PartyDatabaseManager;
+struct ImMsgAckParams;
+struct ImMsgHistoryParams;
+struct ImMsgParams;
+struct ImMsgParamsBase;
 struct _AsyncResponseParams;
 struct _CSTACallbacks;
 struct AgentForceLogoutParams;
@@ -237,6 +247,17 @@ public:
     Q_INVOKABLE void changePassword(const QString &oldPassword, const QString &newPassword);
     Q_INVOKABLE void agentLogin(const QSet<QString> &agentRoles);
 
+    // Instant messages and SMS.
+    // Not owned; without it no user of the directory can be a chat party.
+    void setChatPartyDirectory(const ChatPartyDirectory *directory);
+    // The store of the chats, messages and drafts (child).
+    MessageDatabaseManager *messageDatabaseManager() const { return m_messageDatabase; }
+    // Copies taken under the session mutex; any thread.
+    MessageEntries messages() const;
+    bool messagesReady() const;
+    // Request numbers of the sent messages that wait for their acceptance.
+    QList<quint32> pendingRequestNumbers() const;
+
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
@@ -272,6 +293,22 @@ public slots:
     bool requestCADAccessLink(const QString &callId);
     void freeCADAccessLink(const QString &callId);
     void setCallAudioState(const QString &globalCallId, CallAudioState audioState);
+
+    // Instant messages and SMS.
+    void sendMessage(const QString &toId, PartyType chatType, const QString &content,
+                     const MessageQuote &quote = MessageQuote(), const MessageForward &forward = MessageForward());
+    void sendSms(const QString &toId, PartyType chatType, const QString &content, const QString &groupId,
+                 const QString &chatName);
+    // Asks the PBX for the history of a chat (the one-to-one chats share one
+    // history: empty id) from its history start on. Any thread.
+    void loadMsgKivHistory(ImMsgRecipType type, const QString &id);
+    void loadMsgKivHistoryChatGroups();
+    void removeMessagesOlderThan(qint64 timestamp, bool reset = false);
+    void outgoingMessagesDelivered(const QString &chatId, PartyType chatType);
+    void seeIncomingMessage(const QString &id);
+    void seeIncomingMessages(const QString &chatId, qint64 to);
+    void seeAllIncomingMessages(const QString &chatId);
+    void changeTypingState(const QString &chatId, PartyType chatType, bool started);
 
 signals:
     // Login lifecycle.
@@ -350,6 +387,21 @@ signals:
     void callsChanged(const CallInfoList &calls, bool ready);
     void callAudioStateChanged(const QString &id, CallAudioState audioState);
     void enableCallVideoRequested(const QString &globalCallId);
+
+    // Instant messages and SMS.
+    void messagesChanged(const MessageEntries &messages, bool ready);
+    void messageAdded(const MessageEntry &entry);
+    void messagesAdded(const MessageEntries &entries);
+    void messageDeleted(const QString &id);
+    void messagesDeleted(const QString &chatId);
+    void messageDeliveryChanged(const QString &id, MessageDelivery delivery);
+    void messagesDeliveryChanged(const QStringList &ids, MessageDelivery delivery);
+    void messageBodyChanged(const QString &id, const QString &body);
+    void messageForwardContentChanged(const QString &id, const QString &forwardContent);
+    void messageActivityStateFlagChanged(const QString &id, ActivityStateFlag flag, bool on);
+    void msgTypingChanged(const QString &chatId, const QString &typingUserId, const QString &typingUserName,
+                          bool start);
+    void messagesOlderThanRemoved(qint64 timestamp);
 
 private:
     class ActivateCallResult;
@@ -584,6 +636,79 @@ private:
     UserProfileService *m_userProfile = nullptr; // not owned
     const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex
     KivCallbacksConnector *m_callbacksConnector = nullptr; // child
+
+    // Instant messages and SMS. The handlers of message events run on the
+    // worker thread; every member below is guarded by m_mutex except the
+    // pending list, which has its own lock (taken after m_mutex, never
+    // before it).
+    struct PendingMessage
+    {
+        quint32 requestNumber = 0;
+        MessageInfo info;
+    };
+    void connectMessageCallbacks(_CSTACallbacks &callbacks);
+    bool findChat(const QString &chatId, PartyType type, QList<ImMsgRecipType> &types) const;
+    bool resolveMessageRecipientParty(const QString &id, ImMsgRecipType type, bool needSmsNumber, bool history,
+                                      QString &smsNumber, MessageRecipient &recipient) const;
+    bool resolveSmsParty(const QString &id, bool needSmsNumber, MessageParty &party) const;
+    MessageParty resolveSenderParty(const ImMsgParamsBase &params) const;
+    MessageRecipient resolveRecipientParty(const ImMsgParamsBase &params, bool needSmsNumber, bool history,
+                                           QString &smsNumber) const;
+    PartyType resolvePartyType(const QString &chatId, PartyType type) const;
+    void sendMessageImpl(const QString &toId, PartyType chatType, ImMsgRecipType recipType, const QString &content,
+                         const MessageQuote &quote, const MessageForward &forward, const QString &callGroupId,
+                         const QString &roomName, const QString &smsNumber); // pending lock held
+    quint32 nextRequestNumber() const; // pending lock held
+    void requestHistoryChunk(ImMsgRecipType type, const QString &id, qint64 start, int first, int count);
+    void msgAsyncImpl(const ImMsgParams &params);                  // worker thread
+    void msgHistoryChunkAsync(const ImMsgHistoryParams &params);   // worker thread
+    void addIncomingMessage(const MessageInfo &info, bool history);
+    void messageAddedImpl(const MessageInfo &info);
+    void messagesAddedImpl(const QList<MessageInfo> &list);
+    QList<MessageInfo> &historyMessages(ImMsgRecipType type, const QString &key);
+    void msgAckAsync(const ImMsgAckParams &ack);                   // worker thread
+    void sendMsgAckAsync(const ImMsgAckParams &ack, MessageDelivery delivery);
+    void msgAckImpl(const QString &id, ActivityType type, MessageDelivery delivery);
+    void msgTypingAckAsync(const ImMsgAckParams &ack);
+    void msgEditedAckAsync(const ImMsgAckParams &ack);
+    void editMessageImpl(const QString &id, const QString &content, const QString &forwardContent);
+    void deleteMessageImpl(const QString &id);
+    void msgsDeletedAckAsync(const ImMsgAckParams &ack);
+    void ackRequestImpl(MessageDelivery delivery, const QString &to, ImMsgRecipType recipType,
+                        const QString &persistId, const QString &msgId, ImContext *context);
+    void seeIncomingMessagesImpl(const QString &chatId, std::optional<qint64> to);
+    void incomingChatMessagesSeen(const QString &chatId, PartyType chatType, const QList<ActivityInfo> &activities,
+                                  qint64 to);
+    void incomingChatMessagesSeenImpl(const QString &chatId, PartyType chatType,
+                                      const QList<ActivityInfo> &activities, qint64 to); // background thread
+    QString partyByChatId(PartyType type, const QString &chatId) const;
+    void dbInsertUpdateChat(const MessageEntry &entry);
+    qint64 &maxMsgTimestamp(const MessageEntry &entry);
+    qint64 historyTimestamp(ImMsgRecipType type, const QString &key) const;
+    qint64 loadMsgTimestamp(ImMsgRecipType type, const QString &key);
+    void loadLocalMsgHistoryImpl();
+    void clearLocalMsgs();
+    int msgIndex(const QString &id) const;
+    QStringList clearChatMsgs(const std::function<bool(const MessageEntry &)> &predicate);
+    static void safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool force);
+
+    MessageDatabaseManager *m_messageDatabase = nullptr; // child
+    PartyDatabaseManager *m_partyDatabase = nullptr;     // child
+    const ChatPartyDirectory *m_chatDirectory = nullptr; // not owned
+    MessageEntries m_messages;
+    bool m_msgsReady = false;
+    qint64 m_chatMsgTimestamp = 0;
+    qint64 m_chatHistoryTimestamp = 0;
+    QMap<QString, qint64> m_groupMsgTimestamps;
+    QMap<QString, qint64> m_groupHistoryTimestamps;
+    QMap<QString, qint64> m_agentMsgTimestamps;
+    QMap<QString, qint64> m_agentHistoryTimestamps;
+    QList<MessageInfo> m_historyMsgs;
+    QMap<QString, QList<MessageInfo>> m_groupHistoryMsgs;
+    QMap<QString, QList<MessageInfo>> m_agentHistoryMsgs;
+    QHash<QString, QString> m_fullSmsNumbers;
+    mutable QMutex m_pendingLock;
+    QList<PendingMessage> m_pendingMessages;
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

@@ -1,6 +1,7 @@
 // Data loading after login, readiness, and forgetting the data again.
 
 #include "session/cstasession.h"
+#include "data/messagestore/messagedatabasemanager.h"
 
 #include "connection/kiv/abstractitemmanager.h"
 #include "session/cstagroupmanager.h"
@@ -104,9 +105,23 @@ void CstaSession::loadLocalData()
     // empty, and loaded.
     if (!m_webChatsNotified)
         notifyWebChats(true);
-    if (!m_messagesNotified)
+    // Instant messages and SMS: the stored messages first, then what the
+    // PBX kept since the latest of them.
+    bool loadHistory = false;
+    if (!m_messagesNotified) {
+        if (!m_msgsReady && m_messageDatabase->isReady()) {
+            loadLocalMsgHistoryImpl();
+            m_msgsReady = true;
+            emit messagesChanged(m_messages, true);
+            loadHistory = true;
+        }
         notifyMessages(true);
+    }
     locker.unlock();
+    if (loadHistory) {
+        loadMsgKivHistory(ImRecipUser, QString());
+        loadMsgKivHistoryChatGroups();
+    }
     // The session-driven managers live on the GUI thread: their readiness is
     // read there too.
     for (CstaManagerObject *manager : m_managerObjects)
@@ -242,6 +257,7 @@ void CstaSession::markDataReceived()
 void CstaSession::clearData()
 {
     QMutexLocker locker(&m_mutex);
+    clearLocalMsgs(); // Instant messages and SMS.
     emit dataLoadFinished();
     setDeviceState(DeviceState::NoDevice);
     m_recentDevice = Device();
@@ -307,7 +323,16 @@ void CstaSession::clearKivData()
 
 void CstaSession::clearKivMsgs()
 {
+    {
+        // Instant messages and SMS.
+        QMutexLocker pendingLocker(&m_pendingLock);
+        m_pendingMessages.clear();
+    }
     QMutexLocker locker(&m_mutex);
+    m_fullSmsNumbers.clear();
+    m_chatHistoryTimestamp = 0;
+    m_groupHistoryTimestamps.clear();
+    m_agentHistoryTimestamps.clear();
     if (m_maxFileSize != 0) {
         m_maxFileSize = 0;
         emit maxFileSizeChanged(0);

@@ -62,6 +62,11 @@ public:
     virtual void updateCalls(const CallLogRecords &records) = 0;
     virtual void removeCallsOlder(qint64 timestamp) = 0;
     virtual void removeCalls(const QStringList &ids) = 0;
+    // Every stored record of the old party takes the new one.
+    virtual void updateCallParty(const QString &oldId, const QString &id, PartyType type, const QString &name) = 0;
+    virtual void updateCallsPartyName(PartyType type, const QString &partyId, const QString &name) = 0;
+    virtual void updateCallsPartyType(const QString &partyId, PartyType type) = 0;
+    virtual void removeCallsForParty(const QString &partyId) = 0;
 };
 
 Q_DECLARE_METATYPE(CallLogRecord)

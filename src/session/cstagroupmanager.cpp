@@ -1,7 +1,7 @@
 #include "session/cstagroupmanager.h"
 
 #include "session/cstasession.h"
-#include "session/currentuserinfo.h"
+#include "app/base/user/currentuserinfo.h"
 
 #include "csta/api/cstawrapper.h"
 #include "csta/events/cstacallbacks.h"
@@ -413,6 +413,7 @@ void CstaGroupManager::updateBaseInfoImpl(ChatGroup &group, const ChatGroup &inc
     if (group.name != incoming.name) {
         group.name = incoming.name;
         emit nameChanged(group.id, group.name);
+        csta()->updateCallLogPartyNameImpl(PartyId(group.id, PartyType::ChatGroup), group.name);
         stored = true;
     }
     if (group.type != incoming.type) {
@@ -439,13 +440,11 @@ void CstaGroupManager::deleteImpl(const QString &groupId)
     if (index < 0)
         return;
     m_groups.removeAt(index);
-    if (m_store)
-        m_store->removeChatGroup(groupId);
     // Every member of the group goes with it.
     for (int i = m_members.size() - 1; i >= 0; --i)
         if (m_members.at(i).groupId == groupId)
             m_members.removeAt(i);
-    emit deleted(groupId);
+    notifyDeletedImpl(groupId);
 }
 
 // Worker thread.
@@ -459,7 +458,10 @@ void CstaGroupManager::updatedAsync(const ImGroupUpdatedParams &params)
         ChatGroup merged = incoming;
         merged.muteNtf = m_groups.at(index).muteNtf;
         merged.favorited = m_groups.at(index).favorited;
+        const bool ownerMoved = m_groups.at(index).ownerId != merged.ownerId;
         updateBaseInfoImpl(m_groups[index], merged);
+        if (ownerMoved)
+            updateOwnerIdImpl(merged.id, merged.ownerId);
         return;
     }
     ChatGroup added = incoming;
@@ -536,6 +538,7 @@ void CstaGroupManager::clearKiv()
             m_store->addChatGroupsWithMembers(m_receivedGroups, m_receivedMembers);
     }
     clearKivData();
+    m_pendingGroups.clear();
     m_groupsReceived = false;
     notifySynchronized(false);
 }

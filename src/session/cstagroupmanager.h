@@ -4,9 +4,14 @@
 
 #include "models/party/partyid.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 struct GroupIdParam;
 struct ImGroupRemovedParams;
@@ -16,6 +21,15 @@ struct ImGroupUserRemovedParams;
 struct ImGroupUsersParams;
 struct ImGroupsParams;
 struct _AsyncResponseParams;
+
+// The conference behind a conference chat group.
+struct ChatGroupConference
+{
+    QString id;
+    QString accessId;
+    QString ownerId;
+    bool video = false;
+};
 
 // One chat group of the user.
 struct ChatGroup
@@ -30,6 +44,7 @@ struct ChatGroup
     bool muteNtf = false;
     bool membersReceived = false;
     int colorIndex = 0;
+    ChatGroupConference conference;
 
     friend bool operator==(const ChatGroup &a, const ChatGroup &b)
     {
@@ -79,6 +94,26 @@ public:
     virtual void addChatGroupsWithMembers(const ChatGroups &groups, const ChatGroupMembers &members) = 0;
 };
 
+// What the chat-group operations need of the services above the session:
+// the user directory, the conference manager and the clean-up of a deleted
+// group's messages and draft. Installed by the data hub; without it every
+// user counts as known and the conference and clean-up steps are skipped.
+// Called on the thread of the operation (GUI thread, or the worker thread
+// under the session mutex for the clean-up).
+class ChatGroupServices
+{
+public:
+    virtual ~ChatGroupServices() = default;
+    virtual bool containsUser(const QString &id) const = 0;
+    virtual void deleteChatGroupConferenceParticipantByUserId(const QString &userId, const QString &groupId) = 0;
+    virtual void removeConferenceMembers(const ChatGroupConference &conference, const QList<PartyId> &remaining,
+                                         const QList<PartyId> &removed) = 0;
+    // The group is gone: its messages and its draft go too.
+    virtual void chatGroupDeleted(const QString &groupId) = 0;
+    // The PBX's conference-server service, when it has one.
+    virtual bool conferenceServer(QString *id, QString *name) const = 0;
+};
+
 // The user's chat groups and their members: the local copy first, then the
 // PBX's groups and members in pages, merged once per load, then kept
 // current from the PBX's events. Lives on the GUI thread; its event
@@ -108,6 +143,23 @@ public:
     bool isSynchronized() const;
     bool isMeMember(const QString &groupId) const;
 
+    // ---- The user's operations (GUI thread). Each checks the request
+    // against the lists and sends one request; what the PBX does comes back
+    // as an event, or for creation, favourite and mute as the answer.
+    // Not owned; set before the first login.
+    void setServices(ChatGroupServices *services);
+    void add(const QString &name, bool isPrivate, const QStringList &members);
+    void addMembers(const QString &groupId, const QStringList &memberIds);
+    void setName(const QString &groupId, const QString &name);
+    void changeOwner(const QString &groupId, const QString &ownerId);
+    void changePrivacy(const QString &groupId, bool isPrivate);
+    void remove(const QString &groupId);
+    void removeMember(const QString &groupId, const QString &memberId);
+    void setFavorite(const QString &groupId, bool favorite);
+    void muteNotifications(const QString &groupId, bool mute);
+    // Creation requests whose answer has not come yet; any thread.
+    int pendingCount() const;
+
 signals:
     void synchronized(bool synchronized);
     void changed(const ChatGroups &groups, bool ready);
@@ -120,6 +172,13 @@ signals:
     void memberAdded(const ChatGroupMember &member);
     void memberRemoved(const QString &id, const QString &groupId, PartyType type);
     void memberChanged(const ChatGroupMember &member);
+    void ownerChanged(const QString &groupId, const QString &ownerId);
+    void favoriteChanged(const QString &groupId, bool favorite);
+    void muteChanged(const QString &groupId, bool mute);
+    // Members to add to a conference group the user owns: the conference
+    // manager adds them through the conference.
+    void addConferenceMembers(const ChatGroupConference &conference, const QList<PartyId> &oldMembers,
+                              const QList<PartyId> &newMembers);
 
 private:
     // Worker thread, under the session mutex.
@@ -146,6 +205,29 @@ private:
     void deleteImpl(const QString &groupId);
     int groupIndex(const ChatGroups &groups, const QString &id) const;
 
+    // ---- Operations: answers (worker thread) and shared changes (under
+    // the session mutex).
+    struct PendingChatGroup
+    {
+        ChatGroup group;
+        ChatGroupMembers members;
+    };
+    void addAsync(_AsyncResponseParams &answer);
+    void reportAsync(_AsyncResponseParams &answer);
+    void setFavoriteAsync(_AsyncResponseParams &answer);
+    void muteNotificationsAsync(_AsyncResponseParams &answer);
+    void addGroupImpl(const ChatGroup &group);
+    void updateOwnerIdImpl(const QString &groupId, const QString &ownerId);
+    void removeMembersImpl(const QString &groupId);
+    void notifyDeletedImpl(const QString &groupId);
+    void invalidateFavorite(const QString &groupId);
+    void setFavoriteImpl(ChatGroup &group, bool favorite);
+    void updateMuteImpl(ChatGroup &group, bool mute);
+    std::optional<std::reference_wrapper<ChatGroup>> findGroup(const QString &groupId);
+    bool hasMember(const QString &groupId, const QString &memberId) const;
+    bool isOwnConference(const ChatGroup &group) const;
+    QList<PartyId> memberParties(const QString &groupId, const QString &except) const;
+
     // Guarded by the session mutex.
     ChatGroups m_groups;
     ChatGroupMembers m_members;
@@ -156,9 +238,13 @@ private:
     bool m_synchronized = false;
     int m_nextColor = 0;
     ChatGroupStore *m_store = nullptr; // not owned
+    // Creation requests under way, by the invoke id of their request.
+    QHash<int, PendingChatGroup> m_pendingGroups;
+    ChatGroupServices *m_services = nullptr; // not owned
 };
 
 Q_DECLARE_METATYPE(ChatGroup)
 Q_DECLARE_METATYPE(ChatGroupMember)
 Q_DECLARE_METATYPE(ChatGroups)
 Q_DECLARE_METATYPE(ChatGroupMembers)
+Q_DECLARE_METATYPE(ChatGroupConference)

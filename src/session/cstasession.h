@@ -193,6 +193,18 @@ public:
     // Not owned; set before the first login.
     void setCallLogStore(CallLogStore *store);
     CallLogRecords callLog() const;
+
+    // ---- Call-log parties (any thread; under the session mutex). A party
+    // that moves, is renamed, retyped, deleted or forgotten changes every
+    // record of the list that names it, and every stored one.
+    void updateCallLogParty(const QString &oldId, const QString &id, PartyType type, const QString &name);
+    void updateCallLogPartyImpl(const QString &oldId, const QString &id, PartyType type, const QString &name,
+                                bool changeList);
+    void updateCallLogPartyNameImpl(const PartyId &party, const QString &name);
+    void updateCallLogPartyTypeImpl(const QString &partyId, PartyType type);
+    void deleteCallLogPartyImpl(const QString &partyId);
+    void resetCallLogPartyImpl(const QString &partyId);
+
     // Not owned; calls are resolved again at once.
     void setCallPartyResolver(const CallPartyResolver *resolver);
     // The desk device given on the command line ("b="): bound after login
@@ -300,6 +312,11 @@ signals:
     void callLogChanged(const CallLogRecord &record);
     void callLogsSynchronized(bool synchronized);
     void callLogOlderThanRemoved(qint64 from);
+    void callLogPartyChanged(const QString &oldPartyId, const QString &newPartyId, PartyType partyType,
+                             const QString &partyName);
+    void callLogPartyNameUpdated(const QString &partyId, const QString &partyName);
+    void callLogPartyTypeUpdated(const QString &partyId, PartyType partyType);
+    void callLogPartyDeleted(const QString &partyId);
     void queueMonitorCallsCleared();
     void screenSharingsCleared();
     void smsNumbersCleared();

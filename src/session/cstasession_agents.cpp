@@ -3,7 +3,7 @@
 
 #include "session/cstasession.h"
 
-#include "session/currentuserinfo.h"
+#include "app/base/user/currentuserinfo.h"
 #include "connection/monitor/kivmonitorhandler.h"
 
 #include "csta/api/cstawrapper.h"

@@ -4,7 +4,7 @@
 
 #include "session/cstasession.h"
 
-#include "session/currentuserinfo.h"
+#include "app/base/user/currentuserinfo.h"
 
 #include "app/base/api/apiinfohandler.h"
 

@@ -13,6 +13,7 @@
 #include "csta/events/calllogevents.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QDebug>
 
 namespace {
@@ -286,4 +287,114 @@ void CstaSession::clearCallLog()
     emit callLogsSynchronized(false);
     m_callLogNotified = false;
     emit callLogsChanged(m_callLog, false);
+}
+
+void CstaSession::updateCallLogParty(const QString &oldId, const QString &id, PartyType type, const QString &name)
+{
+    updateCallLogPartyImpl(oldId, id, type, name, true);
+}
+
+// Any thread. Every record of the old party moves, in the list as in the
+// store: a list that kept some of them under the old party would disagree
+// with the store and with the models that follow the signal.
+void CstaSession::updateCallLogPartyImpl(const QString &oldId, const QString &id, PartyType type,
+                                         const QString &name, bool changeList)
+{
+    QMutexLocker locker(&m_mutex);
+    qDebug("%s() oldId(%s) id(%s) type(%s) name(%s)", "updateCallLogPartyImpl", qPrintable(oldId), qPrintable(id),
+           qPrintable(partyTypeName(type)), qPrintable(name));
+    if (changeList) {
+        for (CallLogRecord &record : m_callLog) {
+            if (record.partyId != oldId)
+                continue;
+            record.partyId = id;
+            record.partyType = type;
+            record.partyName = name;
+        }
+    }
+    if (m_callLogStore)
+        m_callLogStore->updateCallParty(oldId, id, type, name);
+    emit callLogPartyChanged(oldId, id, type, name);
+}
+
+// Any thread.
+void CstaSession::updateCallLogPartyNameImpl(const PartyId &party, const QString &name)
+{
+    QMutexLocker locker(&m_mutex);
+    bool matched = false;
+    for (CallLogRecord &record : m_callLog) {
+        if (record.partyId != party.id)
+            continue;
+        record.partyName = name;
+        matched = true;
+    }
+    if (!matched)
+        return;
+    qDebug("%s() party(%s) name(%s)", "updateCallLogPartyNameImpl",
+           qPrintable(party.id + QLatin1Char(':') + partyTypeName(party.type)), qPrintable(name));
+    if (m_callLogStore)
+        m_callLogStore->updateCallsPartyName(party.type, party.id, name);
+    emit callLogPartyNameUpdated(party.id, name);
+}
+
+// Any thread.
+void CstaSession::updateCallLogPartyTypeImpl(const QString &partyId, PartyType type)
+{
+    QMutexLocker locker(&m_mutex);
+    bool matched = false;
+    for (CallLogRecord &record : m_callLog) {
+        if (record.partyId != partyId)
+            continue;
+        record.partyType = type;
+        matched = true;
+    }
+    if (!matched)
+        return;
+    qDebug("%s(%s)", "updateCallLogPartyTypeImpl", qPrintable(partyId));
+    if (m_callLogStore)
+        m_callLogStore->updateCallsPartyType(partyId, type);
+    emit callLogPartyTypeUpdated(partyId, type);
+}
+
+// Any thread.
+void CstaSession::deleteCallLogPartyImpl(const QString &partyId)
+{
+    QMutexLocker locker(&m_mutex);
+    const int before = m_callLog.size();
+    m_callLog.erase(std::remove_if(m_callLog.begin(), m_callLog.end(),
+                                   [&](const CallLogRecord &record) { return record.partyId == partyId; }),
+                    m_callLog.end());
+    if (m_callLog.size() == before)
+        return;
+    qDebug("%s(%s)", "deleteCallLogPartyImpl", qPrintable(partyId));
+    if (m_callLogStore)
+        m_callLogStore->removeCallsForParty(partyId);
+    emit callLogPartyDeleted(partyId);
+}
+
+// Any thread. The user, contact, service or role behind the party is gone:
+// its records show the number of the first of them again, all of them.
+void CstaSession::resetCallLogPartyImpl(const QString &partyId)
+{
+    QMutexLocker locker(&m_mutex);
+    QString number;
+    bool found = false;
+    for (const CallLogRecord &record : qAsConst(m_callLog)) {
+        if (record.partyId == partyId && record.partyType != PartyType::Unknown) {
+            number = record.partyNumber;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    for (CallLogRecord &record : m_callLog) {
+        if (record.partyId != partyId)
+            continue;
+        record.partyId = number;
+        record.partyType = PartyType::Unknown;
+        record.partyName = number;
+    }
+    if (!number.isEmpty())
+        updateCallLogPartyImpl(partyId, number, PartyType::Unknown, number, false);
 }

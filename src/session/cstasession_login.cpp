@@ -2,7 +2,7 @@
 
 #include "session/cstasession.h"
 
-#include "session/currentuserinfo.h"
+#include "app/base/user/currentuserinfo.h"
 #include "connection/monitor/kivmonitorhandler.h"
 
 #include "connection/api/apiinfomanager.h"

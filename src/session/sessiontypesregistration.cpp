@@ -48,6 +48,7 @@ void registerSessionTypes()
         qRegisterMetaType<ChatGroupMember>();
         qRegisterMetaType<ChatGroups>();
         qRegisterMetaType<ChatGroupMembers>();
+        qRegisterMetaType<ChatGroupConference>();
         qRegisterMetaType<NtfRule>();
         qRegisterMetaType<NtfRules>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");

@@ -41,7 +41,29 @@ public:
         removed += ids;
     }
 
+    void updateCallParty(const QString &oldId, const QString &id, PartyType type, const QString &name) override
+    {
+        QMutexLocker locker(&mutex);
+        partyWrites.append(QStringLiteral("move %1 %2 %3 %4").arg(oldId, id, partyTypeName(type), name));
+    }
+    void updateCallsPartyName(PartyType type, const QString &partyId, const QString &name) override
+    {
+        QMutexLocker locker(&mutex);
+        partyWrites.append(QStringLiteral("name %1 %2 %3").arg(partyTypeName(type), partyId, name));
+    }
+    void updateCallsPartyType(const QString &partyId, PartyType type) override
+    {
+        QMutexLocker locker(&mutex);
+        partyWrites.append(QStringLiteral("type %1 %2").arg(partyId, partyTypeName(type)));
+    }
+    void removeCallsForParty(const QString &partyId) override
+    {
+        QMutexLocker locker(&mutex);
+        partyWrites.append(QStringLiteral("remove %1").arg(partyId));
+    }
+
     mutable QMutex mutex;
+    QStringList partyWrites;
     CallLogRecords stored;
     QStringList added, updated, removed;
     QList<qint64> removedOlder;
@@ -84,6 +106,7 @@ private slots:
     void pruning_data();
     void pruning();
     void timeoutEndsTheTransfer();
+    void partyChangesReachEveryRecord();
 
 private:
     std::unique_ptr<MessageRecorder> m_messages;
@@ -103,6 +126,7 @@ void TestSessionCallLog::init()
         m_store.updated.clear();
         m_store.removed.clear();
         m_store.removedOlder.clear();
+        m_store.partyWrites.clear();
     }
     m_store.stored = {stored("r1", 1000, 20, "305"), stored("r0", 500, 10, "306")};
     m_session->setCallLogStore(&m_store);
@@ -112,6 +136,10 @@ void TestSessionCallLog::init()
     m_log.record(s, &CstaSession::callLogChanged, "callLogChanged");
     m_log.record(s, &CstaSession::callLogsSynchronized, "callLogsSynchronized");
     m_log.record(s, &CstaSession::callLogOlderThanRemoved, "olderRemoved");
+    m_log.record(s, &CstaSession::callLogPartyChanged, "partyChanged");
+    m_log.record(s, &CstaSession::callLogPartyNameUpdated, "partyNameUpdated");
+    m_log.record(s, &CstaSession::callLogPartyTypeUpdated, "partyTypeUpdated");
+    m_log.record(s, &CstaSession::callLogPartyDeleted, "partyDeleted");
 }
 
 void TestSessionCallLog::cleanup()
@@ -232,6 +260,51 @@ void TestSessionCallLog::timeoutEndsTheTransfer()
     QVERIFY(waitFor("callLogsSynchronized(true)"));
     QVERIFY(waitFor("errorOccurred(Call log syncronization error)"));
     QCOMPARE(m_session->callLog().size(), 2);
+}
+
+// A party that moves, is renamed, deleted or forgotten changes every record
+// that names it, in the list as in the store, and is announced once.
+void TestSessionCallLog::partyChangesReachEveryRecord()
+{
+    auto party = [](CallLogRecord record, const QString &id, PartyType type, const QString &name) {
+        record.partyId = id;
+        record.partyType = type;
+        record.partyName = name;
+        return record;
+    };
+    m_store.stored = {party(stored("r4", 4000, 5, "305"), "u-bob", PartyType::User, "Bob"),
+                      party(stored("r3", 3000, 5, "306"), "u-bob", PartyType::User, "Bob"),
+                      party(stored("r2", 2000, 5, "400"), "g1", PartyType::ChatGroup, "Team"),
+                      stored("r1", 1000, 5, "307"), stored("r0", 500, 5, "307")};
+    QVERIFY(loginAndLoad());
+    auto parties = [this] {
+        QStringList out;
+        for (const CallLogRecord &record : m_session->callLog())
+            out.append(record.id + "=" + record.partyId + ":" + record.partyName);
+        return out;
+    };
+
+    // Bob is gone: both his records show the number of the first one.
+    m_session->resetCallLogPartyImpl(QStringLiteral("u-bob"));
+    // Eve's number is known now: both records of 307 are hers.
+    m_session->updateCallLogParty(QStringLiteral("307"), QStringLiteral("u-eve"), PartyType::User,
+                                  QStringLiteral("Eve"));
+    m_session->updateCallLogPartyNameImpl(PartyId(QStringLiteral("g1"), PartyType::ChatGroup),
+                                          QStringLiteral("Team 2"));
+    m_session->updateCallLogPartyNameImpl(PartyId(QStringLiteral("nobody"), PartyType::User), QStringLiteral("X"));
+    m_session->updateCallLogPartyTypeImpl(QStringLiteral("nobody"), PartyType::User);
+    m_session->resetCallLogPartyImpl(QStringLiteral("nobody"));
+    QCOMPARE(parties(), (QStringList {"r4=305:305", "r3=305:305", "r2=g1:Team 2", "r1=u-eve:Eve", "r0=u-eve:Eve"}));
+    m_session->deleteCallLogPartyImpl(QStringLiteral("g1"));
+    m_session->deleteCallLogPartyImpl(QStringLiteral("g1"));
+    QCOMPARE(parties(), (QStringList {"r4=305:305", "r3=305:305", "r1=u-eve:Eve", "r0=u-eve:Eve"}));
+
+    QCOMPARE(m_log.only({"partyChanged", "partyNameUpdated", "partyTypeUpdated", "partyDeleted"}),
+             (QStringList {"partyChanged(u-bob, 305, 0, 305)", "partyChanged(307, u-eve, 1, Eve)",
+                           "partyNameUpdated(g1, Team 2)", "partyDeleted(g1)"}));
+    QMutexLocker locker(&m_store.mutex);
+    QCOMPARE(m_store.partyWrites, (QStringList {"move u-bob 305 Unknown 305", "move 307 u-eve User Eve",
+                                                "name ChatGroup g1 Team 2", "remove g1"}));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionCallLog)

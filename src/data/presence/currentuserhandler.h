@@ -2,7 +2,7 @@
 
 #include "data/presence/presence.h"
 #include "data/users/usertypes.h"
-#include "session/currentuserinfo.h"
+#include "app/base/user/currentuserinfo.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -87,7 +87,7 @@ private:
 
 // The fields of the logged-in user; empty before login. Any thread.
 // id(), name(), loginName() and extension() are the session's store
-// (session/currentuserinfo.h), which the handler keeps equal to its user.
+// (app/base/user/currentuserinfo.h), which the handler keeps equal to its user.
 namespace CurrentUserInfo {
 QString login();
 QString password();

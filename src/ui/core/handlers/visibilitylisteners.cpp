@@ -1,5 +1,7 @@
 #include "ui/core/handlers/visibilitylisteners.h"
 
+#include "ui/core/platform/desktopwindow.h"
+
 #include <QMoveEvent>
 #include <QResizeEvent>
 
@@ -173,7 +175,7 @@ WindowVisibilityHandler::~WindowVisibilityHandler()
 
 WindowVisibilityHandler *WindowVisibilityHandler::createNative(QObject *parent)
 {
-    return new WindowVisibilityHandler(parent);
+    return new DesktopWindowVisibilityHandler(parent);
 }
 
 bool WindowVisibilityHandler::isVisible() const

@@ -117,7 +117,7 @@ class WindowVisibilityHandler : public QObject
 public:
     explicit WindowVisibilityHandler(QObject *parent = nullptr);
     ~WindowVisibilityHandler() override;
-    // The platform's variant; here the common one.
+    // The platform's variant (DesktopWindowVisibilityHandler).
     static WindowVisibilityHandler *createNative(QObject *parent = nullptr);
 
     bool isVisible() const;

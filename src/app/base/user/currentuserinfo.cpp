@@ -1,4 +1,4 @@
-#include "session/currentuserinfo.h"
+#include "app/base/user/currentuserinfo.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -59,6 +59,13 @@ void set(const QString &id, const QString &name, const QString &loginName, const
     user.name = name;
     user.loginName = loginName;
     user.extension = extension;
+}
+
+void setId(const QString &id)
+{
+    CurrentUser &user = current();
+    QMutexLocker locker(&user.mutex);
+    user.id = id;
 }
 
 void clear()

@@ -1,0 +1,173 @@
+#include "ui/pages/dnd/partymimedata.h"
+
+#include <QDropEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+
+namespace {
+
+const QString idKey = QStringLiteral("id");
+const QString numberKey = QStringLiteral("number");
+const QString nameKey = QStringLiteral("name");
+const QString partyIdKey = QStringLiteral("partyId");
+const QString specialTypeKey = QStringLiteral("specialType");
+const QString conferenceIdKey = QStringLiteral("conferenceId");
+const QString conferenceGroupIdKey = QStringLiteral("groupId");
+const QString availableActionsKey = QStringLiteral("availableActions");
+const QString superIdKey = QStringLiteral("superId");
+
+const char *const specialTypeNames[] = {"ReturnedToUser", "ReturnedToAgent", "Conference", "ParkServer",
+                                        "Vm",             "ToVm",            "VmPlayback", "Monitoring"};
+
+QByteArray encodeObject(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toBase64();
+}
+
+QJsonObject decodeObject(const QByteArray &bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromBase64(bytes));
+    return document.isObject() ? document.object() : QJsonObject();
+}
+
+QString text(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+CallLookup &callLookup()
+{
+    static CallLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+QString specialCallTypeName(int type)
+{
+    if (type < 1 || type > 8)
+        return QString();
+    return QString::fromLatin1(specialTypeNames[type - 1]);
+}
+
+int specialCallTypeFromName(const QString &name)
+{
+    for (int type = 1; type <= 8; ++type) {
+        if (name == QLatin1String(specialTypeNames[type - 1]))
+            return type;
+    }
+    return 0;
+}
+
+QByteArray PartyMimeData::encode() const
+{
+    QJsonObject object;
+    object.insert(idKey, id.toString());
+    object.insert(numberKey, number);
+    object.insert(nameKey, name);
+    if (!superId.id.isEmpty())
+        object.insert(superIdKey, superId.toString());
+    return encodeObject(object);
+}
+
+PartyMimeData PartyMimeData::decode(const QByteArray &bytes)
+{
+    const QJsonObject object = decodeObject(bytes);
+    PartyMimeData record;
+    if (object.isEmpty())
+        return record;
+    record.id = PartyId::fromString(text(object, idKey));
+    record.number = text(object, numberKey);
+    record.name = text(object, nameKey);
+    const QString super = text(object, superIdKey);
+    if (!super.isEmpty())
+        record.superId = PartyId::fromString(super);
+    return record;
+}
+
+QByteArray CallMimeData::encode() const
+{
+    QJsonObject object;
+    object.insert(idKey, id);
+    object.insert(numberKey, number);
+    object.insert(specialTypeKey, specialCallTypeName(specialType));
+    object.insert(conferenceIdKey, conferenceId);
+    object.insert(conferenceGroupIdKey, conferenceGroupId);
+    QStringList actions = availableActions.values();
+    actions.sort();
+    object.insert(availableActionsKey, actions.join(QLatin1Char('|')));
+    object.insert(partyIdKey, partyId.toString());
+    return encodeObject(object);
+}
+
+CallMimeData CallMimeData::decode(const QByteArray &bytes)
+{
+    const QJsonObject object = decodeObject(bytes);
+    CallMimeData record;
+    if (object.isEmpty())
+        return record;
+    record.id = text(object, idKey);
+    record.number = text(object, numberKey);
+    record.specialType = specialCallTypeFromName(text(object, specialTypeKey));
+    record.conferenceId = text(object, conferenceIdKey);
+    record.conferenceGroupId = text(object, conferenceGroupIdKey);
+    for (const QString &action : text(object, availableActionsKey).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        record.availableActions.insert(action);
+    record.partyId = PartyId::fromString(text(object, partyIdKey));
+    return record;
+}
+
+QList<PartyMimeData> getPartyMimeDataList(const QMimeData *data)
+{
+    if (!data)
+        return {};
+    return MimeData::decodeList<PartyMimeData>(data->data(MimeTypes::Party));
+}
+
+QList<CallMimeData> getCallMimeDataList(const QMimeData *data)
+{
+    if (!data)
+        return {};
+    return MimeData::decodeList<CallMimeData>(data->data(MimeTypes::Call));
+}
+
+bool isInternalDrop(const QDropEvent *event)
+{
+    return event && event->source() != nullptr;
+}
+
+QList<PartyMimeData> droppedParties(const QDropEvent *event)
+{
+    if (!isInternalDrop(event))
+        return {};
+    return getPartyMimeDataList(event->mimeData());
+}
+
+void setCallLookup(CallLookup lookup)
+{
+    callLookup() = std::move(lookup);
+}
+
+QList<CallMimeData> droppedCalls(const QDropEvent *event)
+{
+    if (!isInternalDrop(event))
+        return {};
+    return lookUpCalls(event->mimeData());
+}
+
+QList<CallMimeData> lookUpCalls(const QMimeData *data)
+{
+    const CallLookup &lookup = callLookup();
+    if (!lookup)
+        return {};
+    QList<CallMimeData> result;
+    for (const CallMimeData &dropped : getCallMimeDataList(data)) {
+        if (dropped.id.isEmpty())
+            continue;
+        if (const std::optional<CallMimeData> current = lookup(dropped.id))
+            result.append(*current);
+    }
+    return result;
+}

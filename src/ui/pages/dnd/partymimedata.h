@@ -1,0 +1,115 @@
+#pragma once
+
+#include "models/party/partyid.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDropEvent;
+class QMimeData;
+
+// Drag formats of parties and calls.
+namespace MimeTypes {
+inline const QString Party = QStringLiteral("application/x-vesto-party");
+inline const QString Call = QStringLiteral("application/x-vesto-call");
+} // namespace MimeTypes
+
+// One dragged party, carried as the Base64 text of a compact JSON object.
+struct PartyMimeData
+{
+    PartyId id;
+    QString number;
+    QString name;
+    PartyId superId; // The containing party in a tree list; empty when none.
+
+    QByteArray encode() const;
+    static PartyMimeData decode(const QByteArray &bytes);
+
+    friend bool operator==(const PartyMimeData &a, const PartyMimeData &b)
+    {
+        return a.id == b.id && a.number == b.number && a.name == b.name && a.superId == b.superId;
+    }
+};
+
+// One dragged call. The special kind is stored by its value (the call
+// model's special call type, 0 none); the available actions by their names.
+struct CallMimeData
+{
+    QString id;
+    QString number;
+    int specialType = 0;
+    QString conferenceId;
+    QString conferenceGroupId;
+    QSet<QString> availableActions;
+    PartyId partyId;
+
+    QByteArray encode() const;
+    static CallMimeData decode(const QByteArray &bytes);
+
+    friend bool operator==(const CallMimeData &a, const CallMimeData &b)
+    {
+        return a.id == b.id && a.number == b.number && a.specialType == b.specialType
+               && a.conferenceId == b.conferenceId && a.conferenceGroupId == b.conferenceGroupId
+               && a.availableActions == b.availableActions && a.partyId == b.partyId;
+    }
+};
+
+namespace MimeData {
+
+template<typename T>
+QByteArray encodeList(const QList<T> &records)
+{
+    QByteArray result;
+    for (int i = 0; i < records.size(); ++i) {
+        if (i > 0)
+            result += ',';
+        result += records.at(i).encode();
+    }
+    return result;
+}
+
+template<typename T>
+QList<T> decodeList(const QByteArray &bytes)
+{
+    QList<T> result;
+    if (bytes.isEmpty())
+        return result;
+    const QList<QByteArray> pieces = bytes.split(',');
+    for (const QByteArray &piece : pieces)
+        result.append(T::decode(piece));
+    return result;
+}
+
+} // namespace MimeData
+
+QList<PartyMimeData> getPartyMimeDataList(const QMimeData *data);
+QList<CallMimeData> getCallMimeDataList(const QMimeData *data);
+
+// Drops of parties and calls are taken only from drags started in this
+// process: the drop must have a source object.
+bool isInternalDrop(const QDropEvent *event);
+QList<PartyMimeData> droppedParties(const QDropEvent *event);
+
+// Calls are looked up in the call model again before anything acts on them:
+// the call model installs the look-up, which answers the current record of a
+// call id, or nothing for a call that is gone. Without a look-up no dropped
+// call is taken.
+using CallLookup = std::function<std::optional<CallMimeData>(const QString &callId)>;
+void setCallLookup(CallLookup lookup);
+// The dropped calls as the call model knows them now; unknown calls and
+// drops from other programs give nothing.
+QList<CallMimeData> droppedCalls(const QDropEvent *event);
+// The same for data known to come from a drag of this process.
+QList<CallMimeData> lookUpCalls(const QMimeData *data);
+
+QString specialCallTypeName(int type);
+int specialCallTypeFromName(const QString &name);
+
+Q_DECLARE_METATYPE(PartyMimeData)
+Q_DECLARE_METATYPE(CallMimeData)

@@ -1,0 +1,142 @@
+#include "support/testmain.h"
+
+#include "ui/pages/dnd/partymimedata.h"
+
+#include <QDropEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+
+class TestDragData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void partyRoundTrip_data();
+    void partyRoundTrip();
+    void partyWireForm();
+    void callRoundTrip();
+    void listsSplitAtCommas();
+    void badInputGivesDefaults_data();
+    void badInputGivesDefaults();
+    void dropsOnlyFromThisProcess();
+    void callsAreLookedUpAgain();
+};
+
+void TestDragData::partyRoundTrip_data()
+{
+    QTest::addColumn<PartyMimeData>("record");
+    PartyMimeData user;
+    user.id = PartyId(QStringLiteral("u1"), PartyType::User);
+    user.number = QStringLiteral("+49 30 123");
+    user.name = QStringLiteral("Ada, \"the\" first");
+    QTest::newRow("user") << user;
+    PartyMimeData buddy = user;
+    buddy.superId = PartyId(QStringLiteral("g7"), PartyType::BuddyGroup);
+    QTest::newRow("with container") << buddy;
+    QTest::newRow("empty") << PartyMimeData();
+}
+
+void TestDragData::partyRoundTrip()
+{
+    QFETCH(PartyMimeData, record);
+    QCOMPARE(PartyMimeData::decode(record.encode()), record);
+}
+
+void TestDragData::partyWireForm()
+{
+    PartyMimeData record;
+    record.id = PartyId(QStringLiteral("u1"), PartyType::User);
+    record.name = QStringLiteral("Ada");
+    const QByteArray json = QByteArray::fromBase64(record.encode());
+    QCOMPARE(json, QByteArray(R"({"id":"u1&User","name":"Ada","number":""})"));
+}
+
+void TestDragData::callRoundTrip()
+{
+    CallMimeData call;
+    call.id = QStringLiteral("c9");
+    call.number = QStringLiteral("200");
+    call.specialType = 3;
+    call.conferenceId = QStringLiteral("conf");
+    call.availableActions = {QStringLiteral("Hold"), QStringLiteral("Transfer")};
+    call.partyId = PartyId(QStringLiteral("u2"), PartyType::User);
+    QCOMPARE(CallMimeData::decode(call.encode()), call);
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromBase64(call.encode())).object();
+    QCOMPARE(object.value(QStringLiteral("specialType")).toString(), QStringLiteral("Conference"));
+    QCOMPARE(object.value(QStringLiteral("availableActions")).toString(), QStringLiteral("Hold|Transfer"));
+    QCOMPARE(object.value(QStringLiteral("groupId")).toString(), QString());
+}
+
+void TestDragData::listsSplitAtCommas()
+{
+    PartyMimeData a;
+    a.id = PartyId(QStringLiteral("a"), PartyType::User);
+    PartyMimeData b;
+    b.name = QStringLiteral("b");
+    const QByteArray bytes = MimeData::encodeList(QList<PartyMimeData>{a, b});
+    QCOMPARE(bytes.count(','), 1);
+    QCOMPARE(MimeData::decodeList<PartyMimeData>(bytes), (QList<PartyMimeData>{a, b}));
+    QVERIFY(MimeData::encodeList(QList<PartyMimeData>()).isEmpty());
+    QCOMPARE(MimeData::decodeList<PartyMimeData>(",").size(), 2);
+}
+
+void TestDragData::badInputGivesDefaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not base64 json") << QByteArray("%%%");
+    QTest::newRow("json array") << QByteArray("[1,2]").toBase64();
+    QTest::newRow("numbers instead of texts") << QByteArray(R"({"id":5,"name":true})").toBase64();
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestDragData::badInputGivesDefaults()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(PartyMimeData::decode(bytes), PartyMimeData());
+    QCOMPARE(CallMimeData::decode(bytes), CallMimeData());
+}
+
+void TestDragData::dropsOnlyFromThisProcess()
+{
+    PartyMimeData party;
+    party.id = PartyId(QStringLiteral("u1"), PartyType::User);
+    QMimeData data;
+    data.setData(MimeTypes::Party, MimeData::encodeList(QList<PartyMimeData>{party}));
+    QDropEvent foreign(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!isInternalDrop(&foreign));
+    QVERIFY(droppedParties(&foreign).isEmpty());
+    QCOMPARE(getPartyMimeDataList(&data).size(), 1);
+}
+
+void TestDragData::callsAreLookedUpAgain()
+{
+    CallMimeData forged;
+    forged.id = QStringLiteral("c1");
+    forged.number = QStringLiteral("0900-forged");
+    CallMimeData gone;
+    gone.id = QStringLiteral("c2");
+    QMimeData data;
+    data.setData(MimeTypes::Call, MimeData::encodeList(QList<CallMimeData>{forged, gone}));
+
+    QDropEvent foreign(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    setCallLookup([](const QString &id) -> std::optional<CallMimeData> {
+        if (id != QLatin1String("c1"))
+            return std::nullopt;
+        CallMimeData current;
+        current.id = id;
+        current.number = QStringLiteral("200");
+        return current;
+    });
+    QVERIFY(droppedCalls(&foreign).isEmpty());
+    // From this process: the state and number come from the call model, and
+    // a call it no longer has is left out.
+    const QList<CallMimeData> calls = lookUpCalls(&data);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().number, QStringLiteral("200"));
+    setCallLookup({});
+    QVERIFY(lookUpCalls(&data).isEmpty());
+}
+
+VESTO_TEST_MAIN(TestDragData)
+#include "tst_dragdata.moc"

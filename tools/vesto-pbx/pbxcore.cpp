@@ -190,6 +190,15 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         s.directoryMonitor = false;
         return answerEmpty(s.client, invokeId, "MonitorStopABResponse");
     }
+    // No notification rules and no other PBX systems in the group: the
+    // lists the data load asks for are answered empty.
+    // Usage statistics are only logged: the client expects no answer.
+    if (root == "LogUsageStats")
+        return;
+    if (root == "VmNtfGetList")
+        return send(s.client, invokeId, "<VmNtfGetListResponse totalCount=\"0\"/>");
+    if (root == "GetKivGroupList")
+        return answerEmpty(s.client, invokeId, "GetKivGroupListResponse");
     if (root == "MakeCall")
         return makeCall(s, invokeId, request);
     if (root == "AnswerCall" || root == "HoldCall" || root == "RetrieveCall" || root == "ClearConnection"

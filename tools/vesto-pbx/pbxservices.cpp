@@ -100,6 +100,29 @@ void PbxCore::agentState(Session &s, int invokeId, const RequestDocument &reques
          "<GetAgentStateResponse><readyState>" + std::string(ready ? "true" : "false") + "</readyState><presence>"
              + escapeSymbols(state.presence) + "</presence><agentStateList rowCount=\"" + std::to_string(rows)
              + "\">" + entries + "</agentStateList></GetAgentStateResponse>");
+    // An agent's own state is followed by the members of each of its groups:
+    // the client counts its data as loaded once every group's members came.
+    if (user->userId != s.userId)
+        return;
+    for (const std::string &group : user->agentGroups) {
+        if (!onlyGroup.empty() && onlyGroup != group)
+            continue;
+        std::string agents;
+        for (const DirectoryUser &member : m_directory->users()) {
+            if (!member.agent
+                || std::find(member.agentGroups.begin(), member.agentGroups.end(), group) == member.agentGroups.end())
+                continue;
+            std::string agent;
+            AddTag(agent, "userId", member.userId);
+            AddTag(agent, "canCall", "true");
+            AddTag(agent, "canChat", "true");
+            agents += "<Agent>" + agent + "</Agent>";
+        }
+        std::string body;
+        AddTag(body, "groupId", group);
+        event(s.client, "<CallGroupMembersAddedEvent>" + body + "<Agents>" + agents
+                            + "</Agents></CallGroupMembersAddedEvent>");
+    }
 }
 
 void PbxCore::setAgentState(Session &s, int invokeId, const RequestDocument &request)

@@ -3,6 +3,7 @@
 // picture of a dragged call filled from a call model row.
 
 #include "data/calls/callmodel.h"
+#include "data/calls/widgets/calldragdata.h"
 #include "data/calls/widgets/calldragitemwidgetdata.h"
 #include "data/calls/widgets/sessionitemwidget.h"
 
@@ -69,6 +70,7 @@ private slots:
     void buttonsEmitRequests();
     void dragPictureFromCallRow_data();
     void dragPictureFromCallRow();
+    void callDragValueOfRow();
 };
 
 void TestSessionListWidgets::actionDescriptions_data()
@@ -256,6 +258,35 @@ void TestSessionListWidgets::dragPictureFromCallRow()
     QCOMPARE(drag.background(), QBrush(background));
     // No party picture in the row: the drag shows an empty avatar, no wait.
     QVERIFY(drag.pixmap().isNull());
+}
+
+void TestSessionListWidgets::callDragValueOfRow()
+{
+    CallModel model(nullptr, nullptr, nullptr);
+    CallInfo plain = call(QStringLiteral("p"), QStringLiteral("Ann"), QStringLiteral("301"), CallState::Connected);
+    CallInfo conference = call(QStringLiteral("k"), QString(), QStringLiteral("501"), CallState::Connected,
+                               PartyType::Conference);
+    conference.specialType = SpecialCallType::Conference;
+    conference.conferenceId = QStringLiteral("conf-9");
+    model.addItem(plain);
+    model.addItem(conference);
+
+    QVERIFY(xoGetCallMimeData(QModelIndex()).isEmpty());
+
+    const CallMimeData ordinary = xoGetCallMimeData(model.index(model.getRow(QStringLiteral("p")), 3));
+    QCOMPARE(ordinary.id, QStringLiteral("p"));
+    QCOMPARE(ordinary.number, QStringLiteral("301"));
+
+    const CallMimeData joined = xoGetCallMimeData(model.index(model.getRow(QStringLiteral("k")), 0));
+    QCOMPARE(joined.id, QStringLiteral("k"));
+    QCOMPARE(int(joined.specialType), int(SpecialCallType::Conference));
+    QVERIFY(!joined.number.isEmpty());
+    QVERIFY(joined.number != QStringLiteral("501"));
+
+    // The value travels through a variant (menu row data) unchanged.
+    const CallMimeData back = QVariant::fromValue(joined).value<CallMimeData>();
+    QCOMPARE(CallMimeData::encode(back), CallMimeData::encode(joined));
+    QCOMPARE(back.partyId, joined.partyId);
 }
 
 VESTO_TEST_MAIN(TestSessionListWidgets)

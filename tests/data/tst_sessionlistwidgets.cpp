@@ -6,6 +6,7 @@
 #include "data/calls/widgets/calldragdata.h"
 #include "data/calls/widgets/calldragitemwidgetdata.h"
 #include "data/calls/widgets/sessionitemwidget.h"
+#include "data/calls/widgets/sessionmenutype.h"
 
 #include "ui/core/style/applicationcolors.h"
 #include "ui/widgets/abstractbutton.h"
@@ -71,6 +72,8 @@ private slots:
     void dragPictureFromCallRow_data();
     void dragPictureFromCallRow();
     void callDragValueOfRow();
+    void menuTypes_data();
+    void menuTypes();
 };
 
 void TestSessionListWidgets::actionDescriptions_data()
@@ -287,6 +290,42 @@ void TestSessionListWidgets::callDragValueOfRow()
     const CallMimeData back = QVariant::fromValue(joined).value<CallMimeData>();
     QCOMPARE(CallMimeData::encode(back), CallMimeData::encode(joined));
     QCOMPARE(back.partyId, joined.partyId);
+}
+
+void TestSessionListWidgets::menuTypes_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+    const QString transfer = QStringLiteral(":/call/images/light/call_transfer.svg");
+    QTest::newRow("transfer") << 0 << "Transfer" << transfer;
+    QTest::newRow("make conference") << 1 << "Conference" << ":/View/conference.svg";
+    QTest::newRow("add to conference") << 2 << "Conference" << ":/View/conference.svg";
+    QTest::newRow("web conference") << 3 << "Join web conference" << ":/View/conference_service_alt.svg";
+    QTest::newRow("participants") << 4 << "Participants" << ":/Call/participants.svg";
+    QTest::newRow("add calls") << 5 << "Add calls" << ":/View/add_participants.svg";
+    QTest::newRow("chat group participants") << 6 << "Participants" << ":/Call/participants.svg";
+    QTest::newRow("inactive participants") << 7 << "Inactive participants" << ":/View/add_participants.svg";
+    QTest::newRow("add participants") << 8 << "Add participants" << ":/View/add_participants.svg";
+    QTest::newRow("agent chat transfer") << 9 << "Transfer" << transfer;
+    QTest::newRow("unknown") << 10 << "" << "";
+    QTest::newRow("negative") << -1 << "" << "";
+}
+
+void TestSessionListWidgets::menuTypes()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(QString, icon);
+    const auto type = static_cast<SessionMenuType>(value);
+    QCOMPARE(sessionMenuTypeToUiStr(type), text);
+    QCOMPARE(sessionMenuTypeIconPath(type), icon);
+    if (icon.isEmpty())
+        QVERIFY(sessionMenuTypeToIcon(type).isNull());
+
+    const SessionActionOption finalButton(type);
+    QCOMPARE(finalButton.type, SessionItemOption::Action);
+    QVERIFY(!finalButton.row.isValid());
 }
 
 VESTO_TEST_MAIN(TestSessionListWidgets)

@@ -391,6 +391,8 @@ void TestTwoSessions::callBetweenTheSessions()
     m_bruno->command(QStringLiteral("hangup"));
     QVERIFY(m_bruno->waitForCalls(QString()));
     QVERIFY(Client::waitFor([&] { return alice.session()->calls().isEmpty(); }));
+    // The list changes on the worker thread; its signal follows queued.
+    QVERIFY(Client::waitFor([&] { return alice.count(QStringLiteral("callRemoved")) >= 1; }));
     QCOMPARE(alice.count(QStringLiteral("callRemoved")), 1);
     QCOMPARE(alice.count(QStringLiteral("errorOccurred")), 0);
 }

@@ -1,5 +1,7 @@
 #include "data/hub/datamanager.h"
 
+#include "session/dataloadtimer.h"
+
 #include "app/base/api/apiinfohandler.h"
 #include "app/base/error/errorbridge.h"
 #include "app/base/settings/settingsbridge.h"
@@ -59,10 +61,10 @@ DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, QObject *pa
     : QObject(parent)
     , m_session(session)
     , m_softPhone(softPhone)
-    , m_dataLoadTimer(new QTimer(this))
+    , m_dataLoadTimer(session ? new DataLoadTimer(session, DataLoadTimer::DefaultInterval, this) : nullptr)
 {
     // The current-call and conference video managers come with the media
-    // layer; the data-load timer is configured by the readiness wiring.
+    // layer.
     registerPartyTypes();
     registerCallTypes();
     createData();

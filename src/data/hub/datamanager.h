@@ -12,6 +12,7 @@ class CallRequestHandler;
 class CstaSession;
 class QAbstractItemModel;
 class QTimer;
+class DataLoadTimer;
 class SoftPhone;
 
 // The data hub: created once right after the PBX session and the
@@ -53,7 +54,7 @@ private:
 
     CstaSession *m_session;   // Not owned.
     SoftPhone *m_softPhone;   // Not owned.
-    QTimer *m_dataLoadTimer;  // Child.
+    DataLoadTimer *m_dataLoadTimer;  // Child; null without a session.
     CallModel *m_callModel = nullptr;                   // Child.
     CallRequestHandler *m_callRequestHandler = nullptr; // Child.
     QHash<ModelType, QAbstractItemModel *> m_models;

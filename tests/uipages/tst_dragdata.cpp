@@ -54,14 +54,14 @@ void TestDragData::partyWireForm()
 
 void TestDragData::callRoundTrip()
 {
-    CallMimeData call;
+    PageCallMimeData call;
     call.id = QStringLiteral("c9");
     call.number = QStringLiteral("200");
     call.specialType = 3;
     call.conferenceId = QStringLiteral("conf");
     call.availableActions = {QStringLiteral("Hold"), QStringLiteral("Transfer")};
     call.partyId = PartyId(QStringLiteral("u2"), PartyType::User);
-    QCOMPARE(CallMimeData::decode(call.encode()), call);
+    QCOMPARE(PageCallMimeData::decode(call.encode()), call);
     const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromBase64(call.encode())).object();
     QCOMPARE(object.value(QStringLiteral("specialType")).toString(), QStringLiteral("Conference"));
     QCOMPARE(object.value(QStringLiteral("availableActions")).toString(), QStringLiteral("Hold|Transfer"));
@@ -94,7 +94,7 @@ void TestDragData::badInputGivesDefaults()
 {
     QFETCH(QByteArray, bytes);
     QCOMPARE(PartyMimeData::decode(bytes), PartyMimeData());
-    QCOMPARE(CallMimeData::decode(bytes), CallMimeData());
+    QCOMPARE(PageCallMimeData::decode(bytes), PageCallMimeData());
 }
 
 void TestDragData::dropsOnlyFromThisProcess()
@@ -111,19 +111,19 @@ void TestDragData::dropsOnlyFromThisProcess()
 
 void TestDragData::callsAreLookedUpAgain()
 {
-    CallMimeData forged;
+    PageCallMimeData forged;
     forged.id = QStringLiteral("c1");
     forged.number = QStringLiteral("0900-forged");
-    CallMimeData gone;
+    PageCallMimeData gone;
     gone.id = QStringLiteral("c2");
     QMimeData data;
-    data.setData(MimeTypes::Call, MimeData::encodeList(QList<CallMimeData>{forged, gone}));
+    data.setData(MimeTypes::Call, MimeData::encodeList(QList<PageCallMimeData>{forged, gone}));
 
     QDropEvent foreign(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    setCallLookup([](const QString &id) -> std::optional<CallMimeData> {
+    setCallLookup([](const QString &id) -> std::optional<PageCallMimeData> {
         if (id != QLatin1String("c1"))
             return std::nullopt;
-        CallMimeData current;
+        PageCallMimeData current;
         current.id = id;
         current.number = QStringLiteral("200");
         return current;
@@ -131,7 +131,7 @@ void TestDragData::callsAreLookedUpAgain()
     QVERIFY(droppedCalls(&foreign).isEmpty());
     // From this process: the state and number come from the call model, and
     // a call it no longer has is left out.
-    const QList<CallMimeData> calls = lookUpCalls(&data);
+    const QList<PageCallMimeData> calls = lookUpCalls(&data);
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().number, QStringLiteral("200"));
     setCallLookup({});

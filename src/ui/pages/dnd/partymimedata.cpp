@@ -87,7 +87,7 @@ PartyMimeData PartyMimeData::decode(const QByteArray &bytes)
     return record;
 }
 
-QByteArray CallMimeData::encode() const
+QByteArray PageCallMimeData::encode() const
 {
     QJsonObject object;
     object.insert(idKey, id);
@@ -102,10 +102,10 @@ QByteArray CallMimeData::encode() const
     return encodeObject(object);
 }
 
-CallMimeData CallMimeData::decode(const QByteArray &bytes)
+PageCallMimeData PageCallMimeData::decode(const QByteArray &bytes)
 {
     const QJsonObject object = decodeObject(bytes);
-    CallMimeData record;
+    PageCallMimeData record;
     if (object.isEmpty())
         return record;
     record.id = text(object, idKey);
@@ -126,11 +126,11 @@ QList<PartyMimeData> getPartyMimeDataList(const QMimeData *data)
     return MimeData::decodeList<PartyMimeData>(data->data(MimeTypes::Party));
 }
 
-QList<CallMimeData> getCallMimeDataList(const QMimeData *data)
+QList<PageCallMimeData> getCallMimeDataList(const QMimeData *data)
 {
     if (!data)
         return {};
-    return MimeData::decodeList<CallMimeData>(data->data(MimeTypes::Call));
+    return MimeData::decodeList<PageCallMimeData>(data->data(MimeTypes::Call));
 }
 
 bool isInternalDrop(const QDropEvent *event)
@@ -150,23 +150,23 @@ void setCallLookup(CallLookup lookup)
     callLookup() = std::move(lookup);
 }
 
-QList<CallMimeData> droppedCalls(const QDropEvent *event)
+QList<PageCallMimeData> droppedCalls(const QDropEvent *event)
 {
     if (!isInternalDrop(event))
         return {};
     return lookUpCalls(event->mimeData());
 }
 
-QList<CallMimeData> lookUpCalls(const QMimeData *data)
+QList<PageCallMimeData> lookUpCalls(const QMimeData *data)
 {
     const CallLookup &lookup = callLookup();
     if (!lookup)
         return {};
-    QList<CallMimeData> result;
-    for (const CallMimeData &dropped : getCallMimeDataList(data)) {
+    QList<PageCallMimeData> result;
+    for (const PageCallMimeData &dropped : getCallMimeDataList(data)) {
         if (dropped.id.isEmpty())
             continue;
-        if (const std::optional<CallMimeData> current = lookup(dropped.id))
+        if (const std::optional<PageCallMimeData> current = lookup(dropped.id))
             result.append(*current);
     }
     return result;

@@ -37,9 +37,10 @@ struct PartyMimeData
     }
 };
 
-// One dragged call. The special kind is stored by its value (the call
+// One dragged call as the page layer carries it (the call model has its
+// own CallMimeData). The special kind is stored by its value (the call
 // model's special call type, 0 none); the available actions by their names.
-struct CallMimeData
+struct PageCallMimeData
 {
     QString id;
     QString number;
@@ -50,9 +51,9 @@ struct CallMimeData
     PartyId partyId;
 
     QByteArray encode() const;
-    static CallMimeData decode(const QByteArray &bytes);
+    static PageCallMimeData decode(const QByteArray &bytes);
 
-    friend bool operator==(const CallMimeData &a, const CallMimeData &b)
+    friend bool operator==(const PageCallMimeData &a, const PageCallMimeData &b)
     {
         return a.id == b.id && a.number == b.number && a.specialType == b.specialType
                && a.conferenceId == b.conferenceId && a.conferenceGroupId == b.conferenceGroupId
@@ -89,7 +90,7 @@ QList<T> decodeList(const QByteArray &bytes)
 } // namespace MimeData
 
 QList<PartyMimeData> getPartyMimeDataList(const QMimeData *data);
-QList<CallMimeData> getCallMimeDataList(const QMimeData *data);
+QList<PageCallMimeData> getCallMimeDataList(const QMimeData *data);
 
 // Drops of parties and calls are taken only from drags started in this
 // process: the drop must have a source object.
@@ -100,16 +101,16 @@ QList<PartyMimeData> droppedParties(const QDropEvent *event);
 // the call model installs the look-up, which answers the current record of a
 // call id, or nothing for a call that is gone. Without a look-up no dropped
 // call is taken.
-using CallLookup = std::function<std::optional<CallMimeData>(const QString &callId)>;
+using CallLookup = std::function<std::optional<PageCallMimeData>(const QString &callId)>;
 void setCallLookup(CallLookup lookup);
 // The dropped calls as the call model knows them now; unknown calls and
 // drops from other programs give nothing.
-QList<CallMimeData> droppedCalls(const QDropEvent *event);
+QList<PageCallMimeData> droppedCalls(const QDropEvent *event);
 // The same for data known to come from a drag of this process.
-QList<CallMimeData> lookUpCalls(const QMimeData *data);
+QList<PageCallMimeData> lookUpCalls(const QMimeData *data);
 
 QString specialCallTypeName(int type);
 int specialCallTypeFromName(const QString &name);
 
 Q_DECLARE_METATYPE(PartyMimeData)
-Q_DECLARE_METATYPE(CallMimeData)
+Q_DECLARE_METATYPE(PageCallMimeData)

@@ -81,6 +81,9 @@ def recoloured(icon, colour):
     text = re.sub(r'fill="#[0-9a-fA-F]{3,6}"', 'fill="%s"' % fill, text)
     text = re.sub(r"fill:#[0-9a-fA-F]{3,6}", "fill:%s" % fill, text)
     text = re.sub(r'class="[^"]*"', "", text)
+    # Drawing-editor properties have no effect on rendering: keep the files
+    # to the plain SVG the renderer reads.
+    text = re.sub(r"-inkscape-[a-z-]+:[^;\"]*;?", "", text)
     return text
 
 

@@ -3,6 +3,7 @@
 // event, a broken link, and the callback table installed only while the link
 // is up.
 
+#include "support/loopbackname.h"
 #include "loginfixture.h"
 
 #include "connection/link/kivconnectionhandler.h"
@@ -327,8 +328,11 @@ void TestLoginHandler::loginAgainRightAfterAbortWhileConnecting()
     m_rig->handler.abort();
     QCOMPARE(m_rig->handler.status(), LoginStatus::Unconnected);
     StrongShortUrl url = peerUrl();
-    if (otherAddress)
+    if (otherAddress) {
+        if (!VestoTest::localhostIsLoopback())
+            QSKIP("\"localhost\" does not resolve to 127.0.0.1 on this machine");
         url.host = "localhost";
+    }
     // The user tries again at once, while the first link is still coming up:
     // the new login must not be lost with the link that was given up.
     QVERIFY(m_rig->handler.login(LoginType::Regular, peerDetails(url)));

@@ -14,6 +14,8 @@
 using namespace CstaTest;
 using VestoTest::TestPbxPeer;
 
+#include "support/loopbackname.h"
+
 namespace {
 
 // Records the frames an event processor receives.
@@ -55,24 +57,7 @@ std::string testEvent(int n, std::size_t padding = 0)
 // failures of a running link.
 namespace {
 
-// Whether the name "localhost" leads to 127.0.0.1 first, as the link dials
-// only the first address. A bare build root may have no /etc/hosts.
-bool localhostIsLoopback()
-{
-    addrinfo hints {};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    if (::getaddrinfo("localhost", "7778", &hints, &found) != 0 || !found)
-        return false;
-    bool loopback = false;
-    if (found->ai_family == AF_INET) {
-        const auto *in = reinterpret_cast<const sockaddr_in *>(found->ai_addr);
-        loopback = ntohl(in->sin_addr.s_addr) == INADDR_LOOPBACK;
-    }
-    ::freeaddrinfo(found);
-    return loopback;
-}
+using VestoTest::localhostIsLoopback;
 
 } // namespace
 

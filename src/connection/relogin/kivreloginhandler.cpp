@@ -1,5 +1,7 @@
 #include "connection/relogin/kivreloginhandler.h"
 
+#include "app/base/user/currentuserinfo.h"
+
 #include "connection/link/kivconnectionchecker.h"
 #include "connection/login/kivloginhandler.h"
 
@@ -180,6 +182,10 @@ bool KivReloginHandlerPrivate::relogin()
     if (last && last->isLoggedIn()
         && (last->info().authentication == LoginAuthentication::MFA || details.loginMode == LoginMode::SSOSAML))
         details.options |= LoginOption::WebToken;
+    // A password changed during the login replaces the one it started with.
+    const QString changedPassword = CurrentUserInfo::password();
+    if (details.passwordType == LoginPasswordType::Plain && !changedPassword.isEmpty())
+        details.password = changedPassword;
     loginHandler->login(loginHandler->loginType(), details);
     return true;
 }

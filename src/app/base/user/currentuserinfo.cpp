@@ -12,6 +12,7 @@ struct CurrentUser
     QString name;
     QString loginName;
     QString extension;
+    QString password;
 };
 
 CurrentUser &current()
@@ -51,6 +52,18 @@ QString extension()
     return read(&CurrentUser::extension);
 }
 
+QString password()
+{
+    return read(&CurrentUser::password);
+}
+
+void setPassword(const QString &password)
+{
+    CurrentUser &user = current();
+    QMutexLocker locker(&user.mutex);
+    user.password = password;
+}
+
 void set(const QString &id, const QString &name, const QString &loginName, const QString &extension)
 {
     CurrentUser &user = current();
@@ -71,6 +84,7 @@ void setId(const QString &id)
 void clear()
 {
     set(QString(), QString(), QString(), QString());
+    setPassword(QString());
 }
 
 } // namespace CurrentUserInfo

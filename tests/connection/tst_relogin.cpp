@@ -5,8 +5,6 @@
 
 #include "connection/relogin/kivreloginhandler.h"
 
-#include "app/base/user/currentuserinfo.h"
-
 #include "support/testmain.h"
 
 #include <QCryptographicHash>
@@ -43,15 +41,22 @@ class TestRelogin : public QObject, public PeerFixture
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(startPeer()); }
+    void init()
+    {
+        QVERIFY(startPeer());
+        KivReloginHandler::setCurrentPasswordProvider([this] { return m_currentPassword; });
+    }
     void cleanup()
     {
-        CurrentUserInfo::clear();
+        KivReloginHandler::setCurrentPasswordProvider({});
         stopPeer();
     }
 
     void reloginUsesAChangedPassword_data();
     void reloginUsesAChangedPassword();
+
+private:
+    QString m_currentPassword;
 };
 
 void TestRelogin::reloginUsesAChangedPassword_data()
@@ -77,7 +82,7 @@ void TestRelogin::reloginUsesAChangedPassword()
     QVERIFY(rig.handler.login(LoginType::Regular, details));
     QTRY_COMPARE(rig.handler.status(), LoginStatus::LoggedIn);
 
-    CurrentUserInfo::setPassword(changed);
+    m_currentPassword = changed;
     m_peer->dropLink();
     QTRY_COMPARE(rig.handler.status(), LoginStatus::Unconnected);
     relogin.relogin(KivReloginOptions());

@@ -1,7 +1,5 @@
 #include "connection/relogin/kivreloginhandler.h"
 
-#include "app/base/user/currentuserinfo.h"
-
 #include "connection/link/kivconnectionchecker.h"
 #include "connection/login/kivloginhandler.h"
 
@@ -171,6 +169,17 @@ void KivReloginHandlerPrivate::drop()
     emit owner->runningChanged(false);
 }
 
+static KivReloginHandler::PasswordProvider &currentPasswordProvider()
+{
+    static KivReloginHandler::PasswordProvider provider;
+    return provider;
+}
+
+void KivReloginHandler::setCurrentPasswordProvider(const PasswordProvider &provider)
+{
+    currentPasswordProvider() = provider;
+}
+
 bool KivReloginHandlerPrivate::relogin()
 {
     if (!loginHandler)
@@ -183,7 +192,7 @@ bool KivReloginHandlerPrivate::relogin()
         && (last->info().authentication == LoginAuthentication::MFA || details.loginMode == LoginMode::SSOSAML))
         details.options |= LoginOption::WebToken;
     // A password changed during the login replaces the one it started with.
-    const QString changedPassword = CurrentUserInfo::password();
+    const QString changedPassword = currentPasswordProvider() ? currentPasswordProvider()() : QString();
     if (details.passwordType == LoginPasswordType::Plain && !changedPassword.isEmpty())
         details.password = changedPassword;
     loginHandler->login(loginHandler->loginType(), details);

@@ -12,7 +12,6 @@ struct CurrentUser
     QString name;
     QString loginName;
     QString extension;
-    QString password;
 };
 
 CurrentUser &current()
@@ -52,18 +51,6 @@ QString extension()
     return read(&CurrentUser::extension);
 }
 
-QString password()
-{
-    return read(&CurrentUser::password);
-}
-
-void setPassword(const QString &password)
-{
-    CurrentUser &user = current();
-    QMutexLocker locker(&user.mutex);
-    user.password = password;
-}
-
 void set(const QString &id, const QString &name, const QString &loginName, const QString &extension)
 {
     CurrentUser &user = current();
@@ -84,7 +71,6 @@ void setId(const QString &id)
 void clear()
 {
     set(QString(), QString(), QString(), QString());
-    setPassword(QString());
 }
 
 } // namespace CurrentUserInfo

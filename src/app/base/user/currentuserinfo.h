@@ -14,17 +14,9 @@ QString name();
 QString loginName();
 QString extension();
 
-// The password changed during this login (empty when none): a re-login
-// uses it in place of the one the login started with. A secret: never
-// logged.
-QString password();
-void setPassword(const QString &password);
-
-// Leaves the password alone.
 void set(const QString &id, const QString &name, const QString &loginName, const QString &extension);
 // Changes the id alone.
 void setId(const QString &id);
-// Everything, the password included.
 void clear();
 
 } // namespace CurrentUserInfo

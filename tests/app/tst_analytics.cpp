@@ -5,8 +5,11 @@
 #include "app/analytics/analyticsconfiguration.h"
 #include "app/analytics/ganalytics.h"
 #include "app/analytics/ganalyticsmanager.h"
+#include "app/analytics/ganalyticswiring.h"
 
 #include "app/base/config/applicationconfiguration.h"
+#include "app/base/settings/settingsbridge.h"
+#include "data/hub/datamanager.h"
 #include "connection/web/webrequestmanager.h"
 #include "ui/pages/page/pagedata.h"
 #include "ui/pages/page/pagetype.h"
@@ -77,6 +80,7 @@ private slots:
     void managerGivesTheSenderUpAfterAFatalError();
     void managerFollowsThePrivacySwitch();
     void callSessionWithoutStartIsNotReported();
+    void generalSettingsChangeRereadsThePrivacySwitch();
 
 private:
     void configure();
@@ -338,6 +342,20 @@ void TestAnalytics::callSessionWithoutStartIsNotReported()
     QTRY_COMPARE(collected().size(), 4);
     QCOMPARE(names(), (QStringList {"connected", "call_started", "call_ended", "disconnected"}));
     QCOMPARE(param(collected()[2], QStringLiteral("duration")), QStringLiteral("0"));
+}
+
+void TestAnalytics::generalSettingsChangeRereadsThePrivacySwitch()
+{
+    configure();
+    DataManager hub(nullptr, nullptr);
+    GAnalyticsManager manager(WebRequestManager::global());
+    connectGAnalyticsFeature(&hub, &manager);
+    emit SettingsBridge::instance()->generalChanged();
+    QVERIFY(manager.sender());
+    ApplicationConfiguration(Settings::ProfileScope).setSendAnalyticsEnabled(false);
+    emit SettingsBridge::instance()->generalChanged();
+    QTRY_VERIFY(!manager.sender());
+    QTRY_COMPARE(names(), (QStringList {"connected", "disconnected"}));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestAnalytics)

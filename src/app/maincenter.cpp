@@ -1,5 +1,7 @@
 #include "app/maincenter.h"
 
+#include "app/analytics/ganalyticsmanager.h"
+#include "app/analytics/ganalyticswiring.h"
 #include "app/consolestatus.h"
 #include "app/login/loginmanager.h"
 #include "app/arguments/apparguments.h"
@@ -9,7 +11,9 @@
 #include "app/base/profile/shareddircleaner.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
+#include "connection/web/webrequestmanager.h"
 #include "data/hub/datamanager.h"
+#include "data/hub/globalaccess.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "session/cstasession.h"
 
@@ -54,6 +58,7 @@ public:
     DataManager *dataManager = nullptr;      // child of the owner once set up
     LoginManager *loginManager = nullptr;    // child of the owner
     ConsoleStatus *consoleStatus = nullptr;  // child of the owner
+    GAnalyticsManager *analytics = nullptr;  // child of the owner
     std::unique_ptr<ProfileChecker> profileChecker;
     MainCenter *owner;
 };
@@ -80,6 +85,14 @@ void MainCenterPrivate::initialize()
     consoleStatus->setSession(session.get());
 
     setupConnection();
+
+    // Usage analytics: the hub's feature, joined to what the user does.
+    analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
+    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, analytics);
+    // The privacy switch is the profile's: read when a session opens, before
+    // the analytics session starts.
+    QObject::connect(session.get(), &CstaSession::opened, analytics, &GAnalyticsManager::restore);
+    connectGAnalyticsFeature(dataManager, analytics);
 
     profileChecker = std::make_unique<ProfileChecker>(this);
     profileChecker->setLoginBridge(dataManager->bridgeMap().value(BridgeType::Login));

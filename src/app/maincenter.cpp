@@ -3,6 +3,7 @@
 #include "app/analytics/ganalyticsmanager.h"
 #include "app/analytics/ganalyticswiring.h"
 #include "app/consolestatus.h"
+#include "app/login/loginconfiguration.h"
 #include "app/login/loginmanager.h"
 #include "app/arguments/apparguments.h"
 #include "app/tlsconfiguration.h"
@@ -14,7 +15,10 @@
 #include "connection/web/webrequestmanager.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
+#include "connection/failover/kivfailoverhandler.h"
 #include "connection/login/kivregularloginmanager.h"
+#include "connection/relogin/kivreloginhandler.h"
+#include "data/presence/currentuserhandler.h"
 #include "session/cstasession.h"
 
 #include <memory>
@@ -70,6 +74,14 @@ void MainCenterPrivate::initialize()
     // Every PBX link made from now on checks the PBX's certificate as the
     // settings say.
     TlsConfiguration().apply();
+    // A re-login uses the password changed during the login; a failover
+    // login the trusted device of the profile it lands in.
+    KivReloginHandler::setCurrentPasswordProvider([] { return CurrentUserInfo::password(); });
+    KivFailoverHandler::setTrustedDeviceRestorer([](LoginDetails &details) {
+        const LoginProfileConfiguration profile(details);
+        if (profile.isTrustedDeviceEnabled())
+            details.trustedDeviceId = profile.trustedDeviceID();
+    });
     session = std::make_unique<CstaSession>();
     session->setBindDeviceArgument(AppArguments::instance().device);
 

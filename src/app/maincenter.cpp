@@ -1,5 +1,6 @@
 #include "app/maincenter.h"
 
+#include "app/activity/appactivityobservermanager.h"
 #include "app/analytics/ganalyticsmanager.h"
 #include "app/analytics/ganalyticswiring.h"
 #include "app/consolestatus.h"
@@ -63,6 +64,7 @@ public:
     LoginManager *loginManager = nullptr;    // child of the owner
     ConsoleStatus *consoleStatus = nullptr;  // child of the owner
     GAnalyticsManager *analytics = nullptr;  // child of the owner
+    AppActivityObserverManager *activity = nullptr; // child of the owner
     std::unique_ptr<ProfileChecker> profileChecker;
     MainCenter *owner;
 };
@@ -105,6 +107,8 @@ void MainCenterPrivate::initialize()
     // the analytics session starts.
     QObject::connect(session.get(), &CstaSession::opened, analytics, &GAnalyticsManager::restore);
     connectGAnalyticsFeature(dataManager, analytics);
+    // Automatic presence changes; reports to the analytics feature above.
+    activity = new AppActivityObserverManager(owner);
 
     profileChecker = std::make_unique<ProfileChecker>(this);
     profileChecker->setLoginBridge(dataManager->bridgeMap().value(BridgeType::Login));
@@ -126,6 +130,8 @@ void MainCenterPrivate::save()
 void MainCenterPrivate::restore()
 {
     SharedDirCleaner::self()->recover();
+    if (activity)
+        activity->restore();
 }
 
 MainCenter::MainCenter(QObject *parent)

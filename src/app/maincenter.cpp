@@ -155,3 +155,8 @@ ConsoleStatus *MainCenter::consoleStatus() const
 {
     return d->consoleStatus;
 }
+
+DataManager *MainCenter::dataManager() const
+{
+    return d->dataManager;
+}

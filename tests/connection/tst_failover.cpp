@@ -74,11 +74,13 @@ private slots:
     void restoreLoginUsesTheStoredNode();
     void redundantListenerReadsTheResidency_data();
     void redundantListenerReadsTheResidency();
+    void pairedNodeGetsTheSameTlsChecks();
     void handlerEndsTheBackgroundLinkFirst();
     void regularManagerGoneFirst();
 
 private:
-    bool startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port);
+    bool startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port,
+                   const std::string &issuerOrganisation = "Corvale");
     void loginHome(const std::string &pairedNode = PairedHost);
     StrongShortUrl url(const QString &host) const { return StrongShortUrl(host, quint16(m_home->port())); }
 
@@ -94,9 +96,11 @@ private:
     SignalLog m_log;
 };
 
-bool TestFailover::startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port)
+bool TestFailover::startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port,
+                             const std::string &issuerOrganisation)
 {
     TestPbxPeer::Options options;
+    options.certificates.issuerOrganisation = issuerOrganisation;
     options.address = address;
     options.port = port;
     options.certificates.ipAddresses = {address};
@@ -351,6 +355,29 @@ void TestFailover::redundantListenerReadsTheResidency()
     QVERIFY(!after.isLoggedIn());
     m_regular.reset();
     QCOMPARE(after.loginManager(), nullptr);
+}
+
+void TestFailover::pairedNodeGetsTheSameTlsChecks()
+{
+    // The paired node's chain is trusted, but its issuer is not the
+    // organisation the client checks.
+    m_paired.reset();
+    std::unique_ptr<TestPbxPeer> foreign;
+    QVERIFY(startNode(foreign, PairedHost, m_home->port(), "Elsewhere"));
+    QFile roots(QString::fromStdString(Connector::defaultTlsSettings().extraRootCertificatesFile));
+    QVERIFY(roots.open(QIODevice::Append));
+    QFile in(QString::fromStdString(foreign->rootCertificateFile()));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    roots.write(in.readAll());
+    roots.close();
+    answerLogins(*foreign, loginSuccess());
+
+    KivPairedLoginManager *paired = m_handler->pairedManager();
+    QSignalSpy failed(paired->loginFailedListener(), &KivLoginFailedListener::loginFailed);
+    loginHome();
+    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY(!m_handler->isReady());
+    QVERIFY(foreign->receivedWithRoot("loginRequest").empty());
 }
 
 void TestFailover::handlerEndsTheBackgroundLinkFirst()

@@ -102,6 +102,8 @@ private slots:
     void multiFactorLoginCompletesThroughTheWebCommand();
     void webCommandEnvelopes_data();
     void webCommandEnvelopes();
+    void singleSignOnLeadsToThePasswordLogin();
+    void userCommandsNeedTheLoginsWebToken();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -337,7 +339,7 @@ void TestLocalPbx::webCommandEnvelopes_data()
 
     QTest::newRow("services") << "/newapi/" << "ws_get_services" << 200 << true << false;
     QTest::newRow("password reset is refused") << "/newapi/users" << "cli_request_prl" << 200 << false << true;
-    QTest::newRow("unknown command") << "/newapi/" << "cli_no_such_command" << 404 << false << true;
+    QTest::newRow("a command without a web token") << "/newapi/" << "cli_no_such_command" << 401 << false << true;
     QTest::newRow("one-time code resend without a waiting login") << "/newapi/" << "cli_otc_resend" << 401 << false
                                                                   << true;
     QTest::newRow("outside the command path") << "/other/" << "ws_get_services" << 404 << false << true;
@@ -358,7 +360,52 @@ void TestLocalPbx::webCommandEnvelopes()
     QCOMPARE(reply.value("command").toString(), command);
     QCOMPARE(!reply.value("error").toObject().value("msg").toString().isEmpty(), errorText);
     if (command == QLatin1String("ws_get_services") && success)
-        QVERIFY(reply.value("features").isObject());
+        QCOMPARE(reply.value("features").toObject().value("PRLMode").toString(), QStringLiteral("off"));
+}
+
+// A fresh profile logs in with single sign-on first; the PBX refuses that
+// mode and names the password as the one it allows.
+void TestLocalPbx::singleSignOnLeadsToThePasswordLogin()
+{
+    PbxClient client;
+    QVERIFY(client.connect(*m_pbx));
+    LoginRequestParams params;
+    params.userName = "alice";
+    params.authMode = LoginModeSsoSaml;
+    params.apiVersion = 25;
+    LoginResponse response;
+    client.wrapper().CstaLogin(params, &response);
+    QCOMPARE(response.params.code, int(LoginNoRights));
+    QCOMPARE(response.params.authMethods, std::uint32_t(LoginModePassword));
+    QCOMPARE(client.login("alice", "alice-pass").params.code, 0);
+}
+
+void TestLocalPbx::userCommandsNeedTheLoginsWebToken()
+{
+    PbxClient alice;
+    QVERIFY(alice.connect(*m_pbx));
+    const LoginResponse response = alice.login("alice", "alice-pass");
+    QCOMPARE(response.params.code, 0);
+    const QByteArray token = QByteArray::fromStdString(response.params.wwwUuid);
+
+    int status = 0;
+    QJsonObject reply = webCommand(QStringLiteral("cli_get_user_profile"), QByteArray(), QJsonObject(), &status);
+    QCOMPARE(status, 401);
+    QVERIFY(!reply.value("success").toBool(true));
+    reply = webCommand(QStringLiteral("cli_get_user_profile"), token + "0", QJsonObject(), &status);
+    QCOMPARE(status, 401);
+
+    reply = webCommand(QStringLiteral("cli_get_user_profile"), token, QJsonObject(), &status);
+    QCOMPARE(status, 200);
+    QVERIFY(reply.value("success").toBool());
+    const QJsonObject profile = reply.value("userProfile").toObject();
+    QVERIFY(profile.value("enableIM").toBool());
+    QCOMPARE(profile.value("canMonitor").toBool(true), false);
+    QVERIFY(reply.value("userCallRecProfile").isObject());
+
+    // With a good token, a command the PBX does not know is not found.
+    reply = webCommand(QStringLiteral("cli_no_such_command"), token, QJsonObject(), &status);
+    QCOMPARE(status, 404);
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

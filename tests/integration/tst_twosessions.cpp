@@ -271,6 +271,7 @@ private slots:
     void cleanup();
 
     void loginLoadsEverything();
+    void logoutAndLoginAgain();
     void callBetweenTheSessions();
     void clientDropsMidCall();
 
@@ -349,6 +350,24 @@ void TestTwoSessions::loginLoadsEverything()
     QVERIFY2(!log.contains(QStringLiteral("no support for")), qPrintable(log.right(4000)));
     QVERIFY(m_alice->session()->isDataReceived());
     QCOMPARE(m_alice->session()->device().id, QStringLiteral("201"));
+    QCOMPARE(m_alice->count(QStringLiteral("errorOccurred")), 0);
+}
+
+// Alice logs out: the PBX confirms it, her session leaves the logged-in
+// state, and she logs in again.
+void TestTwoSessions::logoutAndLoginAgain()
+{
+    KivRegularLoginManager *manager = m_alice->session()->loginManager();
+    QVERIFY(manager->isLoggedIn());
+    manager->logout();
+    QVERIFY(Client::waitFor([&] { return m_alice->count(QStringLiteral("loggedOut")) == 1; }));
+    QVERIFY(Client::waitFor([&] { return !manager->isLoggedIn(); }));
+    QVERIFY(Client::waitFor([&] { return pbxLog(*m_pbx).contains(QStringLiteral("user 1001 logged out")); }));
+    QVERIFY(pbxLog(*m_pbx).contains(QStringLiteral("Logout mode=\"normal\"")));
+
+    QVERIFY(m_alice->loginAndBind(quint16(m_pbx->port())));
+    QVERIFY(manager->isLoggedIn());
+    QCOMPARE(m_alice->count(QStringLiteral("loggedOut")), 1);
     QCOMPARE(m_alice->count(QStringLiteral("errorOccurred")), 0);
 }
 

@@ -406,6 +406,11 @@ void TestLocalPbx::userCommandsNeedTheLoginsWebToken()
     // With a good token, a command the PBX does not know is not found.
     reply = webCommand(QStringLiteral("cli_no_such_command"), token, QJsonObject(), &status);
     QCOMPARE(status, 404);
+
+    // After the logout the token opens nothing.
+    alice.wrapper().CstaLogout();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (webCommand(QStringLiteral("cli_get_user_profile"), token, QJsonObject(), &status), status == 401), kWait);
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

@@ -392,18 +392,26 @@ void TestTwoSessions::callBetweenTheSessions()
     QVERIFY(alice.onlyCall().direction == CallDirection::Outgoing);
     QCOMPARE(alice.count(QStringLiteral("callAdded")), 1);
 
-    // Alice holds and retrieves; Bruno's call stays connected.
+    // Alice holds and retrieves; Bruno's call stays connected and shows
+    // that the other side holds it.
+    const auto otherOnHold = [&] { return alice.onlyCall().stateFlags.testFlag(CallStateFlag::OtherOnHold); };
     alice.session()->holdCall(alice.onlyCall().id);
     QVERIFY(Client::waitFor([&] { return alice.onlyCall().state == CallState::OnHold; }));
+    QVERIFY(m_bruno->waitForCalls(QStringLiteral("Connected/Incoming/201/1")));
+    QVERIFY(!otherOnHold());
     alice.session()->retrieveCall(alice.onlyCall().id);
     QVERIFY(Client::waitFor([&] { return alice.onlyCall().state == CallState::Retrieved; }));
-    QCOMPARE(m_bruno->calls(), QStringLiteral("Connected/Incoming/201/0"));
+    QVERIFY(m_bruno->waitForCalls(QStringLiteral("Connected/Incoming/201/0")));
 
-    // Bruno holds and retrieves from his side; Alice's call stays connected.
+    // Bruno holds and retrieves from his side; Alice's call stays connected
+    // and shows his hold while it lasts.
     m_bruno->command(QStringLiteral("hold"));
     QVERIFY(m_bruno->waitForCalls(QStringLiteral("OnHold/Incoming/201/0")));
+    QVERIFY(Client::waitFor(otherOnHold));
+    QVERIFY(alice.onlyCall().state == CallState::Retrieved);
     m_bruno->command(QStringLiteral("retrieve"));
     QVERIFY(m_bruno->waitForCalls(QStringLiteral("Retrieved/Incoming/201/0")));
+    QVERIFY(Client::waitFor([&] { return !otherOnHold(); }));
     QVERIFY(alice.onlyCall().state == CallState::Retrieved);
 
     // Bruno hangs up: the call leaves both lists.

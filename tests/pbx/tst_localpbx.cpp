@@ -540,12 +540,13 @@ void TestLocalPbx::callBetweenTwoClients()
     QCOMPARE(alice.wrapper().CstaHoldCall(callId.c_str(), L"201", &general), 0);
     QVERIFY(!general.isError);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("held 201 Held"), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherheld 201 OnHold"), kWait);
+    // Bruno's client hears the hold named for its own device.
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherheld 201 OnHold at 202"), kWait);
 
     QCOMPARE(alice.wrapper().CstaRetrieveCall(callId.c_str(), L"201", &general), 0);
     QVERIFY(!general.isError);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("retrieved 201 Connected"), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherretrieved 201 Connected"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherretrieved 201 Connected at 202"), kWait);
 
     QCOMPARE(bruno.wrapper().CstaClearConnection(callId.c_str(), L"202", &general), 0);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 201 normalClearing"), kWait);
@@ -622,11 +623,19 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
                                                   received.find(' ', 13) - std::string("message 1001 ").size());
     QVERIFY(!persistId.empty());
     QCOMPARE(alice.last("ack IMS_SAVED"), "ack IMS_SAVED  41 " + persistId);
+    // Times travel in seconds since the epoch.
+    const auto nearNow = [](const std::string &line) {
+        const long long seconds = std::atoll(line.substr(line.rfind(' ') + 1).c_str());
+        return std::llabs(seconds - QDateTime::currentSecsSinceEpoch()) < 600;
+    };
+    QVERIFY2(nearNow(alice.last("time ack IMS_SAVED")), alice.last("time ack IMS_SAVED").c_str());
+    QVERIFY2(nearNow(bruno->last("time message")), bruno->last("time message").c_str());
 
     const std::wstring widePersist(persistId.begin(), persistId.end());
     QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_SEEN, widePersist, L"", 0, false, nullptr,
                                          ImRecipUser), 0);
     QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_SEEN"), "ack IMS_SEEN 1002 41 " + persistId, kWait);
+    QVERIFY(nearNow(alice.last("time ack IMS_SEEN")));
 
     // A third user cannot acknowledge what was not sent to them.
     PbxClient erin;

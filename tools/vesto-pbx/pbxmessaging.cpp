@@ -29,6 +29,8 @@ std::int64_t sinceMs(const std::string &text)
 
 } // namespace
 
+// Message and acknowledgement times go out in seconds since the epoch; the
+// PBX keeps milliseconds.
 std::string PbxCore::messageXml(const char *root, const Message &m) const
 {
     const DirectoryUser *sender = m_directory->userById(m.from);
@@ -59,7 +61,7 @@ std::string PbxCore::messageXml(const char *root, const Message &m) const
         AddAttribute(fileAttributes, "deleted", m_files.count(m.fileId) ? "false" : "true");
         file = "<file" + fileAttributes + "/>";
     }
-    return std::string("<") + root + attributes + "><text timestamp=\"" + std::to_string(m.timestamp) + "\">"
+    return std::string("<") + root + attributes + "><text timestamp=\"" + std::to_string(m.timestamp / 1000) + "\">"
            + escapeSymbols(m.text) + "</text>" + file + "</" + root + ">";
 }
 
@@ -107,7 +109,7 @@ void PbxCore::message(Session &s, const RequestDocument &request)
     AddAttribute(saved, "persistId", m.persistId);
     AddAttribute(saved, "userId", to);
     AddAttribute(saved, "ackType", toGroup ? "Group" : "User");
-    AddAttribute(saved, "timestamp", std::to_string(m.timestamp));
+    AddAttribute(saved, "timestamp", std::to_string(m.timestamp / 1000));
     if (toGroup)
         AddAttribute(saved, "groupId", to);
     event(s.client, "<messageAck" + saved + "/>");
@@ -181,7 +183,7 @@ void PbxCore::messageAck(Session &s, const RequestDocument &request)
     AddAttribute(attributes, "ackType", (found ? found->toGroup : toGroup) ? "Group" : "User");
     if (found ? found->toGroup : toGroup)
         AddAttribute(attributes, "groupId", found ? found->to : to);
-    AddAttribute(attributes, "timestamp", std::to_string(nowMs()));
+    AddAttribute(attributes, "timestamp", std::to_string(nowMs() / 1000));
     std::string content;
     if (code == "IMS_TYPING")
         content = "<typing actionStart=\"" + request.attribute("typing", "actionStart") + "\"/>";

@@ -211,6 +211,13 @@ private:
             record("ack " + ackType2Str(p.ackType) + " " + p.from + " " + p.msgId + " " + p.persistId);
         };
         cb.onImHistoryUpToDate = [this]() { record("historyend"); };
+        cb.onImMessageHistoryChunk = [this](const ImMsgHistoryParams &p) {
+            record("chunk " + std::to_string(p.fromIndex) + " " + std::to_string(p.chunkSize) + " "
+                   + std::to_string(p.totalCount));
+            for (const auto &m : p.messages)
+                if (m && !m->persistId.empty())
+                    record("chunkmsg " + m->from + " " + m->text);
+        };
         cb.onCallLogInfo = [this](const std::vector<LogRecord> &records) {
             for (const LogRecord &r : records)
                 record(std::string("calllog ") + (r.direction == CallDirectionOutgoing ? "out " : "in ")

@@ -614,7 +614,8 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     message.to = "1002";
     message.from = "1005"; // not who sends it: the PBX uses the session's user
     QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED"), kWait);
+    // Bruno is logged in: the PBX accepts the message and relays it.
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_ACCEPTED"), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("message 1001"), kWait);
     const std::string received = bruno->last("message 1001");
     QVERIFY(received.find("Lunch at <noon> & later?") != std::string::npos);
@@ -622,16 +623,19 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     const std::string persistId = received.substr(std::string("message 1001 ").size(),
                                                   received.find(' ', 13) - std::string("message 1001 ").size());
     QVERIFY(!persistId.empty());
-    QCOMPARE(alice.last("ack IMS_SAVED"), "ack IMS_SAVED  41 " + persistId);
+    QCOMPARE(alice.last("ack IMS_ACCEPTED"), "ack IMS_ACCEPTED  41 " + persistId);
     // Times travel in seconds since the epoch.
     const auto nearNow = [](const std::string &line) {
         const long long seconds = std::atoll(line.substr(line.rfind(' ') + 1).c_str());
         return std::llabs(seconds - QDateTime::currentSecsSinceEpoch()) < 600;
     };
-    QVERIFY2(nearNow(alice.last("time ack IMS_SAVED")), alice.last("time ack IMS_SAVED").c_str());
+    QVERIFY2(nearNow(alice.last("time ack IMS_ACCEPTED")), alice.last("time ack IMS_ACCEPTED").c_str());
     QVERIFY2(nearNow(bruno->last("time message")), bruno->last("time message").c_str());
 
     const std::wstring widePersist(persistId.begin(), persistId.end());
+    QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_DELIVERED, widePersist, L"", 0, false, nullptr,
+                                         ImRecipUser), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_DELIVERED"), "ack IMS_DELIVERED 1002 41 " + persistId, kWait);
     QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_SEEN, widePersist, L"", 0, false, nullptr,
                                          ImRecipUser), 0);
     QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_SEEN"), "ack IMS_SEEN 1002 41 " + persistId, kWait);
@@ -642,16 +646,38 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
     erin.wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_DELIVERED, widePersist, L"", 0, false, nullptr, ImRecipUser);
 
-    // Bruno's client goes away and comes back: the history is still there,
-    // with the message seen.
+    // Bruno's client goes away: a message for him is saved.
+    bruno.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("presence 1002"), std::string("presence 1002 Offline"), kWait);
+    message.text = "Are you there?";
+    message.msgId = 42;
+    QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED  42"), kWait);
+
+    // He comes back: the history is still there, the first message seen.
     bruno.reset(new PbxClient);
     QVERIFY(loggedIn(*bruno, "bruno", "bruno-pass", "202"));
     CSTAGeneralResponse general;
     bruno->wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("historyend"), kWait);
-    QCOMPARE(bruno->count("history"), 2); // the message and the end mark
-    QCOMPARE(bruno->last("history 1001"), "history 1001 " + persistId + " seen Lunch at <noon> & later?");
-    QCOMPARE(alice.count("ack IMS_DELIVERED"), 0);
+    QCOMPARE(bruno->count("history"), 3); // two messages and the end mark
+    QCOMPARE(bruno->events()[bruno->events().size() - 4], "history 1001 " + persistId + " seen Lunch at <noon> & later?");
+    QCOMPARE(alice.count("ack IMS_DELIVERED"), 1);
+
+    // The one-to-one chats share one history: an empty peer asks for all of
+    // them, and only the user's own.
+    SendImMsgRequestParams toAlice;
+    toAlice.text = "not for Bruno";
+    toAlice.msgId = 7;
+    toAlice.to = "1001";
+    QCOMPARE(erin.wrapper().CstaSendMessage(toAlice), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ACCEPTED  7"), kWait);
+    bruno->clearEvents();
+    bruno->wrapper().CstaGetImHistoryByChunks(0, 0, 50, L"", ImRecipUser, &general);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno->has("chunk "), kWait);
+    QCOMPARE(bruno->last("chunk "), std::string("chunk 0 2 2"));
+    QCOMPARE(bruno->count("chunkmsg 1001"), 2);
+    QCOMPARE(bruno->count("chunkmsg"), 2);
 }
 
 void TestLocalPbx::transferToAThirdUser()

@@ -103,8 +103,17 @@ void PbxCore::message(Session &s, const RequestDocument &request)
     if (m_messages.size() > kMaxMessages)
         m_messages.erase(m_messages.begin(), m_messages.begin() + kMaxMessages / 10);
 
+    // Accepted when a recipient is logged in and hears it now, saved for
+    // later otherwise.
+    bool reachable = false;
+    if (toGroup) {
+        for (const std::string &member : group->members)
+            reachable = reachable || (member != s.userId && !sessionsOf(member).empty());
+    } else {
+        reachable = !sessionsOf(to).empty();
+    }
     std::string saved;
-    AddAttribute(saved, "code", "IMS_SAVED");
+    AddAttribute(saved, "code", reachable ? "IMS_ACCEPTED" : "IMS_SAVED");
     AddAttribute(saved, "msgId", msgId);
     AddAttribute(saved, "persistId", m.persistId);
     AddAttribute(saved, "userId", to);
@@ -200,7 +209,10 @@ std::vector<const PbxCore::Message *> PbxCore::conversation(const std::string &u
     for (const Message &m : m_messages) {
         if (m.timestamp <= since || m.toGroup != group)
             continue;
+        // An empty peer asks for every one-to-one chat of the user: they
+        // share one history.
         const bool inIt = group ? m.to == peer
+            : peer.empty()      ? (m.from == userId || m.to == userId)
                                 : ((m.from == userId && m.to == peer) || (m.from == peer && m.to == userId));
         if (inIt)
             out.push_back(&m);

@@ -104,6 +104,7 @@ private slots:
     void webCommandEnvelopes();
     void singleSignOnLeadsToThePasswordLogin();
     void userCommandsNeedTheLoginsWebToken();
+    void agentsSetAnotherUsersPresence();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -411,6 +412,45 @@ void TestLocalPbx::userCommandsNeedTheLoginsWebToken()
     alice.wrapper().CstaLogout();
     QTRY_VERIFY_WITH_TIMEOUT(
         (webCommand(QStringLiteral("cli_get_user_profile"), token, QJsonObject(), &status), status == 401), kWait);
+}
+
+// Bruno is an agent: he may set another user's presence and note; Erin is
+// not and is refused.
+void TestLocalPbx::agentsSetAnotherUsersPresence()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(bruno.connect(*m_pbx));
+    const QByteArray brunoToken = QByteArray::fromStdString(bruno.login("bruno", "bruno-pass").params.wwwUuid);
+    QVERIFY(erin.connect(*m_pbx));
+    const QByteArray erinToken = QByteArray::fromStdString(erin.login("erin", "erin-pass").params.wwwUuid);
+
+    int status = 0;
+    QJsonObject reply = webCommand(QStringLiteral("cli_set_other_user_presence"), erinToken,
+                                   {{"userId", "1001"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 403);
+    QVERIFY(!reply.value("success").toBool(true));
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), erinToken,
+                       {{"userId", "1001"}, {"presenceNote", "gone"}}, &status);
+    QCOMPARE(status, 403);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "9999"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 400);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "1001"}, {"presence", QString(65, QLatin1Char('x'))}}, &status);
+    QCOMPARE(status, 400);
+    QVERIFY(!alice.has("presence 0 Busy"));
+
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "1001"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 200);
+    QVERIFY(reply.value("success").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("presence 0 Busy"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("presence 1001 Busy"), kWait);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), brunoToken,
+                       {{"userId", "1001"}, {"presenceNote", "In the lab"}}, &status);
+    QCOMPARE(status, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.count("presence 0 Busy"), 2, kWait);
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

@@ -174,6 +174,8 @@ private:
     WebAnswer mfaCommand(const std::string &command, const std::string &token,
                          const std::map<std::string, std::string> &texts);
     Session *sessionByWebToken(const std::string &token);
+    WebAnswer otherUserPresence(const Session &session, const DirectoryUser &user, const std::string &command,
+                                const std::map<std::string, std::string> &texts);
     static QJsonObject userProfileJson(const DirectoryUser &user);
 
     // ---- Login and account (pbxlogin.cpp) ----

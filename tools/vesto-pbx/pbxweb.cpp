@@ -11,6 +11,9 @@ namespace {
 
 // Wrong one-time codes before a waiting login is ended.
 constexpr int kMaxCodeAttempts = 5;
+// The longest presence text and presence note another user may set.
+constexpr std::size_t kMaxPresenceText = 64;
+constexpr std::size_t kMaxPresenceNote = 1000;
 
 } // namespace
 
@@ -73,8 +76,58 @@ PbxCore::WebAnswer PbxCore::webCommand(const std::string &command, const std::st
                                           {QStringLiteral("callRecOnDemand"), false}});
         return reply;
     }
+    if ((command == "cli_set_other_user_presence" || command == "cli_set_other_user_presence_note") && user)
+        return otherUserPresence(*s, *user, command, texts);
     reply.status = 404;
     reply.error = "Unknown command";
+    return reply;
+}
+
+// An agent sets another user's presence or presence note; the change
+// reaches every logged-in client as that user's presence.
+PbxCore::WebAnswer PbxCore::otherUserPresence(const Session &s, const DirectoryUser &user,
+                                              const std::string &command,
+                                              const std::map<std::string, std::string> &texts)
+{
+    WebAnswer reply;
+    if (!user.agent) {
+        reply.status = 403;
+        reply.error = "Only agents may change another user's presence";
+        return reply;
+    }
+    auto text = [&texts](const char *key, bool *present = nullptr) {
+        auto it = texts.find(key);
+        if (present)
+            *present = it != texts.end();
+        return it == texts.end() ? std::string() : it->second;
+    };
+    const std::string userId = text("userId");
+    if (!m_directory->userById(userId)) {
+        reply.status = 400;
+        reply.error = "Unknown user";
+        return reply;
+    }
+    if (command == "cli_set_other_user_presence") {
+        const std::string presence = text("presence");
+        if (presence.empty() || presence.size() > kMaxPresenceText) {
+            reply.status = 400;
+            reply.error = "Invalid presence";
+            return reply;
+        }
+        setPresence(userId, presence, nullptr);
+    } else {
+        bool present = false;
+        const std::string note = text("presenceNote", &present);
+        if (!present || note.size() > kMaxPresenceNote) {
+            reply.status = 400;
+            reply.error = "Invalid presence note";
+            return reply;
+        }
+        setPresence(userId, std::string(), &note);
+    }
+    m_log->note("client " + std::to_string(s.client) + ": user " + s.userId + " set the "
+                + (command == "cli_set_other_user_presence" ? "presence" : "presence note") + " of user " + userId);
+    reply.success = true;
     return reply;
 }
 

@@ -150,17 +150,20 @@ bool Directory::load(const QString &path, QString *error)
     m_users.swap(users);
     m_outside.swap(outside);
     m_loadedModified = QFileInfo(path).lastModified();
+    m_loadedSize = QFileInfo(path).size();
     return true;
 }
 
 bool Directory::reloadIfChanged(const QString &path, QString *error)
 {
-    const QDateTime modified = QFileInfo(path).lastModified();
-    if (modified == m_loadedModified)
+    const QFileInfo info(path);
+    const QDateTime modified = info.lastModified();
+    if (modified == m_loadedModified && info.size() == m_loadedSize)
         return false;
     Directory fresh;
     if (!fresh.load(path, error)) {
         m_loadedModified = modified; // report a broken file once
+        m_loadedSize = info.size();
         return false;
     }
     *this = fresh;

@@ -73,5 +73,8 @@ public:
 private:
     std::vector<DirectoryUser> m_users;
     std::vector<OutsideNumber> m_outside;
+    // Modification time and size of the file as last read: an edit within
+    // the file system's time resolution still changes one of them, mostly.
     QDateTime m_loadedModified;
+    qint64 m_loadedSize = -1;
 };

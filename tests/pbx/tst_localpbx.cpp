@@ -12,6 +12,10 @@
 #include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
+#include "csta/messages/rulerequests.h"
+#include "csta/rules/chrbuilders.h"
+#include "csta/rules/chrparts.h"
+#include "csta/rules/vmntfparts.h"
 #include "csta/messages/sendimmsgrequest.h"
 
 #include "pbxlink/framecodec.h"
@@ -87,6 +91,39 @@ std::string login(const std::string &user, const std::string &password)
     return LoginRequest(params).toXml();
 }
 
+// Sends one asynchronous request and waits for its answer; `read` takes what
+// it needs from the response (on the connector's worker thread). False for
+// an error answer or none.
+bool awaitAnswer(const std::function<int(AsyncResponseCallback &)> &sendRequest,
+                 const std::function<void(CSTAGeneralResponse *)> &read = {})
+{
+    auto done = std::make_shared<std::promise<bool>>();
+    AsyncResponseCallback callback = [done, read](_AsyncResponseParams &params) {
+        const bool ok = params.result == 0 && params.response && !params.response->isError;
+        if (ok && read)
+            read(params.response);
+        done->set_value(ok);
+    };
+    std::future<bool> answered = done->get_future();
+    if (sendRequest(callback) < 0)
+        return false;
+    return answered.wait_for(std::chrono::seconds(20)) == std::future_status::ready && answered.get();
+}
+
+// "<id> <name>" of each call-handling rule in the user's list; "failed"
+// when the list did not come.
+std::vector<std::string> chrList(CstaWrapper &wrapper)
+{
+    std::vector<std::string> out;
+    const bool ok = awaitAnswer([&](AsyncResponseCallback &cb) { return wrapper.CstaAsyncGetChrList(cb); },
+                                [&](CSTAGeneralResponse *response) {
+                                    for (const auto &rule : static_cast<GetRuleListResponse *>(response)->rules)
+                                        if (auto chr = boost::dynamic_pointer_cast<Chr>(rule))
+                                            out.push_back(chr->ruleId + " " + chr->ruleName);
+                                });
+    return ok ? out : std::vector<std::string> {"failed"};
+}
+
 } // namespace
 
 class TestLocalPbx : public QObject
@@ -105,6 +142,7 @@ private slots:
     void singleSignOnLeadsToThePasswordLogin();
     void userCommandsNeedTheLoginsWebToken();
     void agentsSetAnotherUsersPresence();
+    void rulesAreKeptPerUser();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -236,6 +274,8 @@ void TestLocalPbx::editDirectory(const std::function<void(QJsonObject &)> &edit)
     edit(root);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(root).toJson());
+    // Written out before the time is set: writing at close would set it again.
+    QVERIFY(file.flush());
     // A new modification time, whatever the file system's clock resolution.
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     file.close();
@@ -451,6 +491,71 @@ void TestLocalPbx::agentsSetAnotherUsersPresence()
                        {{"userId", "1001"}, {"presenceNote", "In the lab"}}, &status);
     QCOMPARE(status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(alice.count("presence 0 Busy"), 2, kWait);
+}
+
+// Each user keeps call-handling and notification rules of their own, with
+// the ids the PBX gave them, across a restart of the PBX.
+void TestLocalPbx::rulesAreKeptPerUser()
+{
+    auto alice = std::make_unique<PbxClient>();
+    PbxClient bruno;
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    CstaWrapper &a = alice->wrapper();
+
+    const auto rule = [](const std::string &name) {
+        return createChr(std::string(), true, 1, name, false,
+                         createTriggers({}), createConditions({}), createActions({createActFwdToData("5550100")}));
+    };
+    std::wstring ruleId;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddChr(rule("Out of office"), cb); },
+                        [&](CSTAGeneralResponse *r) { ruleId = static_cast<AddRuleResponse *>(r)->ruleId; }));
+    QVERIFY(!ruleId.empty());
+    const std::string id(ruleId.begin(), ruleId.end());
+    QCOMPARE(chrList(a), std::vector<std::string> {id + " Out of office"});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncUpdateChr(ruleId, rule("Lunch"), cb); }));
+    QCOMPARE(chrList(a), std::vector<std::string> {id + " Lunch"});
+
+    // Another user neither sees nor changes it.
+    QCOMPARE(chrList(bruno.wrapper()), std::vector<std::string> {});
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncUpdateChr(ruleId, rule("Taken"), cb);
+    }));
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) { return bruno.wrapper().CstaAsyncDeleteChr(ruleId, cb); }));
+
+    // A notification rule lives in its own list.
+    const RuleNodePtr notification = createNtfRule(std::string(), 2, true, "Every message",
+                                                   {createNtfNotify({createNtfTransport(
+                                                       eNtfTransport::EMail, {"alice@example.com"},
+                                                       eNtfCallMethod::Simultaneously, false, 1, 5)})});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddVmNtf(notification, cb); }));
+    std::vector<std::string> notifications;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncGetVmNtfList(cb); },
+                        [&](CSTAGeneralResponse *r) {
+                            for (const auto &n : static_cast<GetRuleListResponse *>(r)->rules)
+                                if (auto ntf = boost::dynamic_pointer_cast<VmNtfRule>(n))
+                                    notifications.push_back(ntf->ruleName);
+                        }));
+    QCOMPARE(notifications, std::vector<std::string> {"Every message"});
+    QCOMPARE(chrList(a).size(), std::size_t(1));
+
+    // A document that is no rule is refused and not kept.
+    RawLink raw;
+    alice.reset();
+    QVERIFY(raw.open(*m_pbx));
+    raw.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+    QVERIFY(raw.next().find("<loginResponce") != std::string::npos);
+    raw.write(PbxLink::encodeFrame(2, "<ChrAdd><unknown>1</unknown></ChrAdd>"));
+    QVERIFY(raw.next().find("CSTAErrorCode") != std::string::npos);
+
+    m_pbx->stop();
+    QString error;
+    QVERIFY2(m_pbx->start(&error), qPrintable(error));
+    alice = std::make_unique<PbxClient>();
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {id + " Lunch"});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return alice->wrapper().CstaAsyncDeleteChr(ruleId, cb); }));
+    QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {});
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

@@ -192,13 +192,13 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         s.directoryMonitor = false;
         return answerEmpty(s.client, invokeId, "MonitorStopABResponse");
     }
-    // No notification rules and no other PBX systems in the group: the
-    // lists the data load asks for are answered empty.
+    // No other PBX systems in the group: that list is answered empty.
     // Usage statistics are only logged: the client expects no answer.
     if (root == "LogUsageStats")
         return;
-    if (root == "VmNtfGetList")
-        return send(s.client, invokeId, "<VmNtfGetListResponse totalCount=\"0\"/>");
+    if (root == "ChrGetList" || root == "ChrAdd" || root == "ChrUpdate" || root == "ChrDelete"
+        || root == "VmNtfGetList" || root == "VmNtfAdd" || root == "VmNtfUpdate" || root == "VmNtfDelete")
+        return ruleRequest(s, invokeId, root, request);
     if (root == "GetKivGroupList")
         return answerEmpty(s.client, invokeId, "GetKivGroupListResponse");
     if (root == "MakeCall")

@@ -260,6 +260,19 @@ private:
     bool isMember(const ChatGroup &group, const std::string &userId) const;
     void toGroupMembers(const ChatGroup &group, const std::string &document);
 
+    // ---- Rules (pbxrules.cpp) ----
+    struct Rule
+    {
+        std::string id;
+        std::string userId;
+        bool chr = false;     // a call-handling rule; else voicemail notification
+        std::string document; // the rule document as the client wrote it, without the id
+    };
+    void ruleRequest(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    std::string ruleXml(const Rule &rule) const;
+    bool readsAsRule(bool chr, const std::string &document) const;
+    Rule *findRule(const std::string &userId, bool chr, const std::string &ruleId);
+
     static std::int64_t nowMs();
     // Server thread: the kept state changed; it is written shortly.
     void stateChanged();
@@ -280,6 +293,7 @@ private:
     std::vector<Message> m_messages;
     std::map<std::string, ChatGroup> m_groups;
     std::vector<CallLogEntry> m_callLog;
+    std::vector<Rule> m_rules;
     std::map<ClientId, int> m_codeAttempts;
     std::map<std::string, StoredFile> m_files;
     std::size_t m_fileBytes = 0;

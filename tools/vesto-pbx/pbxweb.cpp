@@ -40,7 +40,7 @@ QJsonObject PbxCore::userProfileJson(const DirectoryUser &user)
         {QStringLiteral("enableSoftphone"), false},
         {QStringLiteral("enableVM"), false},
         {QStringLiteral("enableVideo"), false},
-        {QStringLiteral("allowPersonalRules"), false},
+        {QStringLiteral("allowPersonalRules"), true},
         {QStringLiteral("applyPersonalRulesFirst"), false},
         {QStringLiteral("smsEnable"), false},
         {QStringLiteral("mmsEnable"), false},

@@ -10,6 +10,7 @@
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/deviceevents.h"
+#include "csta/events/groupevents.h"
 #include "csta/events/calllogevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/statusmessageevent.h"
@@ -211,6 +212,10 @@ private:
             record("ack " + ackType2Str(p.ackType) + " " + p.from + " " + p.msgId + " " + p.persistId);
         };
         cb.onImHistoryUpToDate = [this]() { record("historyend"); };
+        cb.onImGroups = [this](const ImGroupsParams &p) {
+            for (const ImGroupInfo &g : p.groups)
+                record("group " + g.groupId + (g.buddy ? " buddy" : "") + (g.notify ? "" : " muted"));
+        };
         cb.onImMessageHistoryChunk = [this](const ImMsgHistoryParams &p) {
             record("chunk " + std::to_string(p.fromIndex) + " " + std::to_string(p.chunkSize) + " "
                    + std::to_string(p.totalCount));

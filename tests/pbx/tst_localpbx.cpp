@@ -933,6 +933,27 @@ void TestLocalPbx::chatGroupMessages()
     QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ERROR"), kWait);
     QCOMPARE(bruno.count("message"), 1);
     QCOMPARE(erin.count("message"), 0);
+
+    // Bruno mutes the group and makes it a favourite, for himself alone;
+    // Erin cannot, not being a member.
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncChangeImGroupNtf(groupId, false, cb);
+    }));
+    bool buddy = false;
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return bruno.wrapper().CstaAsyncSetImGroupBuddy(group, true, cb); },
+        [&](CSTAGeneralResponse *r) { buddy = static_cast<SetImGroupBuddyResponse *>(r)->buddy; }));
+    QVERIFY(buddy);
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return erin.wrapper().CstaAsyncChangeImGroupNtf(groupId, false, cb);
+    }));
+    for (PbxClient *client : {&alice, &bruno}) {
+        QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+            return client->wrapper().CstaAsyncGetImGroups(std::wstring(), cb);
+        }));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("group "), "group " + group + " buddy muted", kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("group "), "group " + group, kWait);
 }
 
 void TestLocalPbx::twoStepTransfer()

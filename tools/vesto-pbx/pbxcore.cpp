@@ -226,7 +226,7 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return history(s, request, true);
     if (root == "AddImGroup" || root == "UpdateImGroup" || root == "RemoveImGroup" || root == "AddUserImGroup"
         || root == "RemoveUserImGroup" || root == "GetImGroups" || root == "GetImGroupUsers"
-        || root == "ChangeGroupOwner")
+        || root == "ChangeGroupOwner" || root == "ChangeGroupNtf" || root == "SetImGroupBuddy")
         return groupRequest(s, invokeId, root, request);
     m_log->note("client " + std::to_string(s.client) + ": no support for \"" + root + "\"");
     answerError(s.client, invokeId, "Operation not supported by the local PBX: " + root);

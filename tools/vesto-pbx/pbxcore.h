@@ -152,6 +152,8 @@ private:
         std::string agentPresence;
         std::set<std::string> agentGroupsOn;
         std::set<std::string> buddies;
+        std::set<std::string> buddyGroups; // chat groups among the favourites
+        std::set<std::string> mutedGroups; // chat groups without notifications
         std::string assignedDevice;
     };
 

@@ -184,11 +184,15 @@ void PbxCore::writeState(const KeptState &kept, const QString &path, FrameLog *l
     QJsonObject users;
     for (const auto &entry : kept.users) {
         const UserState &u = entry.second;
-        if (u.presenceNote.empty() && u.buddies.empty())
+        if (u.presenceNote.empty() && u.buddies.empty() && u.buddyGroups.empty() && u.mutedGroups.empty())
             continue;
-        users.insert(q(entry.first),
-                     QJsonObject {{"presenceNote", q(u.presenceNote)},
-                                  {"buddies", texts(std::vector<std::string>(u.buddies.begin(), u.buddies.end()))}});
+        const auto list = [](const std::set<std::string> &set) {
+            return texts(std::vector<std::string>(set.begin(), set.end()));
+        };
+        users.insert(q(entry.first), QJsonObject {{"presenceNote", q(u.presenceNote)},
+                                                  {"buddies", list(u.buddies)},
+                                                  {"buddyGroups", list(u.buddyGroups)},
+                                                  {"mutedGroups", list(u.mutedGroups)}});
     }
     const QJsonObject root {{"nextId", double(kept.nextId)},
                             {"messages", keptFields().message.writeAll(kept.messages)},
@@ -251,6 +255,10 @@ bool PbxCore::loadState(const QString &path, QString *error)
         u.presenceNote = s(o, "presenceNote");
         for (const std::string &buddy : texts(o.value(QLatin1String("buddies"))))
             u.buddies.insert(buddy);
+        for (const std::string &group : texts(o.value(QLatin1String("buddyGroups"))))
+            u.buddyGroups.insert(group);
+        for (const std::string &group : texts(o.value(QLatin1String("mutedGroups"))))
+            u.mutedGroups.insert(group);
     }
     return true;
 }

@@ -212,6 +212,9 @@ private:
             record("ack " + ackType2Str(p.ackType) + " " + p.from + " " + p.msgId + " " + p.persistId);
         };
         cb.onImHistoryUpToDate = [this]() { record("historyend"); };
+        cb.onAbUserUpdated = [this](const AbEntry &e) {
+            record("abupdate " + e.jid + " " + e.firstName + " " + e.lastName + " " + e.homePhone);
+        };
         cb.onImGroups = [this](const ImGroupsParams &p) {
             for (const ImGroupInfo &g : p.groups)
                 record("group " + g.groupId + (g.buddy ? " buddy" : "") + (g.notify ? "" : " muted"));

@@ -143,6 +143,7 @@ private slots:
     void userCommandsNeedTheLoginsWebToken();
     void agentsSetAnotherUsersPresence();
     void rulesAreKeptPerUser();
+    void usersEditTheirOwnEntry();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -556,6 +557,35 @@ void TestLocalPbx::rulesAreKeptPerUser()
     QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {id + " Lunch"});
     QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return alice->wrapper().CstaAsyncDeleteChr(ruleId, cb); }));
     QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {});
+}
+
+// A user edits the own directory entry; sessions that follow the directory
+// hear it, and the directory file keeps it.
+void TestLocalPbx::usersEditTheirOwnEntry()
+{
+    PbxClient alice, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    CSTAGeneralResponse monitor;
+    QCOMPARE(erin.wrapper().CstaMonitorStartAb(&monitor), 0);
+    QVERIFY(!monitor.isError);
+
+    const auto change = [&](const std::string &first, const std::string &home) {
+        return awaitAnswer([&](AsyncResponseCallback &cb) {
+            return alice.wrapper().CstaChangeUserParams(first, "Moreau", home, "", "alice@example.com", cb);
+        });
+    };
+    QVERIFY(!change("", "5551234"));
+    QVERIFY(!change(std::string(129, 'a'), "5551234"));
+    QVERIFY(change("Alicia", "5551234"));
+    QTRY_COMPARE_WITH_TIMEOUT(erin.last("abupdate"), std::string("abupdate 1001 Alicia Moreau 5551234"), kWait);
+    QCOMPARE(erin.count("abupdate"), 1);
+
+    QFile file(m_pbx->dataFolder() + QStringLiteral("/directory.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray directory = file.readAll();
+    QVERIFY(directory.contains("\"Alicia\""));
+    QVERIFY(directory.contains("\"5551234\""));
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

@@ -108,6 +108,7 @@ bool Directory::load(const QString &path, QString *error)
         u.department = text(o, "department");
         u.email = text(o, "email");
         u.cellPhone = text(o, "cellPhone");
+        u.homePhone = text(o, "homePhone");
         u.multiFactor = o.value(QLatin1String("multiFactor")).toBool();
         u.oneTimeCode = text(o, "oneTimeCode");
         u.mustChangePassword = o.value(QLatin1String("mustChangePassword")).toBool();
@@ -184,6 +185,7 @@ bool Directory::save(const QString &path, QString *error) const
         put(o, "department", u.department);
         put(o, "email", u.email);
         put(o, "cellPhone", u.cellPhone);
+        put(o, "homePhone", u.homePhone);
         if (u.multiFactor) {
             o.insert(QLatin1String("multiFactor"), true);
             put(o, "oneTimeCode", u.oneTimeCode);

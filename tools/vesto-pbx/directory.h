@@ -22,6 +22,7 @@ struct DirectoryUser
     std::string department;
     std::string email;
     std::string cellPhone;
+    std::string homePhone;
     // Login asks for a one-time code (the code is `oneTimeCode`).
     bool multiFactor = false;
     std::string oneTimeCode;

@@ -174,6 +174,8 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return callLog(s, request);
     if (root == "iq" && (iqId == "roster2" || iqId == "buddy"))
         return buddies(s, request);
+    if (root == "UpdateUserParams")
+        return updateUserParams(s, invokeId, request);
     if (root == "GetAgentState")
         return agentState(s, invokeId, request);
     if (root == "SetAgentState")

@@ -201,6 +201,7 @@ private:
     void setAgentState(Session &session, int invokeId, const RequestDocument &request);
     void callLog(Session &session, const RequestDocument &request);
     void buddies(Session &session, const RequestDocument &request);
+    void updateUserParams(Session &session, int invokeId, const RequestDocument &request);
 
     // ---- Calls (pbxcalls.cpp) ----
     void monitorStart(Session &session, int invokeId, const RequestDocument &request);

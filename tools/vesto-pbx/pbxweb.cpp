@@ -36,7 +36,7 @@ QJsonObject PbxCore::userProfileJson(const DirectoryUser &user)
         {QStringLiteral("enableIM"), true},
         {QStringLiteral("allowPresenceControl"), true},
         {QStringLiteral("canMonitor"), user.agent},
-        {QStringLiteral("canEditMyInfo"), false},
+        {QStringLiteral("canEditMyInfo"), true},
         {QStringLiteral("enableSoftphone"), false},
         {QStringLiteral("enableVM"), false},
         {QStringLiteral("enableVideo"), false},

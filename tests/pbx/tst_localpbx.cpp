@@ -1007,7 +1007,7 @@ void TestLocalPbx::twoStepTransfer()
     const std::string joined(first.begin(), first.end());
     QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 205 Connected " + joined), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(erin.has("established 205 Connected " + joined), kWait);
-    QCOMPARE(alice.count("cleared 201 transferred"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.count("cleared 201 transferred"), 2, kWait);
 
     // Bruno and Erin talk on; either may end it.
     QCOMPARE(erin.wrapper().CstaClearConnection(first.c_str(), L"205", &general), 0);

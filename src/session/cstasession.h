@@ -28,6 +28,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -258,6 +259,21 @@ public:
     // Request numbers of the sent messages that wait for their acceptance.
     QList<quint32> pendingRequestNumbers() const;
 
+    // Chat files. The chat file web manager is told on its own thread when
+    // the PBX has a file ready to download (its slot
+    // downloadReadyChanged(QString persistId, bool ready)); not owned.
+    void setChatFileWebManager(QObject *manager);
+    // The activity of a file the user sends through the chat channel.
+    static const Activity OUTGOING_FILE_ACTIVITY;
+    Q_INVOKABLE void pendingUploadFile(const QString &tempId, const PartyId &chatParty, const QString &filePath,
+                                       const ActivityProvider &provider, const QString &smsNumber);
+    Q_INVOKABLE void fileRemoved(const QStringList &persistIds);
+    // A cancelled upload removes the file.
+    Q_INVOKABLE void changeFileDelivery(const QString &id, const FileDelivery &delivery);
+    Q_INVOKABLE void changeFileStateFlag(const QString &id, const FileStateFlag &flag, bool on);
+    Q_INVOKABLE void deleteLocalFiles(const QString &chatId);
+    Q_INVOKABLE void setFileImported(const QString &id);
+
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
@@ -402,6 +418,18 @@ signals:
     void msgTypingChanged(const QString &chatId, const QString &typingUserId, const QString &typingUserName,
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
+
+    // Chat files.
+    void fileStateChanged(const QString &persistId, const FileState &state);
+    void filesStateFlagChanged(const QStringList &ids, FileStateFlag flag, bool on);
+    void fileUploadReady(const QString &oldTempId, const QString &id, const PartyId &party, const QString &docName,
+                         const ActivityProvider &provider, const QString &mmsId);
+    void fileUploadCanceled(const QString &id);
+    void fileDownloadCanceled(const QString &id);
+    void fileIdChanged(const QString &oldId, const QString &newId);
+    void fileTimestampChanged(const QString &id, long time);
+    void fileDeleted(const QString &id);
+    void filesDeleted(const PartyId &party, long olderTimestamp);
 
 private:
     class ActivateCallResult;
@@ -692,6 +720,24 @@ private:
     QStringList clearChatMsgs(const std::function<bool(const MessageEntry &)> &predicate);
     static void safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool force);
 
+    // Chat files (under m_mutex; the held uploads under m_pendingLock).
+    void fileAddedImpl(const MessageEntry &entry);
+    void fileAsyncImpl(const ImMsgParams &params); // worker thread
+    void fileUploadedAckAsync(const ImMsgAckParams &ack, MessageDelivery delivery); // worker thread
+    void fileDownloadReadyAckAsync(const ImMsgAckParams &ack);                      // worker thread
+    void fileDeletedAckAsync(const ImMsgAckParams &ack);                            // worker thread
+    void filesDeletedAckAsync(const ImMsgAckParams &ack);                           // worker thread
+    MessageEntries::iterator deleteFileImpl(MessageEntries::iterator position);
+    void clearKivFiles();
+    void clearUploadFiles();
+    void clearDownloadFiles();
+    void fileDownloadCanceledImpl(MessageEntry &entry);
+    void fileStateChangedImpl(const QString &id, const FileState &state);
+    void fileIdChangedImpl(const QString &oldId, const QString &newId);
+    void fileTimestampChangedImpl(const QString &id, qint64 time);
+    void fileAckRequestImpl(FileDelivery delivery, const QString &to, const QString &persistId, const QString &msgId,
+                            const QString &docName, quint64 size, ImContext *context, ImMsgRecipType recipType);
+
     MessageDatabaseManager *m_messageDatabase = nullptr; // child
     PartyDatabaseManager *m_partyDatabase = nullptr;     // child
     const ChatPartyDirectory *m_chatDirectory = nullptr; // not owned
@@ -709,6 +755,8 @@ private:
     QHash<QString, QString> m_fullSmsNumbers;
     mutable QMutex m_pendingLock;
     QList<PendingMessage> m_pendingMessages;
+    MessageEntries m_pendingUploads; // under m_pendingLock
+    QPointer<QObject> m_chatFileWebManager; // not owned
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

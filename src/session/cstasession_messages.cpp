@@ -128,7 +128,12 @@ constexpr int FirstHistoryChunk = 50;
 
 void CstaSession::connectMessageCallbacks(_CSTACallbacks &callbacks)
 {
-    callbacks.onImMessage = [this](const ImMsgParams &p) { msgAsyncImpl(p); };
+    callbacks.onImMessage = [this](const ImMsgParams &p) {
+        if (filePacketType(p.packetType))
+            fileAsyncImpl(p);
+        else
+            msgAsyncImpl(p);
+    };
     callbacks.onImMessageHistoryChunk = [this](const ImMsgHistoryParams &p) { msgHistoryChunkAsync(p); };
     callbacks.onImMessageAck = [this](const ImMsgAckParams &p) { msgAckAsync(p); };
 }
@@ -488,7 +493,10 @@ void CstaSession::msgHistoryChunkAsync(const ImMsgHistoryParams &params)
         if (!message || (message->persistId.empty() && message->from.empty() && message->text.empty()))
             continue;
         ++received;
-        msgAsyncImpl(*message);
+        if (filePacketType(message->packetType))
+            fileAsyncImpl(*message);
+        else
+            msgAsyncImpl(*message);
     }
     const QString id = fromUtf8(params.recipId);
     const qint64 next = qint64(params.fromIndex) + received;
@@ -533,6 +541,7 @@ void CstaSession::removeMessagesOlderThan(qint64 timestamp, bool reset)
         safeUpdateMaxMsgTimestamp(time, timestamp, reset);
     if (!reset) {
         m_messageDatabase->removeMessagesOlder(timestamp);
+        m_messageDatabase->removeFilesOlder(timestamp);
         clearChatMsgs([timestamp](const MessageEntry &entry) { return entry.timestamp < timestamp; });
         emit messagesOlderThanRemoved(timestamp);
         return;
@@ -541,6 +550,7 @@ void CstaSession::removeMessagesOlderThan(qint64 timestamp, bool reset)
         const QString chatId = m_messages.first().chatId;
         clearChatMsgs([&chatId](const MessageEntry &entry) { return entry.chatId == chatId; });
         m_messageDatabase->removeChatMessages(chatId);
+        m_messageDatabase->removeChatFiles(chatId);
     }
     m_msgsReady = true;
     emit messagesChanged(m_messages, true);
@@ -640,6 +650,9 @@ void CstaSession::loadLocalMsgHistoryImpl()
     const MessageEntries stored = m_messageDatabase->messages(QString());
     m_messages.append(stored);
     qDebug("%s(). msgs(%i)", "loadLocalMsgHistoryImpl", int(stored.size()));
+    const MessageEntries files = m_messageDatabase->files(QString());
+    m_messages.append(files);
+    qDebug("%s(). files(%i)", "loadLocalMsgHistoryImpl", int(files.size()));
     for (const MessageEntry &entry : qAsConst(m_messages))
         safeUpdateMaxMsgTimestamp(maxMsgTimestamp(entry), entry.timestamp, false);
 }
@@ -809,13 +822,23 @@ void CstaSession::msgAckAsync(const ImMsgAckParams &ack)
     case IMS_CHAT_SINGLE_MSG_DELETED: deleteMessageImpl(fromUtf8(ack.persistId)); return;
     case IMS_CHAT_MSGS_DELETED: msgsDeletedAckAsync(ack); return;
     case IMS_TYPING: msgTypingAckAsync(ack); return;
+    case IMS_FILE_DOWNLOAD: fileDownloadReadyAckAsync(ack); return;
+    case IMS_FILE_DELETED: fileDeletedAckAsync(ack); return;
+    case IMS_FILES_DELETED: filesDeletedAckAsync(ack); return;
     default: break;
     }
-    if (ack.packetType == PTC_WC || !msgPacketType(ack.packetType))
-        return; // agent chats, web-user chats and files have their own handlers
+    if (ack.packetType == PTC_WC)
+        return; // agent chats and web-user chats have their own handlers
     const MessageDelivery delivery =
         ack.recipType == ImRecipGroup ? MessageDelivery::Delivered : ackTypeToMessageDelivery(ack.ackType);
-    sendMsgAckAsync(ack, delivery);
+    if (msgPacketType(ack.packetType)) {
+        sendMsgAckAsync(ack, delivery);
+    } else if (filePacketType(ack.packetType)) {
+        if (delivery != MessageDelivery::None)
+            fileUploadedAckAsync(ack, delivery);
+        else if (ack.packetType == PTC_BINARY)
+            handleError(CategoryErrorType::Chat, tr("Deprecated file transfer"));
+    }
 }
 
 void CstaSession::sendMsgAckAsync(const ImMsgAckParams &ack, MessageDelivery delivery)
@@ -867,7 +890,10 @@ void CstaSession::sendMsgAckAsync(const ImMsgAckParams &ack, MessageDelivery del
             continue;
         entry.delivery = MessageDelivery::Seen;
         emit messageDeliveryChanged(entry.id, MessageDelivery::Seen);
-        m_messageDatabase->updateMessageState(entry.id, MessageDelivery::Seen);
+        if (entry.activity.type == ActivityType::File)
+            m_messageDatabase->updateFileDelivery(entry.id, MessageDelivery::Seen);
+        else
+            m_messageDatabase->updateMessageState(entry.id, MessageDelivery::Seen);
     }
 }
 
@@ -880,6 +906,8 @@ void CstaSession::msgAckImpl(const QString &id, ActivityType type, MessageDelive
     emit messageDeliveryChanged(id, delivery);
     if (type == ActivityType::Message)
         m_messageDatabase->updateMessageState(id, delivery);
+    else if (type == ActivityType::File)
+        m_messageDatabase->updateFileDelivery(id, delivery);
 }
 
 void CstaSession::msgTypingAckAsync(const ImMsgAckParams &ack)
@@ -1021,6 +1049,7 @@ void CstaSession::outgoingMessagesDelivered(const QString &chatId, PartyType cha
     MessageDatabaseManager *database = m_messageDatabase;
     InvokeAsync<BackgroundAsyncTag>::run(this, [database, chatId] {
         database->updateChatMessagesState(chatId, MessageDelivery::Delivered, false, 0);
+        database->updateChatFilesDelivery(chatId, MessageDelivery::Delivered, false, 0);
     });
 }
 
@@ -1130,10 +1159,14 @@ void CstaSession::incomingChatMessagesSeenImpl(const QString &chatId, PartyType 
         const std::unique_ptr<ImContext> context = roomContext(type, chatId);
         ackRequestImpl(MessageDelivery::Seen, chatId, type, last.id, QString(), context.get());
     }
-    if (activities.size() > 1)
+    if (activities.size() > 1) {
         m_messageDatabase->updateChatMessagesState(chatId, MessageDelivery::Seen, true, to);
-    else if (last.type == ActivityType::Message)
+        m_messageDatabase->updateChatFilesDelivery(chatId, MessageDelivery::Seen, true, to);
+    } else if (last.type == ActivityType::Message) {
         m_messageDatabase->updateMessageState(last.id, MessageDelivery::Seen);
+    } else if (last.type == ActivityType::File) {
+        m_messageDatabase->updateFileDelivery(last.id, MessageDelivery::Seen);
+    }
 }
 
 void CstaSession::ackRequestImpl(MessageDelivery delivery, const QString &to, ImMsgRecipType recipType,

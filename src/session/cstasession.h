@@ -43,6 +43,7 @@ class CstaLogProxy;
 class CstaGroupManager;
 class CstaManagerObject;
 class CstaWrapper;
+class DraftManager;
 class DatabaseAccessManager;
 class KivCallbacksConnector;
 class KivMonitorHandler;
@@ -258,6 +259,13 @@ public:
     bool messagesReady() const;
     // Request numbers of the sent messages that wait for their acceptance.
     QList<quint32> pendingRequestNumbers() const;
+
+    // The chat drafts: kept while their message or chat is, dropped with
+    // it. Not owned; lives on the GUI thread (the data hub creates it).
+    void setDraftManager(DraftManager *manager);
+    Q_INVOKABLE void addDraft(const PartyId &party, const QString &name, const QString &text, unsigned int time,
+                              const QString &messageId);
+    Q_INVOKABLE void removeDraft(const QString &chatId);
 
     // Chat files. The chat file web manager is told on its own thread when
     // the PBX has a file ready to download (its slot
@@ -722,6 +730,8 @@ private:
 
     // Chat files (under m_mutex; the held uploads under m_pendingLock).
     void fileAddedImpl(const MessageEntry &entry);
+    // Runs f on the draft manager's thread when one is set; any thread.
+    void withDrafts(std::function<void(DraftManager *)> f);
     void fileAsyncImpl(const ImMsgParams &params); // worker thread
     void fileUploadedAckAsync(const ImMsgAckParams &ack, MessageDelivery delivery); // worker thread
     void fileDownloadReadyAckAsync(const ImMsgAckParams &ack);                      // worker thread
@@ -757,6 +767,7 @@ private:
     QList<PendingMessage> m_pendingMessages;
     MessageEntries m_pendingUploads; // under m_pendingLock
     QPointer<QObject> m_chatFileWebManager; // not owned
+    QPointer<DraftManager> m_draftManager;   // not owned
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

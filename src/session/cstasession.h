@@ -333,6 +333,9 @@ public slots:
     void seeIncomingMessages(const QString &chatId, qint64 to);
     void seeAllIncomingMessages(const QString &chatId);
     void changeTypingState(const QString &chatId, PartyType chatType, bool started);
+    // Makes sure the full form of an SMS number is known; the answer comes
+    // as smsNumberResolved (at once when it is known).
+    void getFullSmsNumber(const QString &number);
 
 signals:
     // Login lifecycle.
@@ -381,6 +384,7 @@ signals:
     void queueMonitorCallsCleared();
     void screenSharingsCleared();
     void smsNumbersCleared();
+    void smsNumberResolved(const QString &sourceNumber, const QString &resolvedNumber);
 
     // Errors and passwords.
     void errorOccurred(const CategoryError &error);
@@ -729,6 +733,7 @@ private:
     static void safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool force);
 
     // Chat files (under m_mutex; the held uploads under m_pendingLock).
+    void getFullSmsNumberAsync(_AsyncResponseParams &answer); // worker thread
     void fileAddedImpl(const MessageEntry &entry);
     // Runs f on the draft manager's thread when one is set; any thread.
     void withDrafts(std::function<void(DraftManager *)> f);

@@ -93,6 +93,7 @@ private slots:
     void emojiOnTheWayOutAndIn();
     void draftsGoWithTheirMessages();
     void keepIntervalPrunesStoredHistory();
+    void fullSmsNumbers();
 
 private:
     // Logs in; `history` answers each history request by its first index.
@@ -476,6 +477,43 @@ void TestSessionMessages::keepIntervalPrunesStoredHistory()
     const qint64 start = Settings(profileKey()).value(CallMessageHistoryConfigurationKeys::MessageTimestamp).toLongLong();
     QVERIFY(qAbs(start - (QDateTime::currentSecsSinceEpoch() - 2 * 86400)) < 2 * 3600);
     Settings(profileKey()).remove(CallMessageHistoryConfigurationKeys::MessageSection);
+}
+
+// The PBX is asked once for the full form of a number; an older PBX gets
+// none asked, and a number no SMS can go to gets no answer.
+void TestSessionMessages::fullSmsNumbers()
+{
+    m_peer->answer("GetFullSMSNumber", "<GetFullSMSNumberResponse>+4930555123456</GetFullSMSNumberResponse>");
+    QVERIFY(start());
+    m_log.record(m_session.get(), &CstaSession::smsNumberResolved, "smsNumberResolved");
+    m_session->getFullSmsNumber(QStringLiteral("0555 123456"));
+    QVERIFY(waitFor("smsNumberResolved(0555 123456, +4930555123456)", 1, 30000));
+    m_session->getFullSmsNumber(QStringLiteral("0555 123456"));
+    QCOMPARE(countOf(QStringLiteral("smsNumberResolved")), 2);
+    QCOMPARE(m_peer->receivedWithRoot("GetFullSMSNumber").size(), std::size_t(1));
+    QCOMPARE(requestValue(m_peer->receivedWithRoot("GetFullSMSNumber")[0], QStringLiteral("GetFullSMSNumber")),
+             QStringLiteral("0555 123456"));
+
+    // An SMS to it goes to the full number.
+    m_session->sendSms(QStringLiteral("0555 123456"), PartyType::Unknown, QStringLiteral("hi"), QString(),
+                       QStringLiteral("0555 123456"));
+    const auto sent = waitForRequests("message");
+    QCOMPARE(sent.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(sent[0].document).contains(QStringLiteral("to=\"+4930555123456\"")),
+             sent[0].document.c_str());
+
+    // Not a number an SMS can go to: no answer at all.
+    m_session->getFullSmsNumber(QStringLiteral("bob"));
+    QVERIFY(m_messages->contains(QStringLiteral("getFullSmsNumber: bob not an external phone number")));
+
+    ApiInfo older;
+    older.version = ApiVersion(17);
+    ApiInfoHandler::instance()->setInfo(older);
+    m_session->getFullSmsNumber(QStringLiteral("+1 (555) 010-0999"));
+    QVERIFY(waitFor("smsNumberResolved(+1 (555) 010-0999, 5550100999)"));
+    QCOMPARE(m_peer->receivedWithRoot("GetFullSMSNumber").size(), std::size_t(1));
+    QCOMPARE(countOf(QStringLiteral("smsNumberResolved")), 3);
+    QVERIFY(m_log.allOnThread(thread()));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionMessages)

@@ -294,6 +294,8 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onOtherRetrieved = [this](const RetrievedParams &p) { callOtherRetrievedAsync(p); };
     callbacks.onRecordingState = [this](const RecordingParams &p) { callRecordingStateAsync(p); };
     callbacks.onChrStatusChanged = [this](const ChrStatusParams &p) { callHandlingRulesStatusAsync(p); };
+    callbacks.onChrChanged = [this](const RuleChangedParams &p) { callHandlingRuleUpdatedAsync(p); };
+    callbacks.onChrDeleted = [this](const RuleDeletedParams &p) { callHandlingRuleDeletedAsync(p); };
     callbacks.onVmNtfAdded = [this](const RuleChangedParams &p) { notificationRuleAddedAsync(p); };
     callbacks.onVmNtfUpdated = [this](const RuleChangedParams &p) { notificationRuleUpdatedAsync(p); };
     callbacks.onVmNtfDeleted = [this](const RuleDeletedParams &p) { notificationRuleDeletedAsync(p); };

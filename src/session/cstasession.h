@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/agentrole.h"
+#include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
@@ -192,6 +193,12 @@ public:
     AgentRoles agentRoles() const;
     AgentRoleMembers agentRoleMembers() const;
     NtfRules notificationRules() const;
+    CallHandlingRules callHandlingRules() const;
+
+    // The rule document of a call-handling rule and back. No session state:
+    // any thread.
+    static CallHandlingRule callHandlingRuleFromCsta(const boost::shared_ptr<RuleDataInfo> &document);
+    static boost::shared_ptr<RuleDataInfo> createChrData(const CallHandlingRule &rule);
 
     // ---- Plug-in points (GUI thread; before the first login) ----
     // Takes ownership (the manager becomes a child), wires its readiness
@@ -202,6 +209,9 @@ public:
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
     void setUserProfileService(UserProfileService *service);
+    // The profile service tells the session each time the user's profile
+    // has loaded (or changed): the rules it allows load then.
+    void profileLoaded();
     // Not owned; set before the first login.
     void setCallLogStore(CallLogStore *store);
     CallLogRecords callLog() const;
@@ -333,6 +343,12 @@ public slots:
     void seeIncomingMessages(const QString &chatId, qint64 to);
     void seeAllIncomingMessages(const QString &chatId);
     void changeTypingState(const QString &chatId, PartyType chatType, bool started);
+
+    // The user's rules: type CallHandling or Notification. The rule stays
+    // the caller's; the change itself comes back as the PBX's rule event.
+    void addRule(const Rule *rule, RuleType type);
+    void updateRule(const Rule *rule, RuleType type);
+    void deleteRule(const QString &id, RuleType type);
     // Makes sure the full form of an SMS number is known; the answer comes
     // as smsNumberResolved (at once when it is known).
     void getFullSmsNumber(const QString &number);
@@ -368,7 +384,14 @@ signals:
     void notificationRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
     void notificationRuleChanged(const QString &id, const NtfRule &rule);
     void notificationRuleDeleted(const QString &id);
-    void callHandlingRulesReadyChanged(bool ready);
+    void callHandlingChanged(const CallHandlingRules &rules, bool ready);
+    void callHandlingRuleError();
+    void callHandlingRuleAdded(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleNameChanged(const QString &id, const QString &name);
+    void callHandlingRuleEnableChanged(const QString &id, bool enabled);
+    void callHandlingRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
+    void callHandlingRuleChanged(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleDeleted(const QString &id);
     void messagesReadyChanged(bool ready);
     void webChatsReadyChanged(bool ready);
     void callLogsChanged(const CallLogRecords &records, bool ready);
@@ -460,7 +483,6 @@ private:
     void changeScreenShareServer(const StrongShortUrl &url);
     void changeMaxFileSize(int size);
     void reportConfiguration();
-    void profileLoaded();
 
     // Data loading.
     void monitorReady();
@@ -480,6 +502,19 @@ private:
     void notifyNotificationRules(bool ready);
     void updateCallHandlingRules();
     void notifyCallHandlingRules(bool ready);
+    // Call-handling rules (results and events on the worker thread; the
+    // list under the mutex).
+    void loadCallHandlingRules();
+    void loadCallHandlingRulesAsync(_AsyncResponseParams &answer);
+    void addCallHandlingRuleImpl(const Rule *rule);
+    void updateCallHandlingRuleImpl(const Rule *rule);
+    void deleteCallHandlingRuleImpl(const QString &id);
+    void addCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void updateCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void deleteCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void callHandlingRuleUpdatedAsync(const RuleChangedParams &params);
+    void callHandlingRuleDeletedAsync(const RuleDeletedParams &params);
+    int callHandlingRuleIndex(const QString &id) const;
     void notifyMessages(bool ready);
     void notifyWebChats(bool ready);
     void notifyCallLog(bool ready);
@@ -648,6 +683,7 @@ private:
     QHash<CallLogUpdateId, QPair<QString, int>> m_pendingCallLogUpdates;
     CallLogStore *m_callLogStore = nullptr; // not owned
     bool m_callHandlingRulesNotified = false;
+    CallHandlingRules m_callHandlingRules;
     bool m_notificationRulesNotified = false;
     NtfRules m_notificationRules;
     QStringList m_pendingAudioConnectedCalls;

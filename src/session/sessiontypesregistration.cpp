@@ -1,6 +1,7 @@
 #include "session/sessiontypesregistration.h"
 
 #include "session/agentrole.h"
+#include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/cstagroupmanager.h"
 #include "session/calllogrecord.h"
@@ -53,6 +54,9 @@ void registerSessionTypes()
         qRegisterMetaType<ChatGroupConference>();
         qRegisterMetaType<NtfRule>();
         qRegisterMetaType<NtfRules>();
+        qRegisterMetaType<CallHandlingRule>();
+        qRegisterMetaType<CallHandlingRules>();
+        qRegisterMetaType<RuleType>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");
         qRegisterMetaType<CategoryError>();
         qRegisterMetaType<PasswordQuality>();

@@ -295,6 +295,7 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onRecordingState = [this](const RecordingParams &p) { callRecordingStateAsync(p); };
     callbacks.onChrStatusChanged = [this](const ChrStatusParams &p) { callHandlingRulesStatusAsync(p); };
     callbacks.onChrChanged = [this](const RuleChangedParams &p) { callHandlingRuleUpdatedAsync(p); };
+    callbacks.onVideoRoomCreated = [this](const AsyncVideoRoomParams &p) { videoRoomCreatedAsync(p); };
     callbacks.onChrDeleted = [this](const RuleDeletedParams &p) { callHandlingRuleDeletedAsync(p); };
     callbacks.onVmNtfAdded = [this](const RuleChangedParams &p) { notificationRuleAddedAsync(p); };
     callbacks.onVmNtfUpdated = [this](const RuleChangedParams &p) { notificationRuleUpdatedAsync(p); };

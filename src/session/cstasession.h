@@ -6,6 +6,7 @@
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
+#include "session/screensharedata.h"
 
 #include "connection/callbacks/callbackguard.h"
 #include "connection/callbacks/cstacallbacksconnector.h"
@@ -67,6 +68,7 @@ struct CallGroupMemberStatus;
 template<typename T>
 struct CallGroupMembersEventData;
 struct AssignByCallParams;
+struct AsyncVideoRoomParams;
 struct AssignParams;
 struct CallParams;
 struct ChrStatusParams;
@@ -344,6 +346,14 @@ public slots:
     void seeAllIncomingMessages(const QString &chatId);
     void changeTypingState(const QString &chatId, PartyType chatType, bool started);
 
+    // Video rooms for screen sharing: asked of the PBX for a party, reported
+    // with screenSharingRoomCreated or ...CreationFailed; deleted when no
+    // longer wanted.
+    Q_INVOKABLE void createScreenSharing(const PartyId &party);
+    Q_INVOKABLE void invalidateScreenSharing(const ScreenShareWebData &webData);
+    // The room created last and not yet started or deleted.
+    ScreenShare pendingScreenShare() const;
+
     // The user's rules: type CallHandling or Notification. The rule stays
     // the caller's; the change itself comes back as the PBX's rule event.
     void addRule(const Rule *rule, RuleType type);
@@ -453,6 +463,10 @@ signals:
     void msgTypingChanged(const QString &chatId, const QString &typingUserId, const QString &typingUserName,
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
+
+    // Video rooms.
+    void screenSharingRoomCreated(const PartyId &party, const ScreenShareWebData &webData);
+    void screenSharingRoomCreationFailed(const PartyId &party);
 
     // Chat files.
     void fileStateChanged(const QString &persistId, const FileState &state);
@@ -770,6 +784,15 @@ private:
 
     // Chat files (under m_mutex; the held uploads under m_pendingLock).
     void getFullSmsNumberAsync(_AsyncResponseParams &answer); // worker thread
+    // Video rooms (GUI thread; the answers and the event on the worker).
+    void getVideoRoomImpl(const PartyId &party);
+    void getVideoRoomAsync(_AsyncResponseParams &answer);
+    void videoRoomCreatedAsync(const AsyncVideoRoomParams &params);
+    void notifyVideoRoomCreated(const PartyId &party, const QString &roomId, const QString &gatewayAddress,
+                                const QString &gatewayToken);
+    bool handleVideoRoomStatus(int status); // any thread
+    void deleteVideoRoomImpl(const QString &roomId);
+    void deleteVideoRoomAsync(_AsyncResponseParams &answer);
     void fileAddedImpl(const MessageEntry &entry);
     // Runs f on the draft manager's thread when one is set; any thread.
     void withDrafts(std::function<void(DraftManager *)> f);
@@ -809,6 +832,7 @@ private:
     MessageEntries m_pendingUploads; // under m_pendingLock
     QPointer<QObject> m_chatFileWebManager; // not owned
     QPointer<DraftManager> m_draftManager;   // not owned
+    ScreenShare m_pendingScreenShare;        // GUI thread
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

@@ -7,6 +7,7 @@
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
+#include "session/screensharedata.h"
 
 #include "connection/login/loginresult.h"
 
@@ -57,6 +58,7 @@ void registerSessionTypes()
         qRegisterMetaType<CallHandlingRule>();
         qRegisterMetaType<CallHandlingRules>();
         qRegisterMetaType<RuleType>();
+        qRegisterMetaType<ScreenShareWebData>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");
         qRegisterMetaType<CategoryError>();
         qRegisterMetaType<PasswordQuality>();

@@ -103,8 +103,10 @@ CstaSession::CstaSession(QObject *parent)
     m_chatGroupManager = new CstaGroupManager(this);
     installManagerObject(ManagerObject::ChatGroup, m_chatGroupManager);
     connect(m_chatGroupManager, &CstaGroupManager::synchronized, this, [this](bool synchronized) {
-        if (synchronized)
+        if (synchronized) {
             reResolveCalls(false);
+            loadBuddyGroupsIfRelatedDataReady();
+        }
     });
     m_callbacksConnector->installConnector(this);
     m_callbacksConnector->setConnectionListener(m_loginManager->connectionListener());
@@ -248,12 +250,31 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
     case ItemManager::PersonalContact:
         if (type == ReadyType::Loaded)
             checkDataReceived();
+        if (which != ItemManager::Service)
+            loadBuddyGroupsIfRelatedDataReady();
         break;
     default:
         if (type != ReadyType::NotReady)
             checkDataReceived();
         break;
     }
+}
+
+void CstaSession::setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer)
+{
+    m_buddyGroupSynchronizer = synchronizer;
+}
+
+void CstaSession::loadBuddyGroupsIfRelatedDataReady()
+{
+    const auto loaded = [this](ItemManager which) {
+        const AbstractItemManager *manager = itemManager(which);
+        return manager && manager->readyType() == ReadyType::Loaded;
+    };
+    if (!loaded(ItemManager::User) || !loaded(ItemManager::PersonalContact) || !m_chatGroupManager->isSynchronized()
+        || !m_buddyGroupSynchronizer || m_buddyGroupSynchronizer->isReady())
+        return;
+    m_buddyGroupSynchronizer->restoreData();
 }
 
 QByteArray CstaSession::fallbackSecurityPhrase()

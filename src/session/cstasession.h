@@ -124,6 +124,18 @@ public:
     virtual bool resolve(CallInfo &call) const = 0;
 };
 
+// The synchronizer of the user's buddy groups, installed by the service
+// that keeps them: the session tells it to restore the groups once the
+// directory users, the personal contacts and the chat groups they name are
+// complete. GUI thread.
+class BuddyGroupSynchronizer
+{
+public:
+    virtual ~BuddyGroupSynchronizer() = default;
+    virtual bool isReady() const = 0;
+    virtual void restoreData() = 0;
+};
+
 // The application's one session with the PBX. Owns the protocol facade and
 // the login manager, takes the user through login and logout, loads the
 // session's data with readiness, binds the user's device and keeps the
@@ -228,6 +240,13 @@ public:
     void updateCallLogPartyTypeImpl(const QString &partyId, PartyType type);
     void deleteCallLogPartyImpl(const QString &partyId);
     void resetCallLogPartyImpl(const QString &partyId);
+
+    // Not owned.
+    void setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer);
+    // Restores the buddy groups when the users and personal contacts are
+    // loaded from the PBX and the chat groups agree with it, unless they are
+    // restored already.
+    void loadBuddyGroupsIfRelatedDataReady();
 
     // Not owned; calls are resolved again at once.
     void setCallPartyResolver(const CallPartyResolver *resolver);
@@ -724,6 +743,7 @@ private:
     AbstractItemManager *m_itemManagers[int(ItemManager::Count)] = {};
     CstaManagerObject *m_managerObjects[int(ManagerObject::Count)] = {};
     UserProfileService *m_userProfile = nullptr; // not owned
+    BuddyGroupSynchronizer *m_buddyGroupSynchronizer = nullptr; // not owned
     const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex
     KivCallbacksConnector *m_callbacksConnector = nullptr; // child
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "session/agentrole.h"
+#include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
+#include "session/screensharedata.h"
 
 #include "connection/callbacks/callbackguard.h"
 #include "connection/callbacks/cstacallbacksconnector.h"
@@ -66,6 +68,7 @@ struct CallGroupMemberStatus;
 template<typename T>
 struct CallGroupMembersEventData;
 struct AssignByCallParams;
+struct AsyncVideoRoomParams;
 struct AssignParams;
 struct CallParams;
 struct ChrStatusParams;
@@ -119,6 +122,18 @@ public:
     virtual ~CallPartyResolver() = default;
     // Fills the call's party type, id and name and returns true when found.
     virtual bool resolve(CallInfo &call) const = 0;
+};
+
+// The synchronizer of the user's buddy groups, installed by the service
+// that keeps them: the session tells it to restore the groups once the
+// directory users, the personal contacts and the chat groups they name are
+// complete. GUI thread.
+class BuddyGroupSynchronizer
+{
+public:
+    virtual ~BuddyGroupSynchronizer() = default;
+    virtual bool isReady() const = 0;
+    virtual void restoreData() = 0;
 };
 
 // The application's one session with the PBX. Owns the protocol facade and
@@ -192,6 +207,12 @@ public:
     AgentRoles agentRoles() const;
     AgentRoleMembers agentRoleMembers() const;
     NtfRules notificationRules() const;
+    CallHandlingRules callHandlingRules() const;
+
+    // The rule document of a call-handling rule and back. No session state:
+    // any thread.
+    static CallHandlingRule callHandlingRuleFromCsta(const boost::shared_ptr<RuleDataInfo> &document);
+    static boost::shared_ptr<RuleDataInfo> createChrData(const CallHandlingRule &rule);
 
     // ---- Plug-in points (GUI thread; before the first login) ----
     // Takes ownership (the manager becomes a child), wires its readiness
@@ -202,6 +223,9 @@ public:
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
     void setUserProfileService(UserProfileService *service);
+    // The profile service tells the session each time the user's profile
+    // has loaded (or changed): the rules it allows load then.
+    void profileLoaded();
     // Not owned; set before the first login.
     void setCallLogStore(CallLogStore *store);
     CallLogRecords callLog() const;
@@ -216,6 +240,13 @@ public:
     void updateCallLogPartyTypeImpl(const QString &partyId, PartyType type);
     void deleteCallLogPartyImpl(const QString &partyId);
     void resetCallLogPartyImpl(const QString &partyId);
+
+    // Not owned.
+    void setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer);
+    // Restores the buddy groups when the users and personal contacts are
+    // loaded from the PBX and the chat groups agree with it, unless they are
+    // restored already.
+    void loadBuddyGroupsIfRelatedDataReady();
 
     // Not owned; calls are resolved again at once.
     void setCallPartyResolver(const CallPartyResolver *resolver);
@@ -333,6 +364,20 @@ public slots:
     void seeIncomingMessages(const QString &chatId, qint64 to);
     void seeAllIncomingMessages(const QString &chatId);
     void changeTypingState(const QString &chatId, PartyType chatType, bool started);
+
+    // Video rooms for screen sharing: asked of the PBX for a party, reported
+    // with screenSharingRoomCreated or ...CreationFailed; deleted when no
+    // longer wanted.
+    Q_INVOKABLE void createScreenSharing(const PartyId &party);
+    Q_INVOKABLE void invalidateScreenSharing(const ScreenShareWebData &webData);
+    // The room created last and not yet started or deleted.
+    ScreenShare pendingScreenShare() const;
+
+    // The user's rules: type CallHandling or Notification. The rule stays
+    // the caller's; the change itself comes back as the PBX's rule event.
+    void addRule(const Rule *rule, RuleType type);
+    void updateRule(const Rule *rule, RuleType type);
+    void deleteRule(const QString &id, RuleType type);
     // Makes sure the full form of an SMS number is known; the answer comes
     // as smsNumberResolved (at once when it is known).
     void getFullSmsNumber(const QString &number);
@@ -368,7 +413,14 @@ signals:
     void notificationRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
     void notificationRuleChanged(const QString &id, const NtfRule &rule);
     void notificationRuleDeleted(const QString &id);
-    void callHandlingRulesReadyChanged(bool ready);
+    void callHandlingChanged(const CallHandlingRules &rules, bool ready);
+    void callHandlingRuleError();
+    void callHandlingRuleAdded(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleNameChanged(const QString &id, const QString &name);
+    void callHandlingRuleEnableChanged(const QString &id, bool enabled);
+    void callHandlingRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
+    void callHandlingRuleChanged(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleDeleted(const QString &id);
     void messagesReadyChanged(bool ready);
     void webChatsReadyChanged(bool ready);
     void callLogsChanged(const CallLogRecords &records, bool ready);
@@ -431,6 +483,10 @@ signals:
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
 
+    // Video rooms.
+    void screenSharingRoomCreated(const PartyId &party, const ScreenShareWebData &webData);
+    void screenSharingRoomCreationFailed(const PartyId &party);
+
     // Chat files.
     void fileStateChanged(const QString &persistId, const FileState &state);
     void filesStateFlagChanged(const QStringList &ids, FileStateFlag flag, bool on);
@@ -460,7 +516,6 @@ private:
     void changeScreenShareServer(const StrongShortUrl &url);
     void changeMaxFileSize(int size);
     void reportConfiguration();
-    void profileLoaded();
 
     // Data loading.
     void monitorReady();
@@ -480,6 +535,19 @@ private:
     void notifyNotificationRules(bool ready);
     void updateCallHandlingRules();
     void notifyCallHandlingRules(bool ready);
+    // Call-handling rules (results and events on the worker thread; the
+    // list under the mutex).
+    void loadCallHandlingRules();
+    void loadCallHandlingRulesAsync(_AsyncResponseParams &answer);
+    void addCallHandlingRuleImpl(const Rule *rule);
+    void updateCallHandlingRuleImpl(const Rule *rule);
+    void deleteCallHandlingRuleImpl(const QString &id);
+    void addCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void updateCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void deleteCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void callHandlingRuleUpdatedAsync(const RuleChangedParams &params);
+    void callHandlingRuleDeletedAsync(const RuleDeletedParams &params);
+    int callHandlingRuleIndex(const QString &id) const;
     void notifyMessages(bool ready);
     void notifyWebChats(bool ready);
     void notifyCallLog(bool ready);
@@ -648,6 +716,7 @@ private:
     QHash<CallLogUpdateId, QPair<QString, int>> m_pendingCallLogUpdates;
     CallLogStore *m_callLogStore = nullptr; // not owned
     bool m_callHandlingRulesNotified = false;
+    CallHandlingRules m_callHandlingRules;
     bool m_notificationRulesNotified = false;
     NtfRules m_notificationRules;
     QStringList m_pendingAudioConnectedCalls;
@@ -674,6 +743,7 @@ private:
     AbstractItemManager *m_itemManagers[int(ItemManager::Count)] = {};
     CstaManagerObject *m_managerObjects[int(ManagerObject::Count)] = {};
     UserProfileService *m_userProfile = nullptr; // not owned
+    BuddyGroupSynchronizer *m_buddyGroupSynchronizer = nullptr; // not owned
     const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex
     KivCallbacksConnector *m_callbacksConnector = nullptr; // child
 
@@ -734,6 +804,15 @@ private:
 
     // Chat files (under m_mutex; the held uploads under m_pendingLock).
     void getFullSmsNumberAsync(_AsyncResponseParams &answer); // worker thread
+    // Video rooms (GUI thread; the answers and the event on the worker).
+    void getVideoRoomImpl(const PartyId &party);
+    void getVideoRoomAsync(_AsyncResponseParams &answer);
+    void videoRoomCreatedAsync(const AsyncVideoRoomParams &params);
+    void notifyVideoRoomCreated(const PartyId &party, const QString &roomId, const QString &gatewayAddress,
+                                const QString &gatewayToken);
+    bool handleVideoRoomStatus(int status); // any thread
+    void deleteVideoRoomImpl(const QString &roomId);
+    void deleteVideoRoomAsync(_AsyncResponseParams &answer);
     void fileAddedImpl(const MessageEntry &entry);
     // Runs f on the draft manager's thread when one is set; any thread.
     void withDrafts(std::function<void(DraftManager *)> f);
@@ -773,6 +852,7 @@ private:
     MessageEntries m_pendingUploads; // under m_pendingLock
     QPointer<QObject> m_chatFileWebManager; // not owned
     QPointer<DraftManager> m_draftManager;   // not owned
+    ScreenShare m_pendingScreenShare;        // GUI thread
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

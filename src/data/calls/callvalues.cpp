@@ -1,9 +1,15 @@
 #include "data/calls/callvalues.h"
 
+#include "app/base/api/apiinfohandler.h"
 #include "models/search/phonenumbertools.h"
 
 #include <QDateTime>
 #include <QStringList>
+
+bool PhoneNumberTools::isSmsToNumberEnabled(const QString &text)
+{
+    return ApiFeatureTest::isEnabled(ApiFeature(43)) ? isPhoneNumber(text) : isExternalPhoneNumber(text);
+}
 
 QString CADAccessId::toString() const
 {

@@ -4,6 +4,7 @@
 #include "models/itemmemberchanger.h"
 #include "models/party/partyid.h"
 #include "models/search/servicealiases.h"
+#include "models/search/phonenumbertools.h"
 
 #include <QList>
 #include <QMetaType>
@@ -12,6 +13,13 @@
 #include <cstdint>
 #include <map>
 
+
+namespace PhoneNumberTools {
+// Whether an SMS may go to the number: any phone number when the PBX
+// routes SMS to all numbers (API feature 43), else outside numbers only.
+// Any thread.
+bool isSmsToNumberEnabled(const QString &text);
+} // namespace PhoneNumberTools
 
 // The call attached data reference: absent while handle is 0 or less.
 struct CADAccessId

@@ -1,6 +1,6 @@
 #include "calls/dial/dialkeypad.h"
 
-#include "calls/dial/dialkeyicons.h"
+#include "calls/callactiontype.h"
 #include "ui/core/images/icondata.h"
 #include "ui/widgets/menubutton.h"
 
@@ -24,7 +24,7 @@ DialKeypad::DialKeypad(QWidget *parent)
     for (Qt::Key key : keys) {
         const QString text = QKeySequence(key).toString(QKeySequence::PortableText);
         IconButtonBuilder builder;
-        builder.setIcon(IconDataV2(DialKeyIcons::iconPath(key), IconState::Hover).toIcon())
+        builder.setIcon(IconDataV2(callKeyToIconPath(key), IconState::Hover).toIcon())
             .setIconSize(QSize(44, 44));
         builder.setKeyboardFocusBorder(KeyboardFocusBorders::GreenRoundedBorder);
         builder.setToolTip(text);

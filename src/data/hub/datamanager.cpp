@@ -5,6 +5,7 @@
 #include "app/base/api/apiinfohandler.h"
 #include "app/base/error/errorbridge.h"
 #include "app/base/settings/settingsbridge.h"
+#include "data/calls/bridges/calldisconnectmanager.h"
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/callnoanswermanager.h"
@@ -183,6 +184,10 @@ void DataManager::connectCallBridge()
     SoftPhone *softPhone = m_softPhone;
     const auto softPhoneActive = [softPhone] { return softPhone && softPhone->isActive(); };
 
+    auto *disconnectManager = new CallDisconnectManager(this);
+    disconnectManager->setModel(m_models.value(ModelType::Call));
+    disconnectManager->setBridge(bridge);
+
     if (session) {
         // Always queued: a session-originated answer runs in a later turn.
         connect(session, &CstaSession::answerCallRequested, bridge, &CallBridge::answer,
@@ -233,6 +238,22 @@ void DataManager::connectCallBridge()
     if (!session)
         return;
     connect(bridge, &CallBridge::disconnectRequested, session, &CstaSession::disconnectCall);
+    connect(bridge, &CallBridge::answerByRetrieveRequested, session, &CstaSession::answerCall);
+    connect(bridge, &CallBridge::answerWithVideoRequested, this, [session, softPhone, softPhoneActive](const QString &id) {
+        if (softPhoneActive()) {
+            softPhone->answerVideoCall(id);
+            return;
+        }
+        qWarning("can't answer call with video!");
+        session->answerCall(id);
+    });
+    connect(bridge, &CallBridge::startRecordingRequested, session, &CstaSession::startCallRecording);
+    connect(bridge, &CallBridge::stopRecordingRequested, session, &CstaSession::stopCallRecording);
+    connect(bridge, &CallBridge::pauseAutoRecordingRequested, session, &CstaSession::pauseAutoRecording);
+    connect(bridge, &CallBridge::continueAutoRecordingRequested, session, &CstaSession::continueAutoRecording);
+    connect(bridge, &CallBridge::enableRecordingFlag, session, &CstaSession::setCallRecordingStateFlag);
+    connect(bridge, &CallBridge::removeLogOlderThanRequested, session,
+            [session](time_t timestamp, bool reset) { session->removeCallLogOlderThan(qint64(timestamp), reset); });
     connect(bridge, &CallBridge::sendToVMRequested, session, &CstaSession::sendCallToVoiceMail);
     connect(bridge, &CallBridge::sendToContactVMRequested, session,
             &CstaSession::sendCallToContactVoiceMail);

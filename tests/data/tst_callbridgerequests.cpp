@@ -1,0 +1,197 @@
+// The call bridge's requests through the data hub to the test PBX: each
+// operation reaches the PBX as its own request, an end request picks the
+// request that fits the call, and a disconnected call the PBX never reports
+// as ended leaves the call list by itself.
+
+#include "../session/sessionfixture.h"
+
+#include "data/calls/callbridge.h"
+#include "data/calls/callmodel.h"
+#include "data/hub/datamanager.h"
+#include "data/hub/globalaccess.h"
+
+#include "fakesoftphone.h"
+
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using namespace SessionTest;
+
+using BridgeCall = std::function<void(CallBridge *, const QString &id)>;
+Q_DECLARE_METATYPE(BridgeCall)
+
+class TestCallBridgeRequests : public QObject, public SessionFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void requests_data();
+    void requests();
+    void unansweredDisconnectClearsTheRow();
+
+private:
+    bool waitForState(const QString &callId, CallState state);
+    void clearCalls();
+
+    std::unique_ptr<FakeSoftPhone> m_phone;
+    std::unique_ptr<DataManager> m_hub;
+    CallModel *m_calls = nullptr;
+    int m_nextCall = 0;
+};
+
+void TestCallBridgeRequests::initTestCase()
+{
+    QVERIFY(startPeer());
+    scriptPeer();
+    createSession();
+    m_phone.reset(new FakeSoftPhone);
+    m_phone->active = false;
+    m_hub.reset(new DataManager(m_session.get(), m_phone.get()));
+    m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
+    QVERIFY(m_calls);
+    LoginDetails login = details();
+    login.loginName = QStringLiteral("bridge-tests");
+    QVERIFY(m_session->loginManager()->login(login));
+    QVERIFY(waitFor("dataLoadFinished"));
+    QVERIFY(bindDesk());
+}
+
+void TestCallBridgeRequests::init()
+{
+    m_phone->active = false;
+    m_phone->requests.clear();
+    ApiInfoHandler::instance()->setFeature(ApiFeature(39), false);
+    m_peer->clearReceived();
+    m_log.clear();
+}
+
+void TestCallBridgeRequests::cleanupTestCase()
+{
+    m_hub.reset();
+    m_session.reset();
+    stopPeer();
+}
+
+bool TestCallBridgeRequests::waitForState(const QString &callId, CallState state)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        const CallInfo *call = m_calls->getItem(callId);
+        if (call && call->state == state)
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return false;
+}
+
+void TestCallBridgeRequests::clearCalls()
+{
+    for (const CallInfo &call : m_session->calls())
+        m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
+    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
+}
+
+void TestCallBridgeRequests::requests_data()
+{
+    QTest::addColumn<BridgeCall>("call");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("root"); // empty: nothing reaches the PBX
+    QTest::addColumn<QString>("inRequest");
+
+    const auto row = [](const char *name, BridgeCall call, bool connected, const char *root,
+                        const char *inRequest = "") {
+        QTest::newRow(name) << call << connected << QString(root) << QString(inRequest);
+    };
+    row("answer by retrieve", [](CallBridge *b, const QString &id) { b->answerByRetrieve(id); }, false,
+        "AnswerCall");
+    row("answer with video, no softphone", [](CallBridge *b, const QString &id) {
+            QTest::ignoreMessage(QtWarningMsg, "can't answer call with video!");
+            b->answerWithVideo(id);
+        }, false, "AnswerCall");
+    // The PBX offers this ringing call no voicemail (commands Answer|EndCall).
+    row("end a ringing call without voicemail", [](CallBridge *b, const QString &id) { b->end(id); }, false,
+        "ClearConnection");
+    row("end a connected call: disconnect", [](CallBridge *b, const QString &id) { b->end(id); }, true,
+        "ClearConnection");
+    row("disconnect", [](CallBridge *b, const QString &id) { b->disconnectCall(id); }, true, "ClearConnection");
+    row("hold", [](CallBridge *b, const QString &id) { b->hold(id); }, true, "HoldCall");
+    row("send to voicemail", [](CallBridge *b, const QString &id) { b->sendToVM(id); }, false,
+        "SingleStepTransferCall", "voicemail");
+    row("blind transfer", [](CallBridge *b, const QString &id) { b->blindTransfer(id, "(30) 9"); }, true,
+        "SingleStepTransferCall", "309");
+    row("start recording", [](CallBridge *b, const QString &id) { b->startRecording(id, "g7"); }, true,
+        "StartRecording", "g7");
+    row("stop recording", [](CallBridge *b, const QString &id) { b->stopRecording(id, QString()); }, true,
+        "StopRecording");
+    row("pause auto recording", [](CallBridge *b, const QString &id) { b->pauseAutoRecording(id, QString()); },
+        true, "PauseAutoRecording");
+    row("continue auto recording",
+        [](CallBridge *b, const QString &id) { b->continueAutoRecording(id, QString()); }, true,
+        "ContinueAutoRecording");
+    row("hold, empty id", [](CallBridge *b, const QString &) { b->hold(QString()); }, true, "");
+}
+
+void TestCallBridgeRequests::requests()
+{
+    QFETCH(BridgeCall, call);
+    QFETCH(bool, connected);
+    QFETCH(QString, root);
+    QFETCH(QString, inRequest);
+
+    const std::string id = "b" + std::to_string(++m_nextCall);
+    const QString callId = QString::fromStdString(id);
+    m_peer->pushEvent(deliveredEvent(id, "330", Extension, false));
+    QVERIFY(waitForState(callId, CallState::Ringing));
+    if (connected) {
+        m_peer->pushEvent(establishedEvent(id, "330", Extension, false));
+        QVERIFY(waitForState(callId, CallState::Connected));
+    }
+    m_peer->clearReceived();
+
+    call(CallBridge::instance(), callId);
+    if (root.isEmpty()) {
+        // Something else that goes out afterwards shows nothing went before it.
+        CallBridge::instance()->hold(callId);
+        const auto frames = waitForRequests("HoldCall");
+        QCOMPARE(frames.size(), std::size_t(1));
+        QCOMPARE(m_peer->received().size(), std::size_t(1));
+    } else {
+        const auto frames = waitForRequests(root.toStdString());
+        QCOMPARE(frames.size(), std::size_t(1));
+        const QString document = QString::fromStdString(frames.front().document);
+        QVERIFY2(document.contains(callId), qPrintable(document));
+        QVERIFY2(document.contains(inRequest), qPrintable(document));
+    }
+    QVERIFY(m_phone->requests.isEmpty());
+    clearCalls();
+}
+
+void TestCallBridgeRequests::unansweredDisconnectClearsTheRow()
+{
+    m_peer->withhold("ClearConnection");
+    m_peer->pushEvent(deliveredEvent("u1", "331", Extension, false));
+    m_peer->pushEvent(establishedEvent("u1", "331", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("u1"), CallState::Connected));
+    QSignalSpy removed(m_calls, &QAbstractItemModel::rowsRemoved);
+
+    CallBridge::instance()->end(QStringLiteral("u1"));
+    QCOMPARE(waitForRequests("ClearConnection").size(), std::size_t(1));
+    // The PBX sends no cleared event: the row leaves after the delay anyway.
+    QVERIFY(m_calls->getItem(QStringLiteral("u1")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_calls->getItem(QStringLiteral("u1")), 6000);
+    QCOMPARE(removed.count(), 1);
+    m_peer->clearScript();
+    scriptPeer();
+}
+
+VESTO_TEST_MAIN(TestCallBridgeRequests)
+#include "tst_callbridgerequests.moc"

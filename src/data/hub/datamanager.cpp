@@ -117,14 +117,33 @@ void DataManager::createModels()
 
 void DataManager::connectDevice()
 {
-    // The rest of the device and error wiring comes with the device layer.
+    registerDeviceTypes();
+    DeviceBridge *bridge = DeviceBridge::instance();
+    connect(UserProfileFeatureControl::instance(), &UserProfileFeatureControl::featuresChanged, bridge,
+            &DeviceBridge::notifyProfileFeaturesChanged);
+    connect(SettingsBridge::instance(), &SettingsBridge::deviceModeChanged, bridge, &DeviceBridge::reAssignDevice);
     if (!m_session)
         return;
-    DeviceBridge *bridge = DeviceBridge::instance();
     CstaSession *session = m_session;
-    connect(bridge, &DeviceBridge::assignDeviceRequested, session, &CstaSession::assignDevice);
-    connect(session, &CstaSession::deviceStateChanged, bridge,
-            [bridge, session](DeviceState state) { bridge->setDeviceState(state, session->device()); });
+    // The session emits on its worker thread: these arrive queued.
+    connect(session, &CstaSession::opened, bridge, [bridge] { bridge->changeCallNotificationsReady(true); });
+    connect(session, &CstaSession::loggedOut, bridge, [bridge] {
+        bridge->changeCallNotificationsReady(false);
+        bridge->invalidateRestoreAssignSoftPhone();
+    });
+    connect(session, &CstaSession::deviceChanged, bridge, &DeviceBridge::notifyDeviceChanged);
+    connect(session, &CstaSession::deviceStateChanged, bridge, &DeviceBridge::notifyDeviceStateChanged);
+    connect(session, &CstaSession::deviceActiveStateChanged, bridge, &DeviceBridge::notifyDeviceActiveChanged);
+    connect(session, &CstaSession::assignDeviceByCallAvailable, bridge, &DeviceBridge::notifyDeviceByCallAvailable);
+    connect(session, &CstaSession::assignSoftPhoneRequested, bridge, &DeviceBridge::assignSoftPhone);
+    connect(session, &CstaSession::restoreAssignSoftPhoneRequested, bridge, &DeviceBridge::restoreAssignSoftPhone);
+    connect(bridge, &DeviceBridge::deviceAssignRequested, session, &CstaSession::assignDevice);
+    connect(bridge, &DeviceBridge::cancelAssignDeviceRequested, session, &CstaSession::cancelAssignDevice);
+    connect(bridge, &DeviceBridge::deviceAssignByCallRequested, session, &CstaSession::assignDeviceByCall);
+    connect(bridge, &DeviceBridge::cancelAssignDeviceByCallRequested, session,
+            &CstaSession::cancelAssignDeviceByCall);
+    connect(bridge, &DeviceBridge::deviceByCallCanceled, session, &CstaSession::assignDeviceByCallCanceled);
+    connect(bridge, &DeviceBridge::changeDeviceStateRequested, session, &CstaSession::setDeviceState);
 }
 
 void DataManager::createFeatures()

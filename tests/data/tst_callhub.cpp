@@ -1,12 +1,14 @@
-// The call bridge's requests through the data hub to the test PBX: each
-// operation reaches the PBX as its own request, an end request picks the
-// request that fits the call, and a disconnected call the PBX never reports
-// as ended leaves the call list by itself.
+// The call and device bridges through the data hub and the test PBX: each
+// call operation reaches the PBX as its own request, an end request picks
+// the request that fits the call, a disconnected call the PBX never reports
+// as ended leaves the call list by itself; the device bridge follows the
+// binding the PBX reports, and an offer to bind by call expires.
 
 #include "../session/sessionfixture.h"
 
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
+#include "data/calls/devicebridge.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 
@@ -24,7 +26,7 @@ using namespace SessionTest;
 using BridgeCall = std::function<void(CallBridge *, const QString &id)>;
 Q_DECLARE_METATYPE(BridgeCall)
 
-class TestCallBridgeRequests : public QObject, public SessionFixture
+class TestCallHub : public QObject, public SessionFixture
 {
     Q_OBJECT
 
@@ -36,6 +38,9 @@ private slots:
     void requests_data();
     void requests();
     void unansweredDisconnectClearsTheRow();
+    void deviceStates_data();
+    void deviceStates();
+    void bindByCallOfferExpires();
 
 private:
     bool waitForState(const QString &callId, CallState state);
@@ -47,7 +52,7 @@ private:
     int m_nextCall = 0;
 };
 
-void TestCallBridgeRequests::initTestCase()
+void TestCallHub::initTestCase()
 {
     QVERIFY(startPeer());
     scriptPeer();
@@ -58,14 +63,16 @@ void TestCallBridgeRequests::initTestCase()
     m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
     QVERIFY(m_calls);
     LoginDetails login = details();
-    login.loginName = QStringLiteral("bridge-tests");
+    // A name of its own: the login is locked per user and host on this computer.
+    login.loginName = QStringLiteral("bridge-tests%1").arg(QCoreApplication::applicationPid());
     QVERIFY(m_session->loginManager()->login(login));
     QVERIFY(waitFor("dataLoadFinished"));
     QVERIFY(bindDesk());
 }
 
-void TestCallBridgeRequests::init()
+void TestCallHub::init()
 {
+    DeviceBridge::instance()->invalidateRestoreAssignSoftPhone();
     m_phone->active = false;
     m_phone->requests.clear();
     ApiInfoHandler::instance()->setFeature(ApiFeature(39), false);
@@ -73,14 +80,14 @@ void TestCallBridgeRequests::init()
     m_log.clear();
 }
 
-void TestCallBridgeRequests::cleanupTestCase()
+void TestCallHub::cleanupTestCase()
 {
     m_hub.reset();
     m_session.reset();
     stopPeer();
 }
 
-bool TestCallBridgeRequests::waitForState(const QString &callId, CallState state)
+bool TestCallHub::waitForState(const QString &callId, CallState state)
 {
     QElapsedTimer timer;
     timer.start();
@@ -93,14 +100,14 @@ bool TestCallBridgeRequests::waitForState(const QString &callId, CallState state
     return false;
 }
 
-void TestCallBridgeRequests::clearCalls()
+void TestCallHub::clearCalls()
 {
     for (const CallInfo &call : m_session->calls())
         m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
     QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
 }
 
-void TestCallBridgeRequests::requests_data()
+void TestCallHub::requests_data()
 {
     QTest::addColumn<BridgeCall>("call");
     QTest::addColumn<bool>("connected");
@@ -140,7 +147,7 @@ void TestCallBridgeRequests::requests_data()
     row("hold, empty id", [](CallBridge *b, const QString &) { b->hold(QString()); }, true, "");
 }
 
-void TestCallBridgeRequests::requests()
+void TestCallHub::requests()
 {
     QFETCH(BridgeCall, call);
     QFETCH(bool, connected);
@@ -175,7 +182,7 @@ void TestCallBridgeRequests::requests()
     clearCalls();
 }
 
-void TestCallBridgeRequests::unansweredDisconnectClearsTheRow()
+void TestCallHub::unansweredDisconnectClearsTheRow()
 {
     m_peer->withhold("ClearConnection");
     m_peer->pushEvent(deliveredEvent("u1", "331", Extension, false));
@@ -193,5 +200,91 @@ void TestCallBridgeRequests::unansweredDisconnectClearsTheRow()
     scriptPeer();
 }
 
-VESTO_TEST_MAIN(TestCallBridgeRequests)
-#include "tst_callbridgerequests.moc"
+void TestCallHub::deviceStates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("eventType"); // empty: the PBX refuses the binding
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("boundType");
+
+    QTest::newRow("desk phone") << int(DeviceType::Desk) << "201" << "device" << false
+                                << int(DeviceState::AssignedDevice) << int(DeviceType::Desk);
+    QTest::newRow("outside number") << int(DeviceType::External) << "5551234" << "address" << false
+                                    << int(DeviceState::AssignedDevice) << int(DeviceType::External);
+    QTest::newRow("refused") << int(DeviceType::Desk) << "209" << "" << false
+                             << int(DeviceState::AssignDeviceFailed) << int(DeviceType::Desk);
+    QTest::newRow("bound, then released") << int(DeviceType::Desk) << "202" << "device" << true
+                                          << int(DeviceState::NoDevice) << int(DeviceType::Desk);
+}
+
+void TestCallHub::deviceStates()
+{
+    QFETCH(int, type);
+    QFETCH(QString, id);
+    QFETCH(QString, eventType);
+    QFETCH(bool, cancel);
+    QFETCH(int, state);
+    QFETCH(int, boundType);
+
+    DeviceBridge *bridge = DeviceBridge::instance();
+    if (eventType.isEmpty())
+        m_peer->answer("AssignDevice",
+                       "<CSTAErrorCode><privateErrorCode>Device is busy</privateErrorCode></CSTAErrorCode>");
+    QSignalSpy states(bridge, &DeviceBridge::deviceStateChanged);
+    QVERIFY(bridge->assignDevice(Device(DeviceType(type), id)));
+    const auto binds = waitForRequests("AssignDevice");
+    QCOMPARE(binds.size(), std::size_t(1));
+    QCOMPARE(requestValue(binds.front(), QStringLiteral("deviceID")), id);
+    if (!eventType.isEmpty())
+        m_peer->pushEvent(assignedEvent(id.toStdString(), eventType.toStdString()));
+    if (cancel) {
+        QTRY_COMPARE(int(bridge->deviceState()), int(DeviceState::AssignedDevice));
+        bridge->cancelAssignDevice();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(int(bridge->deviceState()), state, 10000);
+    QVERIFY(!states.isEmpty());
+    QCOMPARE(int(states.last().at(0).value<DeviceState>()), state);
+    if (state == int(DeviceState::AssignedDevice)) {
+        QCOMPARE(bridge->device().id, id);
+        QCOMPARE(int(bridge->device().type), boundType);
+        QVERIFY(bridge->isDeviceActive());
+    } else if (state == int(DeviceState::NoDevice)) {
+        QVERIFY(bridge->device().id.isEmpty());
+    }
+
+    // Back to the desk phone every other test expects.
+    m_peer->clearScript();
+    scriptPeer();
+    QVERIFY(bindDesk());
+    QTRY_COMPARE(int(bridge->deviceState()), int(DeviceState::AssignedDevice));
+}
+
+void TestCallHub::bindByCallOfferExpires()
+{
+    // The PBX offers the binding for one second and never reports a call.
+    m_peer->answer("AssignDeviceByCall", "<AssignDeviceByCallResponse><number>*77123</number><timeout>1</timeout>"
+                                         "<success>true</success></AssignDeviceByCallResponse>");
+    DeviceBridge *bridge = DeviceBridge::instance();
+    QSignalSpy available(bridge, &DeviceBridge::deviceByCallAvailable);
+    QSignalSpy canceled(bridge, &DeviceBridge::deviceByCallCanceled);
+    bridge->assignDeviceByCall();
+    QVERIFY(available.wait());
+    QVERIFY(bridge->isAssignDeviceByCallActive());
+    QVERIFY(canceled.wait(5000));
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(!bridge->isAssignDeviceByCallActive());
+    // The session has let the offer go: a new one can be asked for.
+    QTRY_VERIFY(m_session->assignByCallNumber().isEmpty());
+    bridge->assignDeviceByCall();
+    QCOMPARE(waitForRequests("AssignDeviceByCall", 2).size(), std::size_t(2));
+    QVERIFY(available.wait());
+    bridge->cancelAssignDeviceByCall();
+    QCOMPARE(canceled.count(), 2);
+    m_peer->clearScript();
+    scriptPeer();
+}
+
+VESTO_TEST_MAIN(TestCallHub)
+#include "tst_callhub.moc"

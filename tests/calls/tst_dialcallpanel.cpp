@@ -1,3 +1,4 @@
+#include "app/base/api/apiinfohandler.h"
 #include "app/base/settings/settings.h"
 #include "app/base/settings/settingskeys.h"
 #include "calls/dial/dialcallpanel.h"
@@ -65,6 +66,7 @@ private slots:
 
     void cleanup()
     {
+        ApiInfoHandler::instance()->setFeature(ApiFeature(16), false);
         m_panel.reset();
         m_hub.reset();
     }
@@ -157,6 +159,27 @@ private slots:
         QVERIFY(!hold->isChecked());
         click(hold);
         QCOMPARE(holds.count(), 1);
+    }
+
+    // With the PBX's per-call action list the controls follow the list; a
+    // held call lists retrieve, which keeps the hold control usable.
+    void actionList()
+    {
+        ApiInfoHandler::instance()->setFeature(ApiFeature(16), true);
+        m_calls->addItem(call(QStringLiteral("c1"), CallDirection::Outgoing, CallState::Started, QStringLiteral("202")));
+        auto *actions = m_panel->findChild<DialCallPanelActionWidget *>();
+        m_calls->changeItemState(QStringLiteral("c1"), CallState::Connected, {}, 0,
+                                 {CallAction::Hold, CallAction::Transfer}, {});
+        QVERIFY(actions->button(CallActionType::Hold)->isEnabled());
+        QVERIFY(!actions->button(CallActionType::Hold)->isChecked());
+        QVERIFY(!actions->button(CallActionType::EndCall)->isEnabled());
+        QVERIFY(!actions->button(CallActionType::Park)->isEnabled());
+        m_calls->changeItemState(QStringLiteral("c1"), CallState::OnHold, {}, 0,
+                                 {CallAction::Retrieve, CallAction::EndCall}, {});
+        QVERIFY(actions->button(CallActionType::Hold)->isEnabled());
+        QVERIFY(actions->button(CallActionType::Hold)->isChecked());
+        QVERIFY(actions->button(CallActionType::EndCall)->isEnabled());
+        ApiInfoHandler::instance()->setFeature(ApiFeature(16), false);
     }
 
     void incomingRinging()

@@ -349,10 +349,12 @@ void DialCallPanelPrivate::availableActionsChanged(const AvailableCallActions &a
 {
     if (!actionListFeature())
         return;
-    setEnabled(CallActionType::Hold, available.contains(CallAction::Hold));
-    actions->setChecked(CallActionType::Hold, available.contains(CallAction::Hold)
-                                                  && cell<CallState>(row(), CallModel::StateColumn)
-                                                      == CallState::OnHold);
+    // A held call lists retrieve, not hold, among its actions: the control
+    // that holds also retrieves, so either one enables it.
+    const bool holdOffered = available.contains(CallAction::Hold) || available.contains(CallAction::Retrieve);
+    setEnabled(CallActionType::Hold, holdOffered);
+    actions->setChecked(CallActionType::Hold,
+                        holdOffered && cell<CallState>(row(), CallModel::StateColumn) == CallState::OnHold);
     setEnabled(CallActionType::Park, available.contains(CallAction::Park));
     setEnabled(CallActionType::Transfer, available.contains(CallAction::Transfer));
     setEnabled(CallActionType::EndCall, available.contains(CallAction::EndCall));

@@ -4,6 +4,7 @@
 #include "ui/pages/extended/extendedpagelayout.h"
 #include "ui/pages/page/pagefactory.h"
 #include "ui/pages/page/pageheader.h"
+#include "ui/windows/compositetabpage.h"
 #include "ui/windows/extendedtabpage.h"
 #include "ui/windows/tabpage.h"
 
@@ -75,6 +76,7 @@ private slots:
     void extendedPushAndPop();
     void extendedTellsHostedPage();
     void extendedWithoutStackDoesNothing();
+    void compositeGivesBackToPushedPages();
 };
 
 void TestTabPage::initTestCase()
@@ -219,6 +221,17 @@ void TestTabPage::extendedWithoutStackDoesNothing()
     QCOMPARE(tab.stackedPage(), nullptr);
     tab.pushPage(PageData(PageType::SpeedDialInfo, QStringLiteral("a")), true);
     tab.popPage(PageType::SpeedDialInfo);
+}
+
+void TestTabPage::compositeGivesBackToPushedPages()
+{
+    auto *rootPage = new HostedPage(PageType::UserInfo);
+    rootPage->setClosePolicy(CloseButton | BackButton);
+    CompositeTabPage composite(new TabPage(int(PageType::UserInfo), rootPage));
+    QCOMPARE(rootPage->closePolicy(), PageClosePolicy(CloseButton));
+    auto *pushedPage = new HostedPage(PageType::SpeedDialInfo);
+    composite.pushTabPage(new TabPage(int(PageType::SpeedDialInfo), pushedPage));
+    QCOMPARE(pushedPage->closePolicy(), PageClosePolicy(BackButton));
 }
 
 VESTO_TEST_MAIN(TestTabPage)

@@ -12,6 +12,7 @@
 #include "data/hub/datamanager.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "session/cstasession.h"
+#include "ui/pages/pageservices.h"
 
 #include <memory>
 
@@ -70,6 +71,8 @@ void MainCenterPrivate::initialize()
 
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
+    // The page layer's open gates follow the PBX's features and the user.
+    installPageServices();
 
     loginManager = new LoginManager(owner);
     loginManager->setLoginManager(session->loginManager());

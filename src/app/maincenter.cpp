@@ -21,6 +21,7 @@
 #include "connection/relogin/kivreloginhandler.h"
 #include "data/presence/currentuserhandler.h"
 #include "session/cstasession.h"
+#include "ui/pages/pageservices.h"
 
 #include <memory>
 
@@ -89,6 +90,8 @@ void MainCenterPrivate::initialize()
 
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
+    // The page layer's open gates follow the PBX's features and the user.
+    installPageServices();
 
     loginManager = new LoginManager(owner);
     loginManager->setLoginManager(session->loginManager());

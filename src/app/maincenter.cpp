@@ -1,15 +1,23 @@
 #include "app/maincenter.h"
 
 #include "app/consolestatus.h"
-#include "app/login/loginmanager.h"
 #include "app/arguments/apparguments.h"
 #include "app/tlsconfiguration.h"
+#include "login/loginbridge.h"
+#include "login/loginmanager.h"
+#include "login/loginuibridge.h"
+#include "login/loginwindow.h"
 
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
+#include "app/base/settings/settingsbridge.h"
 #include "data/hub/datamanager.h"
+#include "data/hub/globalaccess.h"
+#include "ui/windows/windowbridge.h"
+#include "ui/windows/windowcontext.h"
+#include "ui/windows/windowmanager.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "session/cstasession.h"
 
@@ -37,6 +45,9 @@ public:
     }
     ~MainCenterPrivate() override
     {
+        Window::registerCreator(WindowType::Login, Window::Creator());
+        delete windowManager;
+        windowManager = nullptr;
         profileChecker.reset();
         session.reset();
     }
@@ -48,11 +59,14 @@ public:
     void restore() override;
 
     void setupConnection();
+    void setupWindows();
 
     SessionActivation *activation = nullptr; // child of the owner
     std::unique_ptr<CstaSession> session;    // no Qt parent; destroyed first
     DataManager *dataManager = nullptr;      // child of the owner once set up
     LoginManager *loginManager = nullptr;    // child of the owner
+    WindowManager *windowManager = nullptr;  // owned; its windows go later
+    WindowContext *windowContext = nullptr;  // child of the owner
     ConsoleStatus *consoleStatus = nullptr;  // child of the owner
     std::unique_ptr<ProfileChecker> profileChecker;
     MainCenter *owner;
@@ -71,8 +85,16 @@ void MainCenterPrivate::initialize()
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
 
+    // The bridges of the login and the windows, found by the views through
+    // the process-wide registry beside the hub's own.
+    BridgeGlobalAccess::registerBridge(BridgeType::Window, WindowBridge::instance());
+    BridgeGlobalAccess::registerBridge(BridgeType::LoginUI, LoginUIBridge::instance());
+    BridgeGlobalAccess::registerBridge(BridgeType::Login, LoginBridge::instance());
+
     loginManager = new LoginManager(owner);
+    loginManager->setCstaSession(session.get());
     loginManager->setLoginManager(session->loginManager());
+    loginManager->setDataManager(dataManager);
 
     // Stands in for the windows: says what happens on standard output.
     consoleStatus = new ConsoleStatus(owner);
@@ -80,6 +102,7 @@ void MainCenterPrivate::initialize()
     consoleStatus->setSession(session.get());
 
     setupConnection();
+    setupWindows();
 
     profileChecker = std::make_unique<ProfileChecker>(this);
     profileChecker->setLoginBridge(dataManager->bridgeMap().value(BridgeType::Login));
@@ -91,6 +114,37 @@ void MainCenterPrivate::setupConnection()
 {
     QObject::connect(session.get(), &CstaSession::opened, owner, [this] { activation->setActivated(true); });
     QObject::connect(session.get(), &CstaSession::loggedOut, owner, [this] { activation->setActivated(false); });
+}
+
+void MainCenterPrivate::setupWindows()
+{
+    DataManager *hub = dataManager;
+    Window::registerCreator(WindowType::Login, [hub](QWidget *parent) {
+        auto *window = new LoginWindow(parent);
+        window->setDataManager(hub);
+        return window;
+    });
+    windowContext = new WindowContext(owner);
+    windowContext->windowBridge = WindowBridge::instance();
+    windowContext->loginBridge = LoginBridge::instance();
+    windowContext->settingsBridge = SettingsBridge::instance();
+    windowManager = new WindowManager;
+    windowManager->setContext(windowContext);
+
+    // The hub's readiness: its data loaded after the login.
+    QObject::connect(session.get(), &CstaSession::dataLoadStarted, owner, [this] { loginManager->setDataReady(false); });
+    QObject::connect(session.get(), &CstaSession::dataLoadFinished, owner, [this] { loginManager->setDataReady(true); });
+    QObject::connect(loginManager, &LoginManager::loggedOut, owner, [this] {
+        loginManager->setDataReady(false);
+        windowContext->setReady(false);
+    });
+    QObject::connect(loginManager, &LoginManager::loginCompleted, owner, [this] {
+        const LoginDetails &details = loginManager->currentDetails();
+        const QString address = details.url.host.contains(QLatin1Char(':')) ? details.url.host
+                                                                             : details.url.toString();
+        windowContext->setUser(details.loginName, address);
+        windowContext->setReady(true);
+    });
 }
 
 void MainCenterPrivate::save()
@@ -118,6 +172,11 @@ MainCenter::~MainCenter()
 LoginManager *MainCenter::loginManager() const
 {
     return d->loginManager;
+}
+
+WindowManager *MainCenter::windowManager() const
+{
+    return d->windowManager;
 }
 
 ConsoleStatus *MainCenter::consoleStatus() const

@@ -5,6 +5,7 @@
 class ConsoleStatus;
 class LoginManager;
 class MainCenterPrivate;
+class WindowManager;
 
 // Creates, connects and owns the central objects of the running program for
 // the whole run, across any number of logins and logouts. One per process,
@@ -21,6 +22,8 @@ public:
 
     LoginManager *loginManager() const;
     ConsoleStatus *consoleStatus() const;
+    // The top windows: the login window, then the main window.
+    WindowManager *windowManager() const;
 
 private:
     MainCenterPrivate *d;

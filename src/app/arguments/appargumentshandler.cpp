@@ -3,7 +3,7 @@
 #include "app/appconstants.h"
 #include "app/arguments/apparguments.h"
 #include "app/arguments/appargumentsconstants.h"
-#include "app/login/loginmanager.h"
+#include "login/loginmanager.h"
 
 #include "app/base/error/errorbridge.h"
 #include "connection/login/kivlogincstaconversion.h"

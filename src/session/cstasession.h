@@ -28,6 +28,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -42,6 +43,7 @@ class CstaLogProxy;
 class CstaGroupManager;
 class CstaManagerObject;
 class CstaWrapper;
+class DraftManager;
 class DatabaseAccessManager;
 class KivCallbacksConnector;
 class KivMonitorHandler;
@@ -258,6 +260,28 @@ public:
     // Request numbers of the sent messages that wait for their acceptance.
     QList<quint32> pendingRequestNumbers() const;
 
+    // The chat drafts: kept while their message or chat is, dropped with
+    // it. Not owned; lives on the GUI thread (the data hub creates it).
+    void setDraftManager(DraftManager *manager);
+    Q_INVOKABLE void addDraft(const PartyId &party, const QString &name, const QString &text, unsigned int time,
+                              const QString &messageId);
+    Q_INVOKABLE void removeDraft(const QString &chatId);
+
+    // Chat files. The chat file web manager is told on its own thread when
+    // the PBX has a file ready to download (its slot
+    // downloadReadyChanged(QString persistId, bool ready)); not owned.
+    void setChatFileWebManager(QObject *manager);
+    // The activity of a file the user sends through the chat channel.
+    static const Activity OUTGOING_FILE_ACTIVITY;
+    Q_INVOKABLE void pendingUploadFile(const QString &tempId, const PartyId &chatParty, const QString &filePath,
+                                       const ActivityProvider &provider, const QString &smsNumber);
+    Q_INVOKABLE void fileRemoved(const QStringList &persistIds);
+    // A cancelled upload removes the file.
+    Q_INVOKABLE void changeFileDelivery(const QString &id, const FileDelivery &delivery);
+    Q_INVOKABLE void changeFileStateFlag(const QString &id, const FileStateFlag &flag, bool on);
+    Q_INVOKABLE void deleteLocalFiles(const QString &chatId);
+    Q_INVOKABLE void setFileImported(const QString &id);
+
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
@@ -309,6 +333,9 @@ public slots:
     void seeIncomingMessages(const QString &chatId, qint64 to);
     void seeAllIncomingMessages(const QString &chatId);
     void changeTypingState(const QString &chatId, PartyType chatType, bool started);
+    // Makes sure the full form of an SMS number is known; the answer comes
+    // as smsNumberResolved (at once when it is known).
+    void getFullSmsNumber(const QString &number);
 
 signals:
     // Login lifecycle.
@@ -357,6 +384,7 @@ signals:
     void queueMonitorCallsCleared();
     void screenSharingsCleared();
     void smsNumbersCleared();
+    void smsNumberResolved(const QString &sourceNumber, const QString &resolvedNumber);
 
     // Errors and passwords.
     void errorOccurred(const CategoryError &error);
@@ -402,6 +430,18 @@ signals:
     void msgTypingChanged(const QString &chatId, const QString &typingUserId, const QString &typingUserName,
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
+
+    // Chat files.
+    void fileStateChanged(const QString &persistId, const FileState &state);
+    void filesStateFlagChanged(const QStringList &ids, FileStateFlag flag, bool on);
+    void fileUploadReady(const QString &oldTempId, const QString &id, const PartyId &party, const QString &docName,
+                         const ActivityProvider &provider, const QString &mmsId);
+    void fileUploadCanceled(const QString &id);
+    void fileDownloadCanceled(const QString &id);
+    void fileIdChanged(const QString &oldId, const QString &newId);
+    void fileTimestampChanged(const QString &id, long time);
+    void fileDeleted(const QString &id);
+    void filesDeleted(const PartyId &party, long olderTimestamp);
 
 private:
     class ActivateCallResult;
@@ -692,6 +732,27 @@ private:
     QStringList clearChatMsgs(const std::function<bool(const MessageEntry &)> &predicate);
     static void safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool force);
 
+    // Chat files (under m_mutex; the held uploads under m_pendingLock).
+    void getFullSmsNumberAsync(_AsyncResponseParams &answer); // worker thread
+    void fileAddedImpl(const MessageEntry &entry);
+    // Runs f on the draft manager's thread when one is set; any thread.
+    void withDrafts(std::function<void(DraftManager *)> f);
+    void fileAsyncImpl(const ImMsgParams &params); // worker thread
+    void fileUploadedAckAsync(const ImMsgAckParams &ack, MessageDelivery delivery); // worker thread
+    void fileDownloadReadyAckAsync(const ImMsgAckParams &ack);                      // worker thread
+    void fileDeletedAckAsync(const ImMsgAckParams &ack);                            // worker thread
+    void filesDeletedAckAsync(const ImMsgAckParams &ack);                           // worker thread
+    MessageEntries::iterator deleteFileImpl(MessageEntries::iterator position);
+    void clearKivFiles();
+    void clearUploadFiles();
+    void clearDownloadFiles();
+    void fileDownloadCanceledImpl(MessageEntry &entry);
+    void fileStateChangedImpl(const QString &id, const FileState &state);
+    void fileIdChangedImpl(const QString &oldId, const QString &newId);
+    void fileTimestampChangedImpl(const QString &id, qint64 time);
+    void fileAckRequestImpl(FileDelivery delivery, const QString &to, const QString &persistId, const QString &msgId,
+                            const QString &docName, quint64 size, ImContext *context, ImMsgRecipType recipType);
+
     MessageDatabaseManager *m_messageDatabase = nullptr; // child
     PartyDatabaseManager *m_partyDatabase = nullptr;     // child
     const ChatPartyDirectory *m_chatDirectory = nullptr; // not owned
@@ -709,6 +770,9 @@ private:
     QHash<QString, QString> m_fullSmsNumbers;
     mutable QMutex m_pendingLock;
     QList<PendingMessage> m_pendingMessages;
+    MessageEntries m_pendingUploads; // under m_pendingLock
+    QPointer<QObject> m_chatFileWebManager; // not owned
+    QPointer<DraftManager> m_draftManager;   // not owned
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

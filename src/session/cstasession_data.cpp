@@ -323,6 +323,7 @@ void CstaSession::clearKivData()
 
 void CstaSession::clearKivMsgs()
 {
+    clearKivFiles();
     {
         // Instant messages and SMS.
         QMutexLocker pendingLocker(&m_pendingLock);
@@ -333,10 +334,6 @@ void CstaSession::clearKivMsgs()
     m_chatHistoryTimestamp = 0;
     m_groupHistoryTimestamps.clear();
     m_agentHistoryTimestamps.clear();
-    if (m_maxFileSize != 0) {
-        m_maxFileSize = 0;
-        emit maxFileSizeChanged(0);
-    }
     emit smsNumbersCleared();
 }
 

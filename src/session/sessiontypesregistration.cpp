@@ -18,6 +18,8 @@
 
 #include "core/chronometatypes.h"
 
+#include "data/messagestore/messageentry.h"
+
 void registerSessionTypes()
 {
     static const bool registered = [] {
@@ -61,6 +63,7 @@ void registerSessionTypes()
         qRegisterMetaType<std::chrono::seconds>("std::chrono::seconds");
         qRegisterMetaType<ulong>("ulong");
         qRegisterMetaType<AsyncOperationState>();
+        registerMessageTypes();
         return true;
     }();
     Q_UNUSED(registered);

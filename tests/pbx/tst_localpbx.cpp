@@ -102,6 +102,9 @@ private slots:
     void multiFactorLoginCompletesThroughTheWebCommand();
     void webCommandEnvelopes_data();
     void webCommandEnvelopes();
+    void singleSignOnLeadsToThePasswordLogin();
+    void userCommandsNeedTheLoginsWebToken();
+    void agentsSetAnotherUsersPresence();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -337,7 +340,7 @@ void TestLocalPbx::webCommandEnvelopes_data()
 
     QTest::newRow("services") << "/newapi/" << "ws_get_services" << 200 << true << false;
     QTest::newRow("password reset is refused") << "/newapi/users" << "cli_request_prl" << 200 << false << true;
-    QTest::newRow("unknown command") << "/newapi/" << "cli_no_such_command" << 404 << false << true;
+    QTest::newRow("a command without a web token") << "/newapi/" << "cli_no_such_command" << 401 << false << true;
     QTest::newRow("one-time code resend without a waiting login") << "/newapi/" << "cli_otc_resend" << 401 << false
                                                                   << true;
     QTest::newRow("outside the command path") << "/other/" << "ws_get_services" << 404 << false << true;
@@ -358,7 +361,96 @@ void TestLocalPbx::webCommandEnvelopes()
     QCOMPARE(reply.value("command").toString(), command);
     QCOMPARE(!reply.value("error").toObject().value("msg").toString().isEmpty(), errorText);
     if (command == QLatin1String("ws_get_services") && success)
-        QVERIFY(reply.value("features").isObject());
+        QCOMPARE(reply.value("features").toObject().value("PRLMode").toString(), QStringLiteral("off"));
+}
+
+// A fresh profile logs in with single sign-on first; the PBX refuses that
+// mode and names the password as the one it allows.
+void TestLocalPbx::singleSignOnLeadsToThePasswordLogin()
+{
+    PbxClient client;
+    QVERIFY(client.connect(*m_pbx));
+    LoginRequestParams params;
+    params.userName = "alice";
+    params.authMode = LoginModeSsoSaml;
+    params.apiVersion = 25;
+    LoginResponse response;
+    client.wrapper().CstaLogin(params, &response);
+    QCOMPARE(response.params.code, int(LoginNoRights));
+    QCOMPARE(response.params.authMethods, std::uint32_t(LoginModePassword));
+    QCOMPARE(client.login("alice", "alice-pass").params.code, 0);
+}
+
+void TestLocalPbx::userCommandsNeedTheLoginsWebToken()
+{
+    PbxClient alice;
+    QVERIFY(alice.connect(*m_pbx));
+    const LoginResponse response = alice.login("alice", "alice-pass");
+    QCOMPARE(response.params.code, 0);
+    const QByteArray token = QByteArray::fromStdString(response.params.wwwUuid);
+
+    int status = 0;
+    QJsonObject reply = webCommand(QStringLiteral("cli_get_user_profile"), QByteArray(), QJsonObject(), &status);
+    QCOMPARE(status, 401);
+    QVERIFY(!reply.value("success").toBool(true));
+    reply = webCommand(QStringLiteral("cli_get_user_profile"), token + "0", QJsonObject(), &status);
+    QCOMPARE(status, 401);
+
+    reply = webCommand(QStringLiteral("cli_get_user_profile"), token, QJsonObject(), &status);
+    QCOMPARE(status, 200);
+    QVERIFY(reply.value("success").toBool());
+    const QJsonObject profile = reply.value("userProfile").toObject();
+    QVERIFY(profile.value("enableIM").toBool());
+    QCOMPARE(profile.value("canMonitor").toBool(true), false);
+    QVERIFY(reply.value("userCallRecProfile").isObject());
+
+    // With a good token, a command the PBX does not know is not found.
+    reply = webCommand(QStringLiteral("cli_no_such_command"), token, QJsonObject(), &status);
+    QCOMPARE(status, 404);
+
+    // After the logout the token opens nothing.
+    alice.wrapper().CstaLogout();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (webCommand(QStringLiteral("cli_get_user_profile"), token, QJsonObject(), &status), status == 401), kWait);
+}
+
+// Bruno is an agent: he may set another user's presence and note; Erin is
+// not and is refused.
+void TestLocalPbx::agentsSetAnotherUsersPresence()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(bruno.connect(*m_pbx));
+    const QByteArray brunoToken = QByteArray::fromStdString(bruno.login("bruno", "bruno-pass").params.wwwUuid);
+    QVERIFY(erin.connect(*m_pbx));
+    const QByteArray erinToken = QByteArray::fromStdString(erin.login("erin", "erin-pass").params.wwwUuid);
+
+    int status = 0;
+    QJsonObject reply = webCommand(QStringLiteral("cli_set_other_user_presence"), erinToken,
+                                   {{"userId", "1001"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 403);
+    QVERIFY(!reply.value("success").toBool(true));
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), erinToken,
+                       {{"userId", "1001"}, {"presenceNote", "gone"}}, &status);
+    QCOMPARE(status, 403);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "9999"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 400);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "1001"}, {"presence", QString(65, QLatin1Char('x'))}}, &status);
+    QCOMPARE(status, 400);
+    QVERIFY(!alice.has("presence 0 Busy"));
+
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "1001"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 200);
+    QVERIFY(reply.value("success").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("presence 0 Busy"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("presence 1001 Busy"), kWait);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), brunoToken,
+                       {{"userId", "1001"}, {"presenceNote", "In the lab"}}, &status);
+    QCOMPARE(status, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.count("presence 0 Busy"), 2, kWait);
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()
@@ -488,12 +580,13 @@ void TestLocalPbx::callBetweenTwoClients()
     QCOMPARE(alice.wrapper().CstaHoldCall(callId.c_str(), L"201", &general), 0);
     QVERIFY(!general.isError);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("held 201 Held"), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherheld 201 OnHold"), kWait);
+    // Bruno's client hears the hold named for its own device.
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherheld 201 OnHold at 202"), kWait);
 
     QCOMPARE(alice.wrapper().CstaRetrieveCall(callId.c_str(), L"201", &general), 0);
     QVERIFY(!general.isError);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("retrieved 201 Connected"), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherretrieved 201 Connected"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherretrieved 201 Connected at 202"), kWait);
 
     QCOMPARE(bruno.wrapper().CstaClearConnection(callId.c_str(), L"202", &general), 0);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 201 normalClearing"), kWait);
@@ -561,7 +654,8 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     message.to = "1002";
     message.from = "1005"; // not who sends it: the PBX uses the session's user
     QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED"), kWait);
+    // Bruno is logged in: the PBX accepts the message and relays it.
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_ACCEPTED"), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("message 1001"), kWait);
     const std::string received = bruno->last("message 1001");
     QVERIFY(received.find("Lunch at <noon> & later?") != std::string::npos);
@@ -569,28 +663,61 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     const std::string persistId = received.substr(std::string("message 1001 ").size(),
                                                   received.find(' ', 13) - std::string("message 1001 ").size());
     QVERIFY(!persistId.empty());
-    QCOMPARE(alice.last("ack IMS_SAVED"), "ack IMS_SAVED  41 " + persistId);
+    QCOMPARE(alice.last("ack IMS_ACCEPTED"), "ack IMS_ACCEPTED  41 " + persistId);
+    // Times travel in seconds since the epoch.
+    const auto nearNow = [](const std::string &line) {
+        const long long seconds = std::atoll(line.substr(line.rfind(' ') + 1).c_str());
+        return std::llabs(seconds - QDateTime::currentSecsSinceEpoch()) < 600;
+    };
+    QVERIFY2(nearNow(alice.last("time ack IMS_ACCEPTED")), alice.last("time ack IMS_ACCEPTED").c_str());
+    QVERIFY2(nearNow(bruno->last("time message")), bruno->last("time message").c_str());
 
     const std::wstring widePersist(persistId.begin(), persistId.end());
+    QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_DELIVERED, widePersist, L"", 0, false, nullptr,
+                                         ImRecipUser), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_DELIVERED"), "ack IMS_DELIVERED 1002 41 " + persistId, kWait);
     QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_SEEN, widePersist, L"", 0, false, nullptr,
                                          ImRecipUser), 0);
     QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_SEEN"), "ack IMS_SEEN 1002 41 " + persistId, kWait);
+    QVERIFY(nearNow(alice.last("time ack IMS_SEEN")));
 
     // A third user cannot acknowledge what was not sent to them.
     PbxClient erin;
     QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
     erin.wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_DELIVERED, widePersist, L"", 0, false, nullptr, ImRecipUser);
 
-    // Bruno's client goes away and comes back: the history is still there,
-    // with the message seen.
+    // Bruno's client goes away: a message for him is saved.
+    bruno.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("presence 1002"), std::string("presence 1002 Offline"), kWait);
+    message.text = "Are you there?";
+    message.msgId = 42;
+    QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED  42"), kWait);
+
+    // He comes back: the history is still there, the first message seen.
     bruno.reset(new PbxClient);
     QVERIFY(loggedIn(*bruno, "bruno", "bruno-pass", "202"));
     CSTAGeneralResponse general;
     bruno->wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("historyend"), kWait);
-    QCOMPARE(bruno->count("history"), 2); // the message and the end mark
-    QCOMPARE(bruno->last("history 1001"), "history 1001 " + persistId + " seen Lunch at <noon> & later?");
-    QCOMPARE(alice.count("ack IMS_DELIVERED"), 0);
+    QCOMPARE(bruno->count("history"), 3); // two messages and the end mark
+    QCOMPARE(bruno->events()[bruno->events().size() - 4], "history 1001 " + persistId + " seen Lunch at <noon> & later?");
+    QCOMPARE(alice.count("ack IMS_DELIVERED"), 1);
+
+    // The one-to-one chats share one history: an empty peer asks for all of
+    // them, and only the user's own.
+    SendImMsgRequestParams toAlice;
+    toAlice.text = "not for Bruno";
+    toAlice.msgId = 7;
+    toAlice.to = "1001";
+    QCOMPARE(erin.wrapper().CstaSendMessage(toAlice), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ACCEPTED  7"), kWait);
+    bruno->clearEvents();
+    bruno->wrapper().CstaGetImHistoryByChunks(0, 0, 50, L"", ImRecipUser, &general);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno->has("chunk "), kWait);
+    QCOMPARE(bruno->last("chunk "), std::string("chunk 0 2 2"));
+    QCOMPARE(bruno->count("chunkmsg 1001"), 2);
+    QCOMPARE(bruno->count("chunkmsg"), 2);
 }
 
 void TestLocalPbx::transferToAThirdUser()

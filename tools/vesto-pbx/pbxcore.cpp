@@ -132,6 +132,8 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
     if (root == "loginRequest")
         return login(s, invokeId, request);
     if (root == "logout") {
+        // The client waits for this event before it closes the link.
+        event(s.client, "<Logout mode=\"normal\"/>");
         logout(s);
         return;
     }

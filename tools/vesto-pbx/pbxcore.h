@@ -15,6 +15,7 @@
 
 #include "pbxlink/frameserver.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -58,9 +59,12 @@ public:
         std::string error;
         std::map<std::string, std::string> texts;
         std::map<std::string, bool> flags;
+        QJsonObject members; // members that are not plain texts or flags
     };
     // `token` is the web session token the request carried ("" for none);
     // `body` the JSON members of a POST as texts and booleans.
+    // Every command but the multi-factor step needs the web token of a
+    // logged-in session.
     WebAnswer webCommand(const std::string &command, const std::string &token,
                          const std::map<std::string, std::string> &texts, const std::map<std::string, bool> &flags);
 
@@ -165,6 +169,14 @@ private:
     std::vector<Session *> sessionsOf(const std::string &userId);
     std::vector<Session *> loggedInSessions();
     const DirectoryUser *userOf(const Session &session) const;
+
+    // ---- Web commands of a logged-in user (pbxweb.cpp) ----
+    WebAnswer mfaCommand(const std::string &command, const std::string &token,
+                         const std::map<std::string, std::string> &texts);
+    Session *sessionByWebToken(const std::string &token);
+    WebAnswer otherUserPresence(const Session &session, const DirectoryUser &user, const std::string &command,
+                                const std::map<std::string, std::string> &texts);
+    static QJsonObject userProfileJson(const DirectoryUser &user);
 
     // ---- Login and account (pbxlogin.cpp) ----
     void login(Session &session, int invokeId, const RequestDocument &request);

@@ -2,7 +2,7 @@
 #include "app/arguments/apparguments.h"
 #include "app/arguments/appargumentsconstants.h"
 #include "app/arguments/appargumentshandler.h"
-#include "app/login/loginmanager.h"
+#include "login/loginmanager.h"
 #include "app/maincenter.h"
 #include "app/quitonsignal.h"
 #include "app/startup.h"

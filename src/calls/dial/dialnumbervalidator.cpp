@@ -17,12 +17,5 @@ QValidator::State DialNumberValidator::validate(QString &input, int &position) c
 
 bool DialNumberValidator::isIntermediatePhoneNumber(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
-    const QStringList aliases = PhoneNumberTools::phoneNumberAliases();
-    for (const QString &alias : aliases) {
-        if (alias.startsWith(text, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return PhoneNumberTools::isIntermediatePhoneNumber(text);
 }

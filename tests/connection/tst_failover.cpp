@@ -64,6 +64,7 @@ private slots:
     void cleanup();
 
     void backgroundLoginFollowsThePairedNode();
+    void pairedNodeEventBeforeTheLoginResultIsIgnored();
     void switchCommandMovesTheWorkingLogin();
     void otherCommandsAreIgnored_data();
     void otherCommandsAreIgnored();
@@ -202,6 +203,20 @@ void TestFailover::backgroundLoginFollowsThePairedNode()
     QTRY_COMPARE(m_paired->receivedWithRoot("logout").size(), std::size_t(1));
     QVERIFY(!KivFailoverConfiguration().contains(KivFailoverConfigurationKeys::URL));
     QVERIFY(m_regular->isLoggedIn());
+}
+
+void TestFailover::pairedNodeEventBeforeTheLoginResultIsIgnored()
+{
+    answerLogins(*m_paired, loginSuccess());
+    TestPbxPeer *home = m_home.get();
+    m_home->answerWith("loginRequest", [home](const TestPbxPeer::Frame &) {
+        home->pushEvent(pairedNodeEvent("127.0.0.9", 3));
+        return homeLoginNaming(PairedHost);
+    });
+    QVERIFY(m_regular->login(peerDetails(url("127.0.0.1"))));
+    QTRY_VERIFY(m_handler->isReady());
+    QCOMPARE(m_handler->listener()->failover().toString(), QStringLiteral("127.0.0.2&5"));
+    QVERIFY(!m_messages->contains("url(127.0.0.9)"));
 }
 
 void TestFailover::switchCommandMovesTheWorkingLogin()

@@ -13,6 +13,7 @@
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
 #include "csta/messages/rulerequests.h"
+#include "csta/messages/screensharing.h"
 #include "csta/rules/chrbuilders.h"
 #include "csta/rules/chrparts.h"
 #include "csta/rules/vmntfparts.h"
@@ -144,6 +145,7 @@ private slots:
     void agentsSetAnotherUsersPresence();
     void rulesAreKeptPerUser();
     void usersEditTheirOwnEntry();
+    void screenSharingSignalling();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -586,6 +588,74 @@ void TestLocalPbx::usersEditTheirOwnEntry()
     const QByteArray directory = file.readAll();
     QVERIFY(directory.contains("\"Alicia\""));
     QVERIFY(directory.contains("\"5551234\""));
+}
+
+// Alice shares her screen with Bruno, then with a group: the viewers hear
+// who presents and where, only the presenter ends it, and her logout ends
+// what she still shares. Video rooms need a media server the PBX lacks.
+void TestLocalPbx::screenSharingSignalling()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
+    CstaWrapper &a = alice.wrapper();
+    ScreenSharingWebParams web;
+    web.endpointId = "endpoint-7";
+    web.pipelineId = "pipeline-7";
+    std::string sessionId;
+    const auto start = [&](const std::string &to, ImMsgRecipType type) {
+        sessionId.clear();
+        return awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncStartScreenSharing(to, type, web, cb); },
+                           [&](CSTAGeneralResponse *r) {
+                               sessionId = static_cast<StartScreenSharingResponse *>(r)->params.sessionId;
+                           });
+    };
+    QVERIFY(!start("1001", ImRecipUser)); // not with herself
+    QVERIFY(!start("9999", ImRecipUser));
+    QVERIFY(start("1002", ImRecipUser));
+    QVERIFY(!sessionId.empty());
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share start"),
+                              "share start " + sessionId + " User 1001 by 1001 at endpoint-7", kWait);
+
+    // Only a viewer joins, only the presenter stops.
+    const auto joined = [&](PbxClient &who) {
+        return awaitAnswer([&](AsyncResponseCallback &cb) {
+            return who.wrapper().CstaAsyncScreenSharingJoined("1002", ImRecipUser, sessionId, cb);
+        });
+    };
+    QVERIFY(joined(bruno));
+    QVERIFY(!joined(erin));
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncStopScreenSharing("1002", ImRecipUser, sessionId, cb);
+    }));
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return a.CstaAsyncStopScreenSharing("1002", ImRecipUser, sessionId, cb); }));
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share stop"), "share stop " + sessionId + " User", kWait);
+
+    // A group share reaches the other members; the presenter's logout ends it.
+    std::wstring groupId;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+        int invokeId = 0;
+        return a.CstaAsyncAddImGroup(L"1001", L"Demo", false, &invokeId, cb);
+    }, [&](CSTAGeneralResponse *r) { groupId = static_cast<AddImGroupResponse *>(r)->groupId; }));
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddUserImGroup(groupId, L"1002", cb); }));
+    const std::string group(groupId.begin(), groupId.end());
+    QVERIFY(start(group, ImRecipGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share start"),
+                              "share start " + sessionId + " Group " + group + " by 1001 at endpoint-7", kWait);
+    QVERIFY(!erin.has("share start"));
+    a.CstaLogout();
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share stop"), "share stop " + sessionId + " Group", kWait);
+
+    // No media server here: a video room is refused for want of resources.
+    auto status = std::make_shared<std::promise<int>>();
+    AsyncResponseCallback roomAnswer = [status](_AsyncResponseParams &params) {
+        const auto *room = dynamic_cast<GetVideoRoomResponse *>(params.response);
+        status->set_value(room && room->isError ? int(room->status) : -1);
+    };
+    std::future<int> roomStatus = status->get_future();
+    QCOMPARE(bruno.wrapper().CstaAsyncGetVideoRoom("1005", ImRecipUser, roomAnswer), 0);
+    QVERIFY(roomStatus.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
+    QCOMPARE(roomStatus.get(), int(VideoRoomNoResources));
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

@@ -174,6 +174,9 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return callLog(s, request);
     if (root == "iq" && (iqId == "roster2" || iqId == "buddy"))
         return buddies(s, request);
+    if (root == "StartScreenSharing" || root == "StopScreenSharing" || root == "ScreenSharingJoined"
+        || root == "ScreenSharingLeft" || root == "GetVideoRoom" || root == "DeleteVideoRoom")
+        return screenSharingRequest(s, invokeId, root, request);
     if (root == "UpdateUserParams")
         return updateUserParams(s, invokeId, request);
     if (root == "GetAgentState")

@@ -276,6 +276,18 @@ private:
     bool readsAsRule(bool chr, const std::string &document) const;
     Rule *findRule(const std::string &userId, bool chr, const std::string &ruleId);
 
+    // ---- Screen sharing and video rooms (pbxscreens.cpp) ----
+    struct ScreenShare
+    {
+        std::string sessionId;
+        std::string presenter; // user id
+        std::string peer;      // the other user's id or the group's id
+        bool group = false;
+    };
+    void screenSharingRequest(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    std::vector<Session *> viewersOf(const ScreenShare &share);
+    void endScreenShare(const std::string &sessionId);
+
     static std::int64_t nowMs();
     // Server thread: the kept state changed; it is written shortly.
     void stateChanged();
@@ -297,6 +309,7 @@ private:
     std::map<std::string, ChatGroup> m_groups;
     std::vector<CallLogEntry> m_callLog;
     std::vector<Rule> m_rules;
+    std::map<std::string, ScreenShare> m_screenShares; // by session id
     std::map<ClientId, int> m_codeAttempts;
     std::map<std::string, StoredFile> m_files;
     std::size_t m_fileBytes = 0;

@@ -906,7 +906,8 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     bruno->wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("historyend"), kWait);
     QCOMPARE(bruno->count("history"), 3); // two messages and the end mark
-    QCOMPARE(bruno->events()[bruno->events().size() - 4], "history 1001 " + persistId + " seen Lunch at <noon> & later?");
+    QVERIFY(bruno->has("history 1001 " + persistId + " seen Lunch at <noon> & later?"));
+    QVERIFY(bruno->last("history 1001").find("unseen Are you there?") != std::string::npos);
     QCOMPARE(alice.count("ack IMS_DELIVERED"), 1);
 
     // The one-to-one chats share one history: an empty peer asks for all of

@@ -183,7 +183,8 @@ PbxCore::WebAnswer PbxCore::mfaCommand(const std::string &command, const std::st
     m_codeAttempts.erase(waiting->client);
     reply.texts["loginResult"] = "loginOk";
     reply.texts["mfaAuthResult"] = "mfaAuthResultOK";
-    event(waiting->client, "<loginMFAEvent" + loginDataAttributes(*waiting, *user, 0) + ">Login successful</loginMFAEvent>");
+    event(waiting->client,
+          "<loginMFAEvent" + loginDataAttributes(*waiting, *user, 0) + ">Login successful</loginMFAEvent>");
     completeLogin(*waiting);
     return reply;
 }

@@ -482,6 +482,9 @@ void TestLocalPbx::agentsSetAnotherUsersPresence()
     reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
                        {{"userId", "1001"}, {"presence", QString(65, QLatin1Char('x'))}}, &status);
     QCOMPARE(status, 400);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), brunoToken,
+                       {{"userId", "1001"}, {"presenceNote", QString(1001, QLatin1Char('x'))}}, &status);
+    QCOMPARE(status, 400);
     QVERIFY(!alice.has("presence 0 Busy"));
 
     reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
@@ -550,6 +553,10 @@ void TestLocalPbx::rulesAreKeptPerUser()
     QVERIFY(raw.next().find("<loginResponce") != std::string::npos);
     raw.write(PbxLink::encodeFrame(2, "<ChrAdd><unknown>1</unknown></ChrAdd>"));
     QVERIFY(raw.next().find("CSTAErrorCode") != std::string::npos);
+    // Nor is a rule beyond the size limit.
+    raw.write(PbxLink::encodeFrame(3, "<ChrAdd><name>" + std::string(70000, 'x')
+                                          + "</name><enabled>true</enabled><number>1</number><Chr/></ChrAdd>"));
+    QVERIFY(raw.next().find("too large") != std::string::npos);
 
     m_pbx->stop();
     QString error;

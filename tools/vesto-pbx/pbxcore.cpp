@@ -154,8 +154,12 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return send(s.client, invokeId, "<GetWebTokenResponse>" + s.webToken + "</GetWebTokenResponse>");
     }
     if (root == "presence") {
-        const bool hasNote = request.has("presenceNote");
+        bool hasNote = request.has("presenceNote");
         const std::string note = request.text("presenceNote");
+        if (note.size() > kMaxPresenceNote) {
+            m_log->note("client " + std::to_string(s.client) + ": a presence note over the size limit ignored");
+            hasNote = false;
+        }
         const std::string status = request.attribute("", "status");
         setPresence(s.userId, status, hasNote ? &note : nullptr);
         return;

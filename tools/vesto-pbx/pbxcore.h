@@ -47,6 +47,9 @@ public:
     ~PbxCore();
     PbxLink::FrameServer::Handler handler();
 
+    // The longest presence note a user keeps.
+    static constexpr std::size_t kMaxPresenceNote = 1000;
+
     // ---- Web interface (any thread; runs `task` on the server thread and waits) ----
     void runOnServerThread(const std::function<void()> &task);
 

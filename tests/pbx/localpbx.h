@@ -249,6 +249,9 @@ private:
             record("mfa " + std::to_string(p.code) + (p.mfaCompleted ? " completed" : ""));
         };
         cb.onDeviceAssigned = [this](const AssignParams &p) { record("assigned " + p.deviceId); };
+        cb.onAssignDeviceByCall = [this](const AssignByCallParams &p) {
+            record("bycall " + p.deviceId + (p.success ? " bound" : " failed"));
+        };
         cb.onNetworkError = [this](const _NetworkErrParams &p) { record("networkerror " + p.text); };
         return cb;
     }

@@ -7,6 +7,7 @@
 
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/devicerequests.h"
 #include "csta/messages/conferenceinfo.h"
 #include "csta/messages/greetingrequests.h"
 #include "csta/messages/receivemessages.h"
@@ -146,6 +147,7 @@ private slots:
     void rulesAreKeptPerUser();
     void usersEditTheirOwnEntry();
     void screenSharingSignalling();
+    void deviceAssignedByCall();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -663,6 +665,53 @@ void TestLocalPbx::screenSharingSignalling()
     QCOMPARE(bruno.wrapper().CstaAsyncGetVideoRoom("1005", ImRecipUser, roomAnswer), 0);
     QVERIFY(roomStatus.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
     QCOMPARE(roomStatus.get(), int(VideoRoomNoResources));
+}
+
+// Alice asks for the number that binds a telephone by call and calls it
+// from her extension: the PBX reports the bound telephone and ends the call.
+// The number works once, and not after she withdrew it.
+void TestLocalPbx::deviceAssignedByCall()
+{
+    PbxClient alice, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    std::string number;
+    std::int64_t timeout = 0;
+    const auto request = [&] {
+        return awaitAnswer([&](AsyncResponseCallback &cb) { return alice.wrapper().CstaAsyncAssignDeviceByCall(cb); },
+                           [&](CSTAGeneralResponse *r) {
+                               const auto *answer = static_cast<AssignDeviceByCallResponse *>(r);
+                               number = answer->success ? answer->number : std::string();
+                               timeout = answer->timeout;
+                           });
+    };
+    const auto call = [&](const std::string &to) {
+        MakeCallResponse made;
+        const std::wstring wide(to.begin(), to.end());
+        alice.wrapper().CstaMakeCall(L"201", wide.c_str(), nullptr, nullptr, nullptr, &made);
+        return !made.isError && !made.callID.empty();
+    };
+    QVERIFY(request());
+    QCOMPARE(number, std::string("*77201"));
+    QCOMPARE(timeout, std::int64_t(60));
+    // Erin can neither withdraw nor use Alice's number.
+    QVERIFY(!awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return erin.wrapper().CstaAsyncCancelAssignDeviceByCall(number, cb); }));
+    MakeCallResponse erinsCall;
+    erin.wrapper().CstaMakeCall(L"205", L"*77201", nullptr, nullptr, nullptr, &erinsCall);
+    QVERIFY(erinsCall.isError);
+
+    QVERIFY(call(number));
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("bycall 201 bound"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 201 normalClearing"), kWait);
+    QVERIFY(!erin.has("bycall"));
+    QVERIFY(!call(number));
+
+    QVERIFY(request());
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return alice.wrapper().CstaAsyncCancelAssignDeviceByCall(number, cb); }));
+    QVERIFY(!call(number));
+    QCOMPARE(alice.count("bycall"), 1);
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()

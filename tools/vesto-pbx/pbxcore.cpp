@@ -187,6 +187,8 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return agentState(s, invokeId, request);
     if (root == "SetAgentState")
         return setAgentState(s, invokeId, request);
+    if (root == "AssignDeviceByCall" || root == "CancelAssignDeviceByCall")
+        return assignDeviceByCall(s, invokeId, root, request);
     if (root == "AssignDevice" || root == "CancelAssignDevice")
         return assignDevice(s, invokeId, root, request);
     if (root == "MonitorStart")

@@ -210,6 +210,12 @@ private:
     void monitorStart(Session &session, int invokeId, const RequestDocument &request);
     void monitorStop(Session &session, int invokeId, const RequestDocument &request);
     void makeCall(Session &session, int invokeId, const RequestDocument &request);
+    void assignDeviceByCall(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    struct AssignByCall
+    {
+        std::string number; // to call from the telephone to bind
+        std::int64_t deadlineMs = 0;
+    };
     void callOperation(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
     void snapshotCalls(Session &session, int invokeId);
     Call *findCall(const std::string &callId);
@@ -313,6 +319,7 @@ private:
     std::vector<CallLogEntry> m_callLog;
     std::vector<Rule> m_rules;
     std::map<std::string, ScreenShare> m_screenShares; // by session id
+    std::map<std::string, AssignByCall> m_assignByCall; // by user id
     std::map<ClientId, int> m_codeAttempts;
     std::map<std::string, StoredFile> m_files;
     std::size_t m_fileBytes = 0;

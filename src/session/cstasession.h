@@ -69,6 +69,9 @@ template<typename T>
 struct CallGroupMembersEventData;
 struct AssignByCallParams;
 struct AsyncVideoRoomParams;
+struct CadChangedParams;
+struct MsgFileParams;
+struct ScreenSharingServerParams;
 struct AssignParams;
 struct CallParams;
 struct ChrStatusParams;
@@ -483,6 +486,12 @@ signals:
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
 
+    // Call-attached-data templates and value lists the PBX changed.
+    void cadTemplateDeleted(const QString &id);
+    void cadTemplateUpdated(const QString &id);
+    void cadValueListDeleted(const QString &id);
+    void cadValueListUpdated(const QString &id);
+
     // Video rooms.
     void screenSharingRoomCreated(const PartyId &party, const ScreenShareWebData &webData);
     void screenSharingRoomCreationFailed(const PartyId &party);
@@ -804,6 +813,12 @@ private:
 
     // Chat files (under m_mutex; the held uploads under m_pendingLock).
     void getFullSmsNumberAsync(_AsyncResponseParams &answer); // worker thread
+    // Smaller events (worker thread).
+    void imMsgAsync(const ImMsgParams &params);
+    void fileParamsAsync(const MsgFileParams &params);
+    void cadTemplateChangedAsync(const CadChangedParams &params);
+    void cadValueListChangedAsync(const CadChangedParams &params);
+    void screenSharingServerAsync(const ScreenSharingServerParams &params);
     // Video rooms (GUI thread; the answers and the event on the worker).
     void getVideoRoomImpl(const PartyId &party);
     void getVideoRoomAsync(_AsyncResponseParams &answer);

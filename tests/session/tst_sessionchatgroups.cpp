@@ -87,6 +87,12 @@ public:
         QMutexLocker locker(&mutex);
         writes.append("remove " + partyId);
     }
+    void clearCallsCADTemplateID(const QString &templateId) override
+    {
+        QMutexLocker locker(&mutex);
+        clearedTemplates << templateId;
+    }
+    QStringList clearedTemplates;
 
     mutable QMutex mutex;
     CallLogRecords stored;

@@ -69,6 +69,9 @@ template<typename T>
 struct CallGroupMembersEventData;
 struct AssignByCallParams;
 struct AsyncVideoRoomParams;
+struct ScreenSharingParams;
+struct ScreenSharingWebParams;
+struct StartScreenSharingParams;
 struct CadChangedParams;
 struct MsgFileParams;
 struct ScreenSharingServerParams;
@@ -376,6 +379,20 @@ public slots:
     // The room created last and not yet started or deleted.
     ScreenShare pendingScreenShare() const;
 
+    // Screen sharing with colleagues: started and stopped on the user's
+    // request, recorded when the PBX reports a colleague's, and the user's
+    // taking part as a viewer told to the PBX. GUI thread.
+    Q_INVOKABLE void startScreenSharing(const PartyId &party, const ScreenShareWebData &webData);
+    Q_INVOKABLE void stopScreenSharing(const PartyId &party);
+    Q_INVOKABLE void setScreenSharingRunning(const QString &sessionId, const ScreenShareParty &party, bool running);
+    QList<ScreenShare> screenShares() const { return m_screenShares; }
+    // A colleague whose client can no longer share screens: a session in
+    // which the user presents to them should stop.
+    void userScreenSharingUnavailable(const QString &userId);
+    // For the chat-group manager, which keeps the group sessions.
+    void addScreenSharingImpl(const ScreenShare &record);
+    void notifyViewerScreenSharingRunning(const QString &sessionId, const ScreenShareParty &party, bool running);
+
     // The user's rules: type CallHandling or Notification. The rule stays
     // the caller's; the change itself comes back as the PBX's rule event.
     void addRule(const Rule *rule, RuleType type);
@@ -491,6 +508,13 @@ signals:
     void cadTemplateUpdated(const QString &id);
     void cadValueListDeleted(const QString &id);
     void cadValueListUpdated(const QString &id);
+
+    // Screen sharing.
+    void screenSharingAdded(const ScreenShare &record);
+    void screenSharingRemoved(const QString &id);
+    void screenSharingChanged(const ScreenShare &record);
+    void screenSharingStartFailed(const PartyId &party, const ScreenShare &record);
+    void userScreenSharingUnavailableRequest(const QString &userId);
 
     // Video rooms.
     void screenSharingRoomCreated(const PartyId &party, const ScreenShareWebData &webData);
@@ -828,6 +852,22 @@ private:
     bool handleVideoRoomStatus(int status); // any thread
     void deleteVideoRoomImpl(const QString &roomId);
     void deleteVideoRoomAsync(_AsyncResponseParams &answer);
+    // Screen sharing (GUI thread; the answers and events are posted here).
+    void startScreenSharingImpl(const QString &chatId, PartyType type, const ScreenShareWebData &webData);
+    void startScreenSharingAsync(_AsyncResponseParams &answer);          // worker thread
+    void stopScreenSharingAsync(_AsyncResponseParams &answer);           // worker thread
+    void viewerScreenSharingRunningAsync(_AsyncResponseParams &answer);  // worker thread
+    void screenSharingStartedAsync(const ScreenSharingParams *params);   // worker thread
+    void screenSharingStoppedAsync(const ScreenSharingParams *params);   // worker thread
+    void startUserScreenSharingImpl(const QString &viewerId, const QString &sessionId,
+                                    const ScreenShareWebData &webData);
+    void userScreenSharingStartedImpl(const QString &presenterId, const QString &sessionId,
+                                      const ScreenShareWebData &webData);
+    void addUserScreenSharingImpl(const ChatPartyDirectory::Entry &user, ScreenShare &record);
+    void stopScreenSharingImpl(const QString &sessionId);
+    void screenSharingStoppedImpl(const QString &sessionId);
+    QList<ScreenShare>::iterator deleteScreenSharingImpl(QList<ScreenShare>::iterator position);
+    ScreenShareWebData webDataFromCsta(const ScreenSharingWebParams &params) const;
     void fileAddedImpl(const MessageEntry &entry);
     // Runs f on the draft manager's thread when one is set; any thread.
     void withDrafts(std::function<void(DraftManager *)> f);
@@ -868,6 +908,7 @@ private:
     QPointer<QObject> m_chatFileWebManager; // not owned
     QPointer<DraftManager> m_draftManager;   // not owned
     ScreenShare m_pendingScreenShare;        // GUI thread
+    QList<ScreenShare> m_screenShares;       // GUI thread
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

@@ -339,6 +339,8 @@ void CstaSession::clearKivMsgs()
 
 void CstaSession::clearScreenSharing()
 {
+    m_screenShares.clear();
+    m_pendingScreenShare = ScreenShare();
     changeScreenShareServer(StrongShortUrl(QString(), 0));
     emit screenSharingsCleared();
 }

@@ -868,6 +868,8 @@ private:
     void screenSharingStoppedImpl(const QString &sessionId);
     QList<ScreenShare>::iterator deleteScreenSharingImpl(QList<ScreenShare>::iterator position);
     ScreenShareWebData webDataFromCsta(const ScreenSharingWebParams &params) const;
+    // The screen-sharing server, else the current PBX. GUI thread.
+    QString webDataUrl() const;
     void fileAddedImpl(const MessageEntry &entry);
     // Runs f on the draft manager's thread when one is set; any thread.
     void withDrafts(std::function<void(DraftManager *)> f);

@@ -57,6 +57,12 @@ ScreenShareWebData CstaSession::webDataFromCsta(const ScreenSharingWebParams &pa
     return webData;
 }
 
+QString CstaSession::webDataUrl() const
+{
+    const StrongShortUrl server = screenShareServer();
+    return !server.host.isEmpty() ? server.toString() : CurrentKivInfo::url().toString();
+}
+
 // ---- Records ----
 
 void CstaSession::addUserScreenSharingImpl(const ChatPartyDirectory::Entry &user, ScreenShare &record)
@@ -65,7 +71,7 @@ void CstaSession::addUserScreenSharingImpl(const ChatPartyDirectory::Entry &user
     if (record.presenterId != CurrentUserInfo::id())
         record.presenterName = user.name;
     if (record.webData.url.isEmpty())
-        record.webData.url = CurrentKivInfo::url().toString();
+        record.webData.url = webDataUrl();
     if (!isValid(record)) {
         qWarning("%s() invalid(%s)!", "addUserScreenSharingImpl", qPrintable(record.toString()));
         return;

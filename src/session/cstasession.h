@@ -435,6 +435,7 @@ signals:
     void notificationRuleDeleted(const QString &id);
     void callHandlingChanged(const CallHandlingRules &rules, bool ready);
     void callHandlingRuleError();
+    void notificationRuleError();
     void callHandlingRuleAdded(const QString &id, const CallHandlingRule &rule);
     void callHandlingRuleNameChanged(const QString &id, const QString &name);
     void callHandlingRuleEnableChanged(const QString &id, bool enabled);
@@ -581,6 +582,14 @@ private:
     void callHandlingRuleUpdatedAsync(const RuleChangedParams &params);
     void callHandlingRuleDeletedAsync(const RuleDeletedParams &params);
     int callHandlingRuleIndex(const QString &id) const;
+    // Voicemail-notification rules (results on the worker thread).
+    void addNotificationRuleImpl(const Rule *rule);
+    void updateNotificationRuleImpl(const Rule *rule);
+    void deleteNotificationRuleImpl(const QString &id);
+    void addNotificationRuleAsync(_AsyncResponseParams &answer);
+    void updateNotificationRuleAsync(_AsyncResponseParams &answer);
+    void deleteNotificationRuleAsync(_AsyncResponseParams &answer);
+    int notificationRuleIndex(const QString &id) const;
     void notifyMessages(bool ready);
     void notifyWebChats(bool ready);
     void notifyCallLog(bool ready);

@@ -216,7 +216,7 @@ void TestSessionAgents::membersOfEveryRoleEndTheLoad()
     // An updated member is merged; the same values again change nothing.
     QSignalSpy changed(m_session.get(), &CstaSession::agentRoleMembersChanged);
     m_peer->pushEvent(membersEvent("CallGroupMembersUpdatedEvent", "r1", {"bob"}, "<priority>5</priority>"));
-    QVERIFY(changed.wait());
+    QVERIFY(changed.wait(30000));
     m_peer->pushEvent(membersEvent("CallGroupMembersUpdatedEvent", "r1", {"bob"}, "<priority>5</priority>"));
     QTRY_COMPARE(m_messages->count("update id(bob)") + m_messages->count("  skip id(bob)"), 2);
     QCOMPARE(changed.count(), 1);

@@ -216,6 +216,8 @@ void TestSessionFiles::incomingFileIsAddedOnce()
     QCOMPARE(file.chatId, QStringLiteral("u-bob"));
     QCOMPARE(file.senderName, QStringLiteral("Bob"));
 
+    // The row is written after the announcement.
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->messageDatabaseManager()->fileExists(QStringLiteral("f-1")), 30000);
     InvokeAsync<DatabaseCoreAsyncTag>::invokeObject().stop();
     const MessageEntries stored = m_session->messageDatabaseManager()->files(QStringLiteral("u-bob"));
     QCOMPARE(stored.size(), 1);

@@ -60,6 +60,9 @@ struct ImMsgParamsBase;
 struct _AsyncResponseParams;
 struct _CSTACallbacks;
 struct AgentForceLogoutParams;
+struct AgentInfo;
+struct AgentInfoParams;
+struct AgentInfosParams;
 struct AgentLoginChangeParams;
 struct AgentRoleAddedParams;
 struct AgentRoleDeletedParams;
@@ -140,6 +143,15 @@ public:
     virtual ~BuddyGroupSynchronizer() = default;
     virtual bool isReady() const = 0;
     virtual void restoreData() = 0;
+};
+
+// Removes the locally kept voicemails or recordings of an agent role's
+// mailbox, installed by the voicemail service. GUI thread.
+class AgentRoleMailboxStore
+{
+public:
+    virtual ~AgentRoleMailboxStore() = default;
+    virtual void removeLocalVoiceMails(const QString &roleId, bool recordings) = 0;
 };
 
 // The application's one session with the PBX. Owns the protocol facade and
@@ -247,6 +259,10 @@ public:
     void deleteCallLogPartyImpl(const QString &partyId);
     void resetCallLogPartyImpl(const QString &partyId);
 
+    // Not owned.
+    void setAgentRoleMailboxStore(AgentRoleMailboxStore *store) { m_agentRoleMailboxStore = store; }
+    // The user's own membership of each role, as the PBX last told it.
+    AgentRoleMembers agentRoleMemberships() const;
     // Not owned.
     void setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer);
     // Restores the buddy groups when the users and personal contacts are
@@ -421,6 +437,9 @@ signals:
     void agentRoleDeleted(const QString &roleId);
     void agentRolesLoginStateChanged(const AgentLoginStates &rolesStates);
     void agentRoleForcedLogout(const QString &roleId, int reason);
+    void agentRoleVoiceMailAvailabilityChanged(const QString &roleId, bool available);
+    void agentRoleRecordingOnDemandAvailabilityChanged(const QString &roleId, bool available);
+    void agentRoleAutoRecordingFlagsChanged(const QString &roleId, int flags);
     void agentRoleMembersReadyChanged(const AgentRoleMembers &members, bool ready);
     void agentRoleMembersAdded(const AgentRoleMembers &added);
     void agentRoleMembersChanged(const AgentRoleMembers &changed);
@@ -622,6 +641,11 @@ private:
     void agentRoleAddedAsync(const AgentRoleAddedParams &params);       // worker thread
     void agentRoleDeletedAsync(const AgentRoleDeletedParams &params);   // worker thread
     void agentForceLogoutAsync(const AgentForceLogoutParams &params);   // worker thread
+    void agentRolesInfoAsync(const AgentInfosParams &params);           // worker thread
+    void agentRoleInfoUpdatedAsync(const AgentInfoParams &params);      // worker thread
+    void mergeMyAgentGroupMembership(const std::vector<AgentInfo> &infos); // under the mutex
+    void updateAgentRoleMediaAvailability(const QString &roleId, bool voiceMail, bool recordingOnDemand,
+                                          int autoRecording); // under the mutex
     void writeAgentLoginHistory(const QStringList &history);            // GUI thread
     // Agent group members (worker thread; under the mutex).
     void agentGroupMembersAddedAsync(const CallGroupMembersEventData<CallGroupMember> &data);
@@ -749,6 +773,7 @@ private:
     bool m_agentRoleMembersReady = false;
     AgentRoles m_agentRoles;
     QHash<AgentId, AgentRoleMember> m_agentRoleMembers; // keyed by the (group, agent) pair
+    AgentRoleMembers m_agentRoleMemberships; // the user's own, in arrival order
     QStringList m_agentLoginHistory; // the "AgentLogin/history" setting, read on the GUI thread at login
     QString m_callingRoleId;
     bool m_callLogNotified = false;
@@ -786,6 +811,7 @@ private:
     CstaManagerObject *m_managerObjects[int(ManagerObject::Count)] = {};
     UserProfileService *m_userProfile = nullptr; // not owned
     BuddyGroupSynchronizer *m_buddyGroupSynchronizer = nullptr; // not owned
+    AgentRoleMailboxStore *m_agentRoleMailboxStore = nullptr;   // not owned; GUI thread
     const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex
     KivCallbacksConnector *m_callbacksConnector = nullptr; // child
 

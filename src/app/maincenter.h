@@ -3,6 +3,7 @@
 #include <QObject>
 
 class ConsoleStatus;
+class DataManager;
 class LoginManager;
 class MainCenterPrivate;
 
@@ -21,6 +22,7 @@ public:
 
     LoginManager *loginManager() const;
     ConsoleStatus *consoleStatus() const;
+    DataManager *dataManager() const;
 
 private:
     MainCenterPrivate *d;

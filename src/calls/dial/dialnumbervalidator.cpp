@@ -1,0 +1,28 @@
+#include "calls/dial/dialnumbervalidator.h"
+
+#include "models/search/phonenumbertools.h"
+
+QValidator::State DialNumberValidator::validate(QString &input, int &position) const
+{
+    if (input.isEmpty())
+        return Intermediate;
+    const QString stripped = PhoneNumberTools::stripPhoneNumber(input);
+    if (PhoneNumberTools::isPhoneNumber(stripped))
+        return Acceptable;
+    if (isIntermediatePhoneNumber(stripped))
+        return Intermediate;
+    position = input.size();
+    return Invalid;
+}
+
+bool DialNumberValidator::isIntermediatePhoneNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QStringList aliases = PhoneNumberTools::phoneNumberAliases();
+    for (const QString &alias : aliases) {
+        if (alias.startsWith(text, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}

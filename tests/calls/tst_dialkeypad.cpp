@@ -68,12 +68,6 @@ class tst_DialKeypad : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        PhoneNumberTools::setPhoneNumberAliases({QStringLiteral("voicemail"), QStringLiteral("voice.mixer"),
-                                                 QStringLiteral("park")});
-    }
-
     void keyButtons_data()
     {
         QTest::addColumn<QString>("name");

@@ -232,26 +232,4 @@ QString trimExternalPhoneNumber(const QString &text)
     return number;
 }
 
-QString stripInternationalCallPrefix(const QString &text)
-{
-    return text.startsWith(QLatin1Char('+')) ? text.mid(1) : text;
-}
-
-bool isExternalPhoneNumber(const QString &text)
-{
-    return stripInternationalCallPrefix(text).size() >= 7 && isPhoneNumber(text);
-}
-
-QString undecorateExternalNumber(const QString &text)
-{
-    const QString stripped = stripPhoneNumber(text);
-    return isExternalPhoneNumber(stripped) ? stripInternationalCallPrefix(stripped) : stripped;
-}
-
-QString trimExternalPhoneNumber(const QString &text)
-{
-    const QString number = undecorateExternalNumber(text);
-    return isExternalPhoneNumber(number) && number.size() >= 11 ? number.right(10) : number;
-}
-
 } // namespace PhoneNumberTools

@@ -64,15 +64,4 @@ QString undecorateExternalNumber(const QString &text);
 // The last 10 characters of an undecorated outside number of 11 or more.
 QString trimExternalPhoneNumber(const QString &text);
 
-// The text without one leading "+".
-QString stripInternationalCallPrefix(const QString &text);
-// A phone number of 7 or more characters after a leading "+" (blanks
-// counted): long enough to be a number outside the PBX.
-bool isExternalPhoneNumber(const QString &text);
-// The stripped text; an outside number also loses its leading "+".
-QString undecorateExternalNumber(const QString &text);
-// The last 10 characters of an undecorated outside number of 11 or more;
-// otherwise the undecorated text.
-QString trimExternalPhoneNumber(const QString &text);
-
 } // namespace PhoneNumberTools

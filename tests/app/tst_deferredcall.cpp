@@ -48,7 +48,8 @@ public:
 
 void setDevice(DeviceState state)
 {
-    DeviceBridge::instance()->setDeviceState(state, Device(DeviceType::Desk, QStringLiteral("201")));
+    DeviceBridge::instance()->notifyDeviceChanged(Device(DeviceType::Desk, QStringLiteral("201")));
+    DeviceBridge::instance()->notifyDeviceStateChanged(state);
 }
 
 QStringList calls(const QSignalSpy &spy)

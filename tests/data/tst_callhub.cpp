@@ -41,6 +41,7 @@ private slots:
     void deviceStates_data();
     void deviceStates();
     void bindByCallOfferExpires();
+    void softPhoneIsRelayed();
 
 private:
     bool waitForState(const QString &callId, CallState state);
@@ -284,6 +285,16 @@ void TestCallHub::bindByCallOfferExpires()
     QCOMPARE(canceled.count(), 2);
     m_peer->clearScript();
     scriptPeer();
+}
+
+void TestCallHub::softPhoneIsRelayed()
+{
+    DeviceBridge *bridge = DeviceBridge::instance();
+    QVERIFY(!bridge->isSoftPhoneActive());
+    m_phone->active = true;
+    QVERIFY(bridge->isSoftPhoneActive());
+    bridge->changeMute(QStringLiteral("c9"), true);
+    QTRY_COMPARE(m_phone->requests, QStringList{QStringLiteral("mute(c9,1)")});
 }
 
 VESTO_TEST_MAIN(TestCallHub)

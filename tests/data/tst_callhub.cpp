@@ -12,6 +12,7 @@
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 
+#include "callstatewait.h"
 #include "fakesoftphone.h"
 
 #include "support/testmain.h"
@@ -90,15 +91,7 @@ void TestCallHub::cleanupTestCase()
 
 bool TestCallHub::waitForState(const QString &callId, CallState state)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        const CallInfo *call = m_calls->getItem(callId);
-        if (call && call->state == state)
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return false;
+    return waitForCallState(m_calls, callId, state);
 }
 
 void TestCallHub::clearCalls()

@@ -100,7 +100,8 @@ void TestDialPanelCall::init()
     details.url = StrongShortUrl(QStringLiteral("127.0.0.1"), quint16(m_pbx->port()));
     // The login is locked per user on this computer: another test program
     // logged in as the same ready-made user holds it until it logs out.
-    QVERIFY(waitFor([&] { return m_session->loginManager()->login(details); }));
+    bool started = false;
+    QVERIFY(waitFor([&] { return started || (started = m_session->loginManager()->login(details)); }));
     QVERIFY(waitFor([&] { return loaded; }));
     m_session->assignDevice(Device(DeviceType::Desk, QStringLiteral("201")));
     QVERIFY(waitFor([&] { return m_session->deviceState() == DeviceState::AssignedDevice; }));

@@ -7,6 +7,7 @@
 
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
+#include "calls/dial/callpages.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
 #include "data/hub/datamanager.h"
@@ -70,6 +71,8 @@ void MainCenterPrivate::initialize()
 
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
+    // The pages of the call user interface (dial page, keypad page).
+    registerCallPages();
 
     loginManager = new LoginManager(owner);
     loginManager->setLoginManager(session->loginManager());

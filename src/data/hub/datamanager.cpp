@@ -10,6 +10,7 @@
 #include "data/calls/callmodel.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/devicebridge.h"
+#include "data/calls/devicetools.h"
 #include "data/calls/callrequesthandler.h"
 #include "data/calls/sessionmodel.h"
 #include "data/calls/softphone.h"
@@ -121,12 +122,21 @@ void DataManager::connectDevice()
     DeviceBridge *bridge = DeviceBridge::instance();
     connect(UserProfileFeatureControl::instance(), &UserProfileFeatureControl::featuresChanged, bridge,
             &DeviceBridge::notifyProfileFeaturesChanged);
-    connect(SettingsBridge::instance(), &SettingsBridge::deviceModeChanged, bridge, &DeviceBridge::reAssignDevice);
-    if (!m_session)
-        return;
     CstaSession *session = m_session;
+    // A desk phone is bound with the call-control mode in force; a changed
+    // mode binds the device again.
+    connect(SettingsBridge::instance(), &SettingsBridge::deviceModeChanged, bridge, [session, bridge] {
+        if (session)
+            session->setDeskCallControlMode(DeviceTools::resolveCallControlMode());
+        bridge->reAssignDevice();
+    });
+    if (!session)
+        return;
     // The session emits on its worker thread: these arrive queued.
-    connect(session, &CstaSession::opened, bridge, [bridge] { bridge->changeCallNotificationsReady(true); });
+    connect(session, &CstaSession::opened, bridge, [session, bridge] {
+        session->setDeskCallControlMode(DeviceTools::resolveCallControlMode());
+        bridge->changeCallNotificationsReady(true);
+    });
     connect(session, &CstaSession::loggedOut, bridge, [bridge] {
         bridge->changeCallNotificationsReady(false);
         bridge->invalidateRestoreAssignSoftPhone();

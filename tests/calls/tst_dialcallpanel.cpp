@@ -105,6 +105,9 @@ private slots:
         keypad->activated(Qt::Key_2);
         keypad->activated(Qt::Key_Asterisk);
         QCOMPARE(m_number->text(), QStringLiteral("12*3"));
+        // "#" is no phone character: the field refuses it.
+        keypad->activated(Qt::Key_NumberSign);
+        QCOMPARE(m_number->text(), QStringLiteral("12*3"));
     }
 
     // An outgoing call becomes current: the controls replace the keypad and

@@ -1,12 +1,14 @@
 #include "calls/video/callvideoavailability.h"
 #include "calls/video/callvideorecordmanager.h"
-#include "../data/fakesoftphone.h"
+#include "data/calls/softphone.h"
+#include "data/fakesoftphone.h"
 
 #include "../support/testmain.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
+
 
 namespace {
 

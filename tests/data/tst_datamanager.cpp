@@ -15,6 +15,7 @@
 
 #include "app/base/error/errorbridge.h"
 
+#include "callstatewait.h"
 #include "fakesoftphone.h"
 
 #include "support/testmain.h"
@@ -115,15 +116,7 @@ QString TestDataManager::cell(const QString &callId, int column, int role) const
 
 bool TestDataManager::waitForState(const QString &callId, CallState state)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        const CallInfo *call = m_calls->getItem(callId);
-        if (call && call->state == state)
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return false;
+    return waitForCallState(m_calls, callId, state);
 }
 
 // Every call ends, so that the next test starts without calls.

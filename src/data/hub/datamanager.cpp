@@ -120,6 +120,9 @@ void DataManager::connectDevice()
 {
     registerDeviceTypes();
     DeviceBridge *bridge = DeviceBridge::instance();
+    // Until the softphone manager takes it over, the bridge relays the
+    // softphone the hub was given.
+    bridge->setSoftPhone(m_softPhone);
     connect(UserProfileFeatureControl::instance(), &UserProfileFeatureControl::featuresChanged, bridge,
             &DeviceBridge::notifyProfileFeaturesChanged);
     CstaSession *session = m_session;

@@ -12,6 +12,7 @@
 class ApplicationBridge;
 class ConnectionBridge;
 class CurrentUserBridge;
+class DeviceBridge;
 class QAbstractItemModel;
 class UiActivationBridge;
 class UiActivationCenter;
@@ -41,6 +42,7 @@ public:
     QPointer<QObject> missingActivitiesBridge;     // Bridge type 10: totalChanged(int).
     QPointer<QObject> loginBridge;                 // Bridge type 11: loggedOut().
     QPointer<CurrentUserBridge> currentUserBridge; // The user's own presence and note.
+    QPointer<DeviceBridge> deviceBridge;           // Device binding (bottom panel).
     QPointer<QAbstractItemModel> userModel;        // The user directory (avatars).
     QPointer<QAbstractItemModel> contactModel;     // The quick search's suggestions.
     // What the quick search hands on (a call, a page, analytics).

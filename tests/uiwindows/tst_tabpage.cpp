@@ -7,6 +7,7 @@
 #include "ui/windows/compositetabpage.h"
 #include "ui/windows/extendedtabpage.h"
 #include "ui/windows/tabpage.h"
+#include "ui/windows/tabpagefactory.h"
 
 #include <QPointer>
 
@@ -77,6 +78,7 @@ private slots:
     void extendedTellsHostedPage();
     void extendedWithoutStackDoesNothing();
     void compositeGivesBackToPushedPages();
+    void builtInKindsOpenWithTheirPage();
 };
 
 void TestTabPage::initTestCase()
@@ -232,6 +234,28 @@ void TestTabPage::compositeGivesBackToPushedPages()
     auto *pushedPage = new HostedPage(PageType::SpeedDialInfo);
     composite.pushTabPage(new TabPage(int(PageType::SpeedDialInfo), pushedPage));
     QCOMPARE(pushedPage->closePolicy(), PageClosePolicy(BackButton));
+}
+
+void TestTabPage::builtInKindsOpenWithTheirPage()
+{
+    // No page class for the fax sender yet: no tab.
+    QVERIFY(!TabPageFactory::hasKind(int(PageType::SendFax)));
+    QCOMPARE(TabPageFactory::create(int(PageType::SendFax)), nullptr);
+    PageFactory::registerPageClass(QStringLiteral("ExtendedSendFaxPage"),
+                                   [] { return new HostedPage(PageType::SendFax); });
+    QVERIFY(TabPageFactory::hasKind(int(PageType::SendFax)));
+    std::unique_ptr<AbstractTabPage> fax(TabPageFactory::create(int(PageType::SendFax)));
+    QVERIFY(fax && fax->widget());
+    QVERIFY(!fax->tabIcon().isNull());
+    QCOMPARE(TabPageFactory::resolve(int(PageType::SendFax), QStringLiteral("x")), std::optional<QVariant>(QStringLiteral("x")));
+    PageFactory::registerPageClass(QStringLiteral("ExtendedSendFaxPage"), {});
+
+    // The call log tab has the stacked body.
+    std::unique_ptr<AbstractTabPage> log(TabPageFactory::create(int(PageType::CallLog)));
+    QVERIFY(dynamic_cast<ExtendedTabPage *>(log.get()));
+    QVERIFY(static_cast<ExtendedTabPage *>(log.get())->stackedPage());
+    // Kinds outside the table never open by themselves.
+    QCOMPARE(TabPageFactory::create(int(PageType::UserInfo)), nullptr);
 }
 
 VESTO_TEST_MAIN(TestTabPage)

@@ -1,5 +1,7 @@
 #include "support/testmain.h"
 
+#include "data/hub/datamanager.h"
+#include "session/cstasession.h"
 #include "ui/pages/compound/stackedpage.h"
 #include "ui/pages/extended/extendedpagelayout.h"
 #include "ui/pages/page/pagefactory.h"
@@ -8,6 +10,7 @@
 #include "ui/windows/extendedtabpage.h"
 #include "ui/windows/tabpage.h"
 #include "ui/windows/tabpagefactory.h"
+#include "ui/windows/windowcontext.h"
 
 #include <QPointer>
 
@@ -24,6 +27,8 @@ public:
     QVariant data() const override { return value; }
     void setData(const QVariant &data) override { value = data; }
     void save() override { ++saves; }
+    void setDataManager(DataManager *manager) override { managers << manager; }
+    QList<DataManager *> managers;
     void restore() override { ++restores; }
     void ask(const PageData &data) { emit replaceRequested(data, internalSignal()); }
     QVariant value;
@@ -79,6 +84,7 @@ private slots:
     void extendedWithoutStackDoesNothing();
     void compositeGivesBackToPushedPages();
     void builtInKindsOpenWithTheirPage();
+    void contextHandsHubToPages();
 };
 
 void TestTabPage::initTestCase()
@@ -256,6 +262,25 @@ void TestTabPage::builtInKindsOpenWithTheirPage()
     QVERIFY(static_cast<ExtendedTabPage *>(log.get())->stackedPage());
     // Kinds outside the table never open by themselves.
     QCOMPARE(TabPageFactory::create(int(PageType::UserInfo)), nullptr);
+}
+
+void TestTabPage::contextHandsHubToPages()
+{
+    CstaSession session;
+    DataManager hub(&session, nullptr);
+    WindowContext context;
+    auto *page = new HostedPage(PageType::UserInfo);
+    TabPage tab(int(PageType::UserInfo), page);
+    tab.setContext(&context); // No hub yet: nothing is handed on.
+    QVERIFY(page->managers.isEmpty());
+    context.dataManager = &hub;
+    tab.setContext(&context);
+    QCOMPARE(page->managers, QList<DataManager *>{&hub});
+
+    ExtendedTabPage extended(int(PageType::CallLog));
+    extended.setContext(&context);
+    QCOMPARE(static_cast<SyncPage *>(extended.page())->managers, QList<DataManager *>{&hub});
+    QCOMPARE(extended.stackedPage()->delegate()->provider()->dataManager(), &hub);
 }
 
 VESTO_TEST_MAIN(TestTabPage)

@@ -1,6 +1,7 @@
 #include "ui/windows/mainwidget.h"
 
 #include "data/calls/devicebridge.h"
+#include "data/hub/datamanager.h"
 #include "ui/core/handlers/objectnametools.h"
 #include "ui/windows/bottompanel.h"
 #include "ui/windows/compactnavigationpanel.h"
@@ -8,6 +9,7 @@
 #include "ui/windows/connectionbridge.h"
 #include "ui/windows/mainheader.h"
 #include "ui/windows/noconnectionpanel.h"
+#include "ui/windows/pagestackobject.h"
 #include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
@@ -90,6 +92,7 @@ void MainWidget::setContext(WindowContext *hub)
     }
     windowBridge = hub->windowBridge;
     bottom->setDeviceBridge(hub->deviceBridge);
+    view->pageStack()->setDataManager(hub->dataManager);
     if (UiActivationBridge *activation = hub->activationBridge) {
         connect(activation, &UiActivationBridge::showPageRequested, view, [this](const PageRequest &request) {
             if (NavigationTabTools::isCompactOnlyPageType(request.pageType))

@@ -12,6 +12,7 @@
 class ApplicationBridge;
 class ConnectionBridge;
 class CurrentUserBridge;
+class DataManager;
 class DeviceBridge;
 class QAbstractItemModel;
 class UiActivationBridge;
@@ -41,6 +42,7 @@ public:
     QPointer<QObject> settingsBridge;              // Bridge type 9: generalChanged().
     QPointer<QObject> missingActivitiesBridge;     // Bridge type 10: totalChanged(int).
     QPointer<QObject> loginBridge;                 // Bridge type 11: loggedOut().
+    QPointer<DataManager> dataManager;             // The hub itself, for the pages.
     QPointer<CurrentUserBridge> currentUserBridge; // The user's own presence and note.
     QPointer<DeviceBridge> deviceBridge;           // Device binding (bottom panel).
     QPointer<QAbstractItemModel> userModel;        // The user directory (avatars).

@@ -126,8 +126,7 @@ void LoginPage::reset()
 void LoginPage::updateMode(LoginMode value)
 {
     // Single sign-on is not available yet: the page stays with password
-    // login, and says so where the profile would use single sign-on.
-    ssoNote->setVisible(value == LoginMode::SSOSAML);
+    // login (the note under the fields says so).
     mode = value == LoginMode::SSOSAML ? LoginMode::Password : value;
     password->setVisible(true);
     savePassword->setVisible(true);

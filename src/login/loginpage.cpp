@@ -29,8 +29,7 @@ LoginPage::LoginPage(QWidget *parent)
     hostBox = createComboBox(QStringLiteral("Host"), tr("Server address"));
     password = new PasswordLineEdit(this);
     password->setObjectName(QStringLiteral("PasswordEdit"));
-    password->setPlaceholderText(tr("Password"));
-    contentLayout()->addWidget(password);
+    addField(tr("Password"), password);
 
     savePassword = new QCheckBox(tr("R&emember password"), this);
     savePassword->setObjectName(QStringLiteral("SavePasswordSwitch"));
@@ -67,11 +66,25 @@ QComboBox *LoginPage::createComboBox(const QString &name, const QString &placeho
     box->setObjectName(name + QStringLiteral("ComboBox"));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->lineEdit()->setPlaceholderText(placeholder);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     box->view()->installEventFilter(this);
-    contentLayout()->addWidget(box);
+    addField(placeholder, box);
     return box;
+}
+
+void LoginPage::addField(const QString &caption, QWidget *field)
+{
+    // The name of the field stays above it, also while it holds text.
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(field->objectName() + QStringLiteral("Caption"));
+    label->setProperty("styleClass", QStringLiteral("caption"));
+    label->setBuddy(field);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(label);
+    column->addWidget(field);
+    contentLayout()->addLayout(column);
 }
 
 QString LoginPage::userText() const

@@ -36,6 +36,7 @@ protected:
 
 private:
     QComboBox *createComboBox(const QString &name, const QString &placeholder);
+    void addField(const QString &caption, QWidget *field);
     void updateMode(LoginMode mode);
     void updateDetails(const LoginDetails &details);
     void restoreHistory(const QString &userName, const QString &host, std::optional<LoginMode> mode,

@@ -129,7 +129,7 @@ void TestLoginWindow::pagesAreSwitchedByTheBridge()
 
     // Cancel aborts the login.
     LoginUIBridge::instance()->showPage(LoginPageType::Wait, QVariant::fromValue(LoginWaitInfo {QString(), true}));
-    m_manager->login(details(QStringLiteral("alice"), QStringLiteral("secret"), QStringLiteral("pbx")), true);
+    m_manager->login(details(QStringLiteral("alice"), QStringLiteral("secret"), QStringLiteral("127.0.0.1")), true);
     QTest::mouseClick(wait->findChild<QPushButton *>(QStringLiteral("CancelButton")), Qt::LeftButton);
     QCOMPARE(m_kiv->aborts, 1);
 }
@@ -152,9 +152,9 @@ void TestLoginWindow::loginPageSendsSimplifiedDetails_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("host");
 
-    QTest::newRow("plain") << "alice" << "pbx" << false << "alice" << "pbx";
-    QTest::newRow("blanks trimmed and collapsed") << "  alice   smith " << " pbx " << true << "alice smith"
-                                                  << "pbx";
+    QTest::newRow("plain") << "alice" << "127.0.0.1" << false << "alice" << "127.0.0.1";
+    QTest::newRow("blanks trimmed and collapsed") << "  alice   smith " << " 127.0.0.1 " << true << "alice smith"
+                                                  << "127.0.0.1";
 }
 
 void TestLoginWindow::loginPageSendsSimplifiedDetails()
@@ -200,7 +200,7 @@ void TestLoginWindow::returnLogsInOnlyWhenReady()
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QVERIFY(m_kiv->asked.isEmpty());
 
-    QTest::keyClicks(hostBox->lineEdit(), QStringLiteral("pbx"));
+    QTest::keyClicks(hostBox->lineEdit(), QStringLiteral("127.0.0.1"));
     // A change of either box clears the password.
     QVERIFY(page->findChild<QLineEdit *>(QStringLiteral("PasswordEdit"))->text().isEmpty());
     QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("PasswordEdit")), QStringLiteral("x"));
@@ -216,13 +216,13 @@ void TestLoginWindow::rememberedPasswordComesWithAKnownPair()
     {
         LoginConfiguration configuration;
         configuration.addUserNameHistory(QStringLiteral("alice"));
-        configuration.addHostHistory(QStringLiteral("pbx"));
-        LoginProfileConfiguration profile(details(QStringLiteral("alice"), QString(), QStringLiteral("pbx")));
+        configuration.addHostHistory(QStringLiteral("127.0.0.1"));
+        LoginProfileConfiguration profile(details(QStringLiteral("alice"), QString(), QStringLiteral("127.0.0.1")));
         profile.setLoginMode(LoginMode::Password);
         profile.setSavePasswordEnabled(true);
     }
     m_window->restore();
-    LoginDetails given = details(QStringLiteral("alice"), QStringLiteral("given"), QStringLiteral("pbx"));
+    LoginDetails given = details(QStringLiteral("alice"), QStringLiteral("given"), QStringLiteral("127.0.0.1"));
     LoginPage *page = showLoginPage(given);
     QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("PasswordEdit"))->text(), QStringLiteral("given"));
     QVERIFY(page->findChild<QCheckBox *>(QStringLiteral("SavePasswordSwitch"))->isChecked());

@@ -10,6 +10,7 @@
 #include "data/calls/callbridge.h"
 #include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
+#include "session/callresolvecandidate.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/sessionmodel.h"
 #include "data/hub/datamanager.h"
@@ -54,6 +55,7 @@ private slots:
     void directoryFollowsUserEvents();
     void readinessFollowsTheItemModels();
     void outgoingAndIncomingCallsFollowThePbx();
+    void callCarriesAttachedDataAndDevices();
     void makeCallChecks();
     void routing_data();
     void routing();
@@ -252,6 +254,52 @@ void TestDataManager::outgoingAndIncomingCallsFollowThePbx()
     m_peer->pushEvent(clearedEvent("i1", Extension));
     QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
     QCOMPARE(m_proxy->rowCount(), 0);
+}
+
+// What the PBX says of the call's attached data, of the other party's
+// address space and of the user's physical device reaches the call's row.
+void TestDataManager::callCarriesAttachedDataAndDevices()
+{
+    std::string event = deliveredEvent("c1", "5551234", Extension, false);
+    const auto insertAfter = [&event](const std::string &anchor, const std::string &text) {
+        const std::size_t at = event.find(anchor);
+        QVERIFY2(at != std::string::npos, anchor.c_str());
+        event.insert(at + anchor.size(), text);
+    };
+    insertAfter("<callingDevice>", "<addressSpace>Number</addressSpace>");
+    insertAfter("<alertingDevice>", "<party><addr>" + Extension + "</addr><phy>SIP/201-desk</phy></party>");
+    insertAfter("</direction>", "<CADTemplateID>t7</CADTemplateID><CADHandle><Handle>12</Handle>"
+                                "<KivNode>3</KivNode></CADHandle>");
+    QSignalSpy inserted(m_calls, &QAbstractItemModel::rowsInserted);
+    m_peer->pushEvent(event);
+    QVERIFY(waitForState(QStringLiteral("c1"), CallState::Ringing));
+    const CallInfo *call = m_calls->getItem(QStringLiteral("c1"));
+    QCOMPARE(call->cad.accessId.handle, 12);
+    QCOMPARE(call->cad.accessId.node, 3);
+    QCOMPARE(call->cad.templateId, QStringLiteral("t7"));
+    QCOMPARE(call->physicalDevice, QStringLiteral("SIP/201-desk"));
+    QCOMPARE(toString(call->resolveCandidates), toString(callResolveCandidatesFromCsta(AddressSpaceNumber)));
+    QVERIFY(!call->resolveCandidates.isEmpty());
+    const QModelIndex cad = m_calls->getIndex(QStringLiteral("c1"), CallModel::CadAccessIdColumn);
+    QCOMPARE(cad.data().value<CADAccessId>(), (CADAccessId{12, 3}));
+    QCOMPARE(m_calls->getIndex(QStringLiteral("c1"), CallModel::CadTemplateColumn).data().toString(),
+             QStringLiteral("t7"));
+
+    // A new template is reported in its column.
+    QSignalSpy changed(m_calls, &QAbstractItemModel::dataChanged);
+    std::string update = event;
+    update.replace(update.find("t7"), 2, "t8");
+    m_peer->pushEvent(update);
+    QTRY_COMPARE_WITH_TIMEOUT(m_calls->getItem(QStringLiteral("c1"))->cad.templateId, QStringLiteral("t8"), 10000);
+    bool reported = false;
+    for (const QList<QVariant> &signal : changed) {
+        const QModelIndex from = signal.at(0).toModelIndex();
+        const QModelIndex to = signal.at(1).toModelIndex();
+        reported = reported
+            || (from.column() <= CallModel::CadTemplateColumn && to.column() >= CallModel::CadTemplateColumn);
+    }
+    QVERIFY(reported);
+    clearCalls();
 }
 
 void TestDataManager::makeCallChecks()

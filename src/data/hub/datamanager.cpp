@@ -6,6 +6,7 @@
 #include "app/base/error/errorbridge.h"
 #include "app/base/settings/settingsbridge.h"
 #include "data/calls/callbridge.h"
+#include "data/calls/callcurrentvideomanager.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/devicebridge.h"
@@ -92,14 +93,15 @@ struct DraftPlugIn<Session, std::void_t<decltype(std::declval<Session *>()->setD
 
 } // namespace
 
-DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, QObject *parent)
+DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, SoftPhoneVideo *softPhoneVideo,
+                         QObject *parent)
     : CompoundReadyProxyQObject(parent)
     , m_session(session)
     , m_softPhone(softPhone)
+    , m_callVideoManager(new CallCurrentVideoManager(softPhoneVideo, this))
     , m_dataLoadTimer(session ? new DataLoadTimer(session, DataLoadTimer::DefaultInterval, this) : nullptr)
 {
-    // The current-call and conference video managers come with the media
-    // layer.
+    // The conference video manager comes with the conferences.
     registerPartyTypes();
     registerCallTypes();
     createSessionManagers();
@@ -204,7 +206,7 @@ void DataManager::createModels()
     // The conference model and the party video availability come with
     // their subsystems; until then the call model offers no video and no
     // chat-group conference drags.
-    m_callModel = new CallModel(nullptr, nullptr, nullptr, this);
+    m_callModel = new CallModel(m_callVideoManager, nullptr, nullptr, this);
     // The agent chat model comes with the contact-centre chats.
     auto *sessions = new SessionModel(this);
     sessions->setSourceModel(ModelType::Call, m_callModel);

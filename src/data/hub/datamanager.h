@@ -20,6 +20,8 @@ class QAbstractItemModel;
 class QTimer;
 class DataLoadTimer;
 class SoftPhone;
+class SoftPhoneVideo;
+class CallCurrentVideoManager;
 class UserChatPartyDirectory;
 class UserManager;
 class UserProfileManager;
@@ -38,8 +40,10 @@ class DataManager : public CompoundReadyProxyQObject
     Q_OBJECT
 
 public:
-    // Neither is owned; both may be null (nothing is wired to a missing one).
-    DataManager(CstaSession *session, SoftPhone *softPhone, QObject *parent = nullptr);
+    // Nothing is owned; each may be null (nothing is wired to a missing
+    // one; without the softphone's video no call has video).
+    DataManager(CstaSession *session, SoftPhone *softPhone, SoftPhoneVideo *softPhoneVideo = nullptr,
+                QObject *parent = nullptr);
     ~DataManager() override;
 
     // Read with value() or find(), never with the inserting subscript.
@@ -48,6 +52,8 @@ public:
 
     CstaSession *session() const { return m_session; }
     SoftPhone *softPhone() const { return m_softPhone; }
+    // The video of the softphone's calls, both sides (child).
+    CallCurrentVideoManager *callCurrentVideoManager() const { return m_callVideoManager; }
     // The guard of outgoing calls, created by the call bridge wiring.
     CallRequestHandler *callRequestHandler() const { return m_callRequestHandler; }
     // The session's login manager, fetched on every call; null without a
@@ -88,6 +94,7 @@ private:
 
     QPointer<CstaSession> m_session; // Not owned.
     SoftPhone *m_softPhone;   // Not owned.
+    CallCurrentVideoManager *m_callVideoManager; // Child.
     DataLoadTimer *m_dataLoadTimer;  // Child; null without a session.
     CallModel *m_callModel = nullptr;                   // Child.
     CallRequestHandler *m_callRequestHandler = nullptr; // Child.

@@ -10,6 +10,7 @@
 #include "data/calls/callbridge.h"
 #include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
+#include "data/dnd/partymimedata.h"
 #include "session/callresolvecandidate.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/sessionmodel.h"
@@ -60,6 +61,8 @@ private slots:
     void routing_data();
     void routing();
     void callDroppedOnCallTransfersIt();
+    void callDroppedOnUserTransfersIt();
+    void userDroppedOnCallTransfersIt();
     void noAnswerCallIsAnsweredOnTheChosenDevice();
     void sessionErrorsReachTheErrorBridge();
 
@@ -441,6 +444,70 @@ void TestDataManager::callDroppedOnCallTransfersIt()
     QCOMPARE(transfers.size(), std::size_t(1));
     const QString document = QString::fromStdString(transfers.front().document);
     QVERIFY2(document.contains(QStringLiteral("d1")) && document.contains(QStringLiteral("d2")), qPrintable(document));
+    clearCalls();
+}
+
+// A call dragged onto a user row is sent to that user's number; the call is
+// judged as the call model holds it now.
+void TestDataManager::callDroppedOnUserTransfersIt()
+{
+    UserModel *users = m_hub->userManager()->model();
+    m_peer->pushEvent(deliveredEvent("t1", "202", Extension, false));
+    m_peer->pushEvent(establishedEvent("t1", "202", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("t1"), CallState::Connected));
+    m_peer->clearReceived();
+    std::unique_ptr<QMimeData> dragged(m_calls->mimeData({m_calls->getIndex(QStringLiteral("t1"))}));
+    QVERIFY(dragged);
+    const auto row = [users](const char *id) { return users->getIndex(QString::fromLatin1(id), 0).row(); };
+
+    // The user the call is already with, the logged-in user, a move, party
+    // data and a call the model no longer holds: refused.
+    QVERIFY(!users->canDropMimeData(dragged.get(), Qt::CopyAction, row("u2"), 0, QModelIndex()));
+    QVERIFY(!users->canDropMimeData(dragged.get(), Qt::CopyAction, row("u-alice"), 0, QModelIndex()));
+    QVERIFY(!users->canDropMimeData(dragged.get(), Qt::MoveAction, row("u0"), 0, QModelIndex()));
+    std::unique_ptr<QMimeData> party(users->mimeData({users->getIndex(QStringLiteral("u0"), 0)}));
+    QVERIFY(!users->canDropMimeData(party.get(), Qt::CopyAction, row("u1"), 0, QModelIndex()));
+    QMimeData stale;
+    CallMimeData gone;
+    gone.id = QStringLiteral("gone");
+    gone.number = QStringLiteral("333");
+    stale.setData(callMimeType(), CallMimeData::encode(QList<CallMimeData>{gone}));
+    QVERIFY(!users->dropMimeData(&stale, Qt::CopyAction, row("u0"), 0, QModelIndex()));
+    QVERIFY(m_peer->receivedWithRoot("SingleStepTransferCall").empty());
+
+    QVERIFY(users->flags(users->index(row("u0"), 0)).testFlag(Qt::ItemIsDropEnabled));
+    QVERIFY(users->dropMimeData(dragged.get(), Qt::CopyAction, row("u0"), 0, QModelIndex()));
+    const auto transfers = waitForRequests("SingleStepTransferCall");
+    QCOMPARE(transfers.size(), std::size_t(1));
+    const QString document = QString::fromStdString(transfers.front().document);
+    QVERIFY2(document.contains(QStringLiteral("t1")) && document.contains(QStringLiteral("200")), qPrintable(document));
+    clearCalls();
+}
+
+// A user row dragged onto a call has the call sent to the user's number.
+void TestDataManager::userDroppedOnCallTransfersIt()
+{
+    UserModel *users = m_hub->userManager()->model();
+    m_peer->pushEvent(deliveredEvent("t2", "340", Extension, false));
+    m_peer->pushEvent(establishedEvent("t2", "340", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("t2"), CallState::Connected));
+    m_peer->clearReceived();
+    const int callRow = m_calls->getRow(QStringLiteral("t2"));
+
+    std::unique_ptr<QMimeData> own(users->mimeData({users->getIndex(QStringLiteral("u-alice"), 0)}));
+    QVERIFY(own);
+    QCOMPARE(getPartyMimeDataList(own.get()).value(0).id, PartyId(QStringLiteral("u-alice"), PartyType::User));
+    QVERIFY(!m_calls->canDropMimeData(own.get(), Qt::CopyAction, callRow, 0, QModelIndex()));
+
+    std::unique_ptr<QMimeData> dragged(users->mimeData({users->getIndex(QStringLiteral("u2"), 0)}));
+    const PartyMimeData party = getPartyMimeDataList(dragged.get()).value(0);
+    QCOMPARE(party.number, QStringLiteral("202"));
+    QCOMPARE(party.name, QStringLiteral("Name2"));
+    QVERIFY(m_calls->dropMimeData(dragged.get(), Qt::CopyAction, callRow, 0, QModelIndex()));
+    const auto transfers = waitForRequests("SingleStepTransferCall");
+    QCOMPARE(transfers.size(), std::size_t(1));
+    const QString document = QString::fromStdString(transfers.front().document);
+    QVERIFY2(document.contains(QStringLiteral("t2")) && document.contains(QStringLiteral("202")), qPrintable(document));
     clearCalls();
 }
 

@@ -18,6 +18,9 @@
 #include "data/hub/globalaccess.h"
 #include "data/presence/currentuserhandler.h"
 #include "data/presence/currentusermanager.h"
+#include "data/presence/currentuserrequesthandler.h"
+#include "data/presence/widgets/presencemenu.h"
+#include "data/presence/widgets/presenceview.h"
 #include "data/users/userchatpartydirectory.h"
 #include "data/users/usermanager.h"
 #include "data/users/usermodel.h"
@@ -64,6 +67,7 @@ private slots:
     void callDroppedOnUserTransfersIt();
     void userDroppedOnCallTransfersIt();
     void noAnswerCallIsAnsweredOnTheChosenDevice();
+    void presenceViewAsksThePbx();
     void sessionErrorsReachTheErrorBridge();
 
 private:
@@ -192,6 +196,8 @@ void TestDataManager::tablesAndRegistries()
     QCOMPARE(m_hub->featureMap().size(), 16);
     QCOMPARE(BridgeGlobalAccess::bridge(BridgeType::Call), CallBridge::instance());
     QCOMPARE(BridgeGlobalAccess::bridge(BridgeType::Error), ErrorBridge::instance());
+    auto *currentUser = qobject_cast<CurrentUserBridge *>(BridgeGlobalAccess::bridge(BridgeType::CurrentUser));
+    QVERIFY(currentUser);
     // Reading the tables never adds a key.
     QCOMPARE(m_hub->bridgeMap().value(BridgeType(28)), nullptr);
     QCOMPARE(m_hub->bridgeMap().size(), 36);
@@ -631,6 +637,22 @@ void TestDataManager::readinessFollowsTheItemModels()
     QTRY_VERIFY(m_hub->isReady());
     QCOMPARE(hubReady.last().at(0).toBool(), true);
     QCOMPARE(m_hub->chatPartyDirectory()->size(), users->model()->rowCount());
+}
+
+// The presence view takes the current user bridge from the hub: a presence
+// chosen in its menu reaches the PBX, and the view waits for the PBX.
+void TestDataManager::presenceViewAsksThePbx()
+{
+    PresenceView view;
+    view.setDataManager(m_hub.get());
+    QAction *busy = view.menu()->actions().at(2);
+    QCOMPARE(busy->text(), QStringLiteral("Busy"));
+    busy->trigger();
+    const auto requests = waitForRequests("presence");
+    QCOMPARE(requests.size(), std::size_t(1));
+    QVERIFY2(requests.front().document.find("status=\"Busy\"") != std::string::npos,
+             requests.front().document.c_str());
+    QCOMPARE(view.presence(), QStringLiteral("Available"));
 }
 
 // The session's errors reach the user through the error bridge.

@@ -17,6 +17,7 @@
 #include "data/hub/globalaccess.h"
 #include "data/messagestore/draftmanager.h"
 #include "data/presence/currentusermanager.h"
+#include "data/presence/currentuserrequesthandler.h"
 #include "data/users/userchatpartydirectory.h"
 #include "data/users/useritemmanager.h"
 #include "data/users/usermanager.h"
@@ -197,6 +198,8 @@ void DataManager::createBridges()
     m_bridges.insert(BridgeType::Error, ErrorBridge::instance());
     m_bridges.insert(BridgeType::Settings, SettingsBridge::instance());
     m_bridges.insert(BridgeType::Call, CallBridge::instance());
+    if (m_currentUserManager)
+        m_bridges.insert(BridgeType::CurrentUser, new CurrentUserBridge(m_currentUserManager, this));
     for (auto it = m_bridges.constBegin(); it != m_bridges.constEnd(); ++it)
         BridgeGlobalAccess::registerBridge(it.key(), it.value());
 }

@@ -19,8 +19,11 @@ packages=(
   libtiff-dev libtiff-tools libcsv-dev libyuv-dev
   # desktop layer: MIME database, default handlers, Secret Service
   shared-mime-info xdg-utils libsecret-1-dev gnome-keyring dbus dbus-x11 dbus-bin
-  # tests and benchmarks
-  libbenchmark-dev python3 procps locales
+  # desktop layer: screen lock and input idle time
+  libxcb-screensaver0-dev
+  # tests and benchmarks; the end-to-end window tests run on a virtual X
+  # server (xvfb-run needs xauth; xwininfo finds the client's windows)
+  libbenchmark-dev python3 procps locales xvfb xauth x11-utils
 )
 
 missing=()

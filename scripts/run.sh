@@ -14,7 +14,9 @@
 # the local PBX's issuer; the certificate checks stay on.
 # Further client arguments (new, call=..., tel:...) are passed on.
 # VESTO_PBX_PORT and VESTO_PBX_WEB_PORT change the local PBX's ports
-# (8070, 8443); VESTO_JOBS the number of build jobs.
+# (7778, 8443); VESTO_JOBS the number of build jobs. On the usual port 7778
+# the client names the PBX by its host alone ("u=127.0.0.1"), so its login
+# profile and its web command address are the host's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -51,7 +53,7 @@ password=${password:-$user-pass}
 
 base=${XDG_DATA_HOME:-$HOME/.local/share}/vesto-local
 pbxdata=$base/pbx
-port=${VESTO_PBX_PORT:-8070}
+port=${VESTO_PBX_PORT:-7778}
 webport=${VESTO_PBX_WEB_PORT:-8443}
 mkdir -p "$base"
 
@@ -94,6 +96,12 @@ if ! grep -q '^extraRootCertificatesFile=' "$settings" 2>/dev/null; then
         "$pbxdata/pbx-issuer.pem" >>"$settings"
 fi
 
+if ! grep -q '^webCommandPort=' "$settings" 2>/dev/null; then
+    printf '\n[Network]\nwebCommandPort=%s\n' "$webport" >>"$settings"
+fi
+server=127.0.0.1
+[ "$port" = 7778 ] || server=127.0.0.1:$port
+
 echo "run.sh: starting the client as $user (settings and logs in $client); Ctrl+C quits"
 exec env XDG_CONFIG_HOME="$client/config" XDG_DATA_HOME="$client/data" \
-    "$build/src/vesto" "n=$user" "p=$password" "u=127.0.0.1:$port" ${passed[@]+"${passed[@]}"}
+    "$build/src/vesto" "n=$user" "p=$password" "u=$server" ${passed[@]+"${passed[@]}"}

@@ -2,7 +2,7 @@
 #include "app/arguments/apparguments.h"
 #include "app/arguments/appargumentsconstants.h"
 #include "app/arguments/appargumentshandler.h"
-#include "app/login/loginmanager.h"
+#include "login/loginmanager.h"
 #include "app/maincenter.h"
 #include "app/quitonsignal.h"
 #include "app/startup.h"
@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
 
     QSharedPointer<MainCenter> mainCenter(new MainCenter);
     app->argumentsHandler()->setLoginManager(mainCenter->loginManager());
+    app->argumentsHandler()->setDataManager(mainCenter->dataManager());
 
     const LoginInputDetails input = Startup::loginInput(AppArguments::instance());
     mainCenter->loginManager()->login(input);

@@ -1,17 +1,34 @@
 #include "app/maincenter.h"
 
+#include "app/activity/appactivityobservermanager.h"
+#include "app/analytics/ganalyticsmanager.h"
+#include "app/analytics/ganalyticswiring.h"
 #include "app/consolestatus.h"
-#include "app/login/loginmanager.h"
 #include "app/arguments/apparguments.h"
 #include "app/tlsconfiguration.h"
+#include "login/loginbridge.h"
+#include "login/loginconfiguration.h"
+#include "login/loginmanager.h"
+#include "login/loginuibridge.h"
+#include "login/loginwindow.h"
 
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
+#include "connection/web/webrequestmanager.h"
 #include "data/hub/datamanager.h"
+#include "data/hub/globalaccess.h"
+#include "connection/failover/kivfailoverhandler.h"
+#include "app/base/settings/settingsbridge.h"
+#include "ui/windows/windowbridge.h"
+#include "ui/windows/windowcontext.h"
+#include "ui/windows/windowmanager.h"
 #include "connection/login/kivregularloginmanager.h"
+#include "connection/relogin/kivreloginhandler.h"
+#include "data/presence/currentuserhandler.h"
 #include "session/cstasession.h"
+#include "ui/pages/pageservices.h"
 
 #include <memory>
 
@@ -37,6 +54,9 @@ public:
     }
     ~MainCenterPrivate() override
     {
+        Window::registerCreator(WindowType::Login, Window::Creator());
+        delete windowManager;
+        windowManager = nullptr;
         profileChecker.reset();
         session.reset();
     }
@@ -48,12 +68,17 @@ public:
     void restore() override;
 
     void setupConnection();
+    void setupWindows();
 
     SessionActivation *activation = nullptr; // child of the owner
     std::unique_ptr<CstaSession> session;    // no Qt parent; destroyed first
     DataManager *dataManager = nullptr;      // child of the owner once set up
     LoginManager *loginManager = nullptr;    // child of the owner
+    WindowManager *windowManager = nullptr;  // owned; its windows go later
+    WindowContext *windowContext = nullptr;  // child of the owner
     ConsoleStatus *consoleStatus = nullptr;  // child of the owner
+    GAnalyticsManager *analytics = nullptr;  // child of the owner
+    AppActivityObserverManager *activity = nullptr; // child of the owner
     std::unique_ptr<ProfileChecker> profileChecker;
     MainCenter *owner;
 };
@@ -65,14 +90,32 @@ void MainCenterPrivate::initialize()
     // Every PBX link made from now on checks the PBX's certificate as the
     // settings say.
     TlsConfiguration().apply();
+    // A re-login uses the password changed during the login; a failover
+    // login the trusted device of the profile it lands in.
+    KivReloginHandler::setCurrentPasswordProvider([] { return CurrentUserInfo::password(); });
+    KivFailoverHandler::setTrustedDeviceRestorer([](LoginDetails &details) {
+        const LoginProfileConfiguration profile(details);
+        if (profile.isTrustedDeviceEnabled())
+            details.trustedDeviceId = profile.trustedDeviceID();
+    });
     session = std::make_unique<CstaSession>();
     session->setBindDeviceArgument(AppArguments::instance().device);
 
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
+    // The page layer's open gates follow the PBX's features and the user.
+    installPageServices();
+
+    // The bridges of the login and the windows, found by the views through
+    // the process-wide registry beside the hub's own.
+    BridgeGlobalAccess::registerBridge(BridgeType::Window, WindowBridge::instance());
+    BridgeGlobalAccess::registerBridge(BridgeType::LoginUI, LoginUIBridge::instance());
+    BridgeGlobalAccess::registerBridge(BridgeType::Login, LoginBridge::instance());
 
     loginManager = new LoginManager(owner);
+    loginManager->setCstaSession(session.get());
     loginManager->setLoginManager(session->loginManager());
+    loginManager->setDataManager(dataManager);
 
     // Stands in for the windows: says what happens on standard output.
     consoleStatus = new ConsoleStatus(owner);
@@ -80,6 +123,17 @@ void MainCenterPrivate::initialize()
     consoleStatus->setSession(session.get());
 
     setupConnection();
+    setupWindows();
+
+    // Usage analytics: the hub's feature, joined to what the user does.
+    analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
+    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, analytics);
+    // The privacy switch is the profile's: read when a session opens, before
+    // the analytics session starts.
+    QObject::connect(session.get(), &CstaSession::opened, analytics, &GAnalyticsManager::restore);
+    connectGAnalyticsFeature(dataManager, analytics);
+    // Automatic presence changes; reports to the analytics feature above.
+    activity = new AppActivityObserverManager(owner);
 
     profileChecker = std::make_unique<ProfileChecker>(this);
     profileChecker->setLoginBridge(dataManager->bridgeMap().value(BridgeType::Login));
@@ -93,6 +147,37 @@ void MainCenterPrivate::setupConnection()
     QObject::connect(session.get(), &CstaSession::loggedOut, owner, [this] { activation->setActivated(false); });
 }
 
+void MainCenterPrivate::setupWindows()
+{
+    DataManager *hub = dataManager;
+    Window::registerCreator(WindowType::Login, [hub](QWidget *parent) {
+        auto *window = new LoginWindow(parent);
+        window->setDataManager(hub);
+        return window;
+    });
+    windowContext = new WindowContext(owner);
+    windowContext->windowBridge = WindowBridge::instance();
+    windowContext->loginBridge = LoginBridge::instance();
+    windowContext->settingsBridge = SettingsBridge::instance();
+    windowManager = new WindowManager;
+    windowManager->setContext(windowContext);
+
+    // The hub's readiness: its data loaded after the login.
+    QObject::connect(session.get(), &CstaSession::dataLoadStarted, owner, [this] { loginManager->setDataReady(false); });
+    QObject::connect(session.get(), &CstaSession::dataLoadFinished, owner, [this] { loginManager->setDataReady(true); });
+    QObject::connect(loginManager, &LoginManager::loggedOut, owner, [this] {
+        loginManager->setDataReady(false);
+        windowContext->setReady(false);
+    });
+    QObject::connect(loginManager, &LoginManager::loginCompleted, owner, [this] {
+        const LoginDetails &details = loginManager->currentDetails();
+        const QString address = details.url.host.contains(QLatin1Char(':')) ? details.url.host
+                                                                             : details.url.toString();
+        windowContext->setUser(details.loginName, address);
+        windowContext->setReady(true);
+    });
+}
+
 void MainCenterPrivate::save()
 {
     SharedDirCleaner::self()->synchronize();
@@ -101,6 +186,8 @@ void MainCenterPrivate::save()
 void MainCenterPrivate::restore()
 {
     SharedDirCleaner::self()->recover();
+    if (activity)
+        activity->restore();
 }
 
 MainCenter::MainCenter(QObject *parent)
@@ -120,7 +207,17 @@ LoginManager *MainCenter::loginManager() const
     return d->loginManager;
 }
 
+WindowManager *MainCenter::windowManager() const
+{
+    return d->windowManager;
+}
+
 ConsoleStatus *MainCenter::consoleStatus() const
 {
     return d->consoleStatus;
+}
+
+DataManager *MainCenter::dataManager() const
+{
+    return d->dataManager;
 }

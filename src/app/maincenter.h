@@ -3,8 +3,10 @@
 #include <QObject>
 
 class ConsoleStatus;
+class DataManager;
 class LoginManager;
 class MainCenterPrivate;
+class WindowManager;
 
 // Creates, connects and owns the central objects of the running program for
 // the whole run, across any number of logins and logouts. One per process,
@@ -21,6 +23,9 @@ public:
 
     LoginManager *loginManager() const;
     ConsoleStatus *consoleStatus() const;
+    DataManager *dataManager() const;
+    // The top windows: the login window, then the main window.
+    WindowManager *windowManager() const;
 
 private:
     MainCenterPrivate *d;

@@ -103,8 +103,10 @@ CstaSession::CstaSession(QObject *parent)
     m_chatGroupManager = new CstaGroupManager(this);
     installManagerObject(ManagerObject::ChatGroup, m_chatGroupManager);
     connect(m_chatGroupManager, &CstaGroupManager::synchronized, this, [this](bool synchronized) {
-        if (synchronized)
+        if (synchronized) {
             reResolveCalls(false);
+            loadBuddyGroupsIfRelatedDataReady();
+        }
     });
     m_callbacksConnector->installConnector(this);
     m_callbacksConnector->setConnectionListener(m_loginManager->connectionListener());
@@ -253,12 +255,31 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
             m_chatGroupManager->loadKiv();
         if (type == ReadyType::Loaded)
             checkDataReceived();
+        if (which != ItemManager::Service)
+            loadBuddyGroupsIfRelatedDataReady();
         break;
     default:
         if (type != ReadyType::NotReady)
             checkDataReceived();
         break;
     }
+}
+
+void CstaSession::setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer)
+{
+    m_buddyGroupSynchronizer = synchronizer;
+}
+
+void CstaSession::loadBuddyGroupsIfRelatedDataReady()
+{
+    const auto loaded = [this](ItemManager which) {
+        const AbstractItemManager *manager = itemManager(which);
+        return manager && manager->readyType() == ReadyType::Loaded;
+    };
+    if (!loaded(ItemManager::User) || !loaded(ItemManager::PersonalContact) || !m_chatGroupManager->isSynchronized()
+        || !m_buddyGroupSynchronizer || m_buddyGroupSynchronizer->isReady())
+        return;
+    m_buddyGroupSynchronizer->restoreData();
 }
 
 QByteArray CstaSession::fallbackSecurityPhrase()
@@ -299,6 +320,9 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onOtherRetrieved = [this](const RetrievedParams &p) { callOtherRetrievedAsync(p); };
     callbacks.onRecordingState = [this](const RecordingParams &p) { callRecordingStateAsync(p); };
     callbacks.onChrStatusChanged = [this](const ChrStatusParams &p) { callHandlingRulesStatusAsync(p); };
+    callbacks.onChrChanged = [this](const RuleChangedParams &p) { callHandlingRuleUpdatedAsync(p); };
+    callbacks.onVideoRoomCreated = [this](const AsyncVideoRoomParams &p) { videoRoomCreatedAsync(p); };
+    callbacks.onChrDeleted = [this](const RuleDeletedParams &p) { callHandlingRuleDeletedAsync(p); };
     callbacks.onVmNtfAdded = [this](const RuleChangedParams &p) { notificationRuleAddedAsync(p); };
     callbacks.onVmNtfUpdated = [this](const RuleChangedParams &p) { notificationRuleUpdatedAsync(p); };
     callbacks.onVmNtfDeleted = [this](const RuleDeletedParams &p) { notificationRuleDeletedAsync(p); };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "session/agentrole.h"
+#include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
+#include "session/screensharedata.h"
 
 #include "connection/callbacks/callbackguard.h"
 #include "connection/callbacks/cstacallbacksconnector.h"
@@ -28,6 +30,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -42,6 +45,7 @@ class CstaLogProxy;
 class CstaGroupManager;
 class CstaManagerObject;
 class CstaWrapper;
+class DraftManager;
 class DatabaseAccessManager;
 class KivCallbacksConnector;
 class KivMonitorHandler;
@@ -64,6 +68,7 @@ struct CallGroupMemberStatus;
 template<typename T>
 struct CallGroupMembersEventData;
 struct AssignByCallParams;
+struct AsyncVideoRoomParams;
 struct AssignParams;
 struct CallParams;
 struct ChrStatusParams;
@@ -117,6 +122,18 @@ public:
     virtual ~CallPartyResolver() = default;
     // Fills the call's party type, id and name and returns true when found.
     virtual bool resolve(CallInfo &call) const = 0;
+};
+
+// The synchronizer of the user's buddy groups, installed by the service
+// that keeps them: the session tells it to restore the groups once the
+// directory users, the personal contacts and the chat groups they name are
+// complete. GUI thread.
+class BuddyGroupSynchronizer
+{
+public:
+    virtual ~BuddyGroupSynchronizer() = default;
+    virtual bool isReady() const = 0;
+    virtual void restoreData() = 0;
 };
 
 // The application's one session with the PBX. Owns the protocol facade and
@@ -190,6 +207,12 @@ public:
     AgentRoles agentRoles() const;
     AgentRoleMembers agentRoleMembers() const;
     NtfRules notificationRules() const;
+    CallHandlingRules callHandlingRules() const;
+
+    // The rule document of a call-handling rule and back. No session state:
+    // any thread.
+    static CallHandlingRule callHandlingRuleFromCsta(const boost::shared_ptr<RuleDataInfo> &document);
+    static boost::shared_ptr<RuleDataInfo> createChrData(const CallHandlingRule &rule);
 
     // ---- Plug-in points (GUI thread; before the first login) ----
     // Takes ownership (the manager becomes a child), wires its readiness
@@ -200,6 +223,9 @@ public:
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
     void setUserProfileService(UserProfileService *service);
+    // The profile service tells the session each time the user's profile
+    // has loaded (or changed): the rules it allows load then.
+    void profileLoaded();
     // Not owned; set before the first login.
     void setCallLogStore(CallLogStore *store);
     CallLogRecords callLog() const;
@@ -214,6 +240,13 @@ public:
     void updateCallLogPartyTypeImpl(const QString &partyId, PartyType type);
     void deleteCallLogPartyImpl(const QString &partyId);
     void resetCallLogPartyImpl(const QString &partyId);
+
+    // Not owned.
+    void setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer);
+    // Restores the buddy groups when the users and personal contacts are
+    // loaded from the PBX and the chat groups agree with it, unless they are
+    // restored already.
+    void loadBuddyGroupsIfRelatedDataReady();
 
     // Not owned; calls are resolved again at once.
     void setCallPartyResolver(const CallPartyResolver *resolver);
@@ -257,6 +290,28 @@ public:
     bool messagesReady() const;
     // Request numbers of the sent messages that wait for their acceptance.
     QList<quint32> pendingRequestNumbers() const;
+
+    // The chat drafts: kept while their message or chat is, dropped with
+    // it. Not owned; lives on the GUI thread (the data hub creates it).
+    void setDraftManager(DraftManager *manager);
+    Q_INVOKABLE void addDraft(const PartyId &party, const QString &name, const QString &text, unsigned int time,
+                              const QString &messageId);
+    Q_INVOKABLE void removeDraft(const QString &chatId);
+
+    // Chat files. The chat file web manager is told on its own thread when
+    // the PBX has a file ready to download (its slot
+    // downloadReadyChanged(QString persistId, bool ready)); not owned.
+    void setChatFileWebManager(QObject *manager);
+    // The activity of a file the user sends through the chat channel.
+    static const Activity OUTGOING_FILE_ACTIVITY;
+    Q_INVOKABLE void pendingUploadFile(const QString &tempId, const PartyId &chatParty, const QString &filePath,
+                                       const ActivityProvider &provider, const QString &smsNumber);
+    Q_INVOKABLE void fileRemoved(const QStringList &persistIds);
+    // A cancelled upload removes the file.
+    Q_INVOKABLE void changeFileDelivery(const QString &id, const FileDelivery &delivery);
+    Q_INVOKABLE void changeFileStateFlag(const QString &id, const FileStateFlag &flag, bool on);
+    Q_INVOKABLE void deleteLocalFiles(const QString &chatId);
+    Q_INVOKABLE void setFileImported(const QString &id);
 
 public slots:
     // Data-load timer expired: force every missing piece.
@@ -313,6 +368,23 @@ public slots:
     void seeAllIncomingMessages(const QString &chatId);
     void changeTypingState(const QString &chatId, PartyType chatType, bool started);
 
+    // Video rooms for screen sharing: asked of the PBX for a party, reported
+    // with screenSharingRoomCreated or ...CreationFailed; deleted when no
+    // longer wanted.
+    Q_INVOKABLE void createScreenSharing(const PartyId &party);
+    Q_INVOKABLE void invalidateScreenSharing(const ScreenShareWebData &webData);
+    // The room created last and not yet started or deleted.
+    ScreenShare pendingScreenShare() const;
+
+    // The user's rules: type CallHandling or Notification. The rule stays
+    // the caller's; the change itself comes back as the PBX's rule event.
+    void addRule(const Rule *rule, RuleType type);
+    void updateRule(const Rule *rule, RuleType type);
+    void deleteRule(const QString &id, RuleType type);
+    // Makes sure the full form of an SMS number is known; the answer comes
+    // as smsNumberResolved (at once when it is known).
+    void getFullSmsNumber(const QString &number);
+
 signals:
     // Login lifecycle.
     void loggedIn(const LoginResult &result);
@@ -344,7 +416,14 @@ signals:
     void notificationRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
     void notificationRuleChanged(const QString &id, const NtfRule &rule);
     void notificationRuleDeleted(const QString &id);
-    void callHandlingRulesReadyChanged(bool ready);
+    void callHandlingChanged(const CallHandlingRules &rules, bool ready);
+    void callHandlingRuleError();
+    void callHandlingRuleAdded(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleNameChanged(const QString &id, const QString &name);
+    void callHandlingRuleEnableChanged(const QString &id, bool enabled);
+    void callHandlingRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
+    void callHandlingRuleChanged(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleDeleted(const QString &id);
     void messagesReadyChanged(bool ready);
     void webChatsReadyChanged(bool ready);
     void callLogsChanged(const CallLogRecords &records, bool ready);
@@ -360,6 +439,7 @@ signals:
     void queueMonitorCallsCleared();
     void screenSharingsCleared();
     void smsNumbersCleared();
+    void smsNumberResolved(const QString &sourceNumber, const QString &resolvedNumber);
 
     // Errors and passwords.
     void errorOccurred(const CategoryError &error);
@@ -406,6 +486,22 @@ signals:
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
 
+    // Video rooms.
+    void screenSharingRoomCreated(const PartyId &party, const ScreenShareWebData &webData);
+    void screenSharingRoomCreationFailed(const PartyId &party);
+
+    // Chat files.
+    void fileStateChanged(const QString &persistId, const FileState &state);
+    void filesStateFlagChanged(const QStringList &ids, FileStateFlag flag, bool on);
+    void fileUploadReady(const QString &oldTempId, const QString &id, const PartyId &party, const QString &docName,
+                         const ActivityProvider &provider, const QString &mmsId);
+    void fileUploadCanceled(const QString &id);
+    void fileDownloadCanceled(const QString &id);
+    void fileIdChanged(const QString &oldId, const QString &newId);
+    void fileTimestampChanged(const QString &id, long time);
+    void fileDeleted(const QString &id);
+    void filesDeleted(const PartyId &party, long olderTimestamp);
+
 private:
     class ActivateCallResult;
     friend class CstaGroupManager; // its handlers lock the session mutex and report errors here
@@ -443,6 +539,19 @@ private:
     void updateCallHandlingRules();
     void pendingResolveCallLog();
     void notifyCallHandlingRules(bool ready);
+    // Call-handling rules (results and events on the worker thread; the
+    // list under the mutex).
+    void loadCallHandlingRules();
+    void loadCallHandlingRulesAsync(_AsyncResponseParams &answer);
+    void addCallHandlingRuleImpl(const Rule *rule);
+    void updateCallHandlingRuleImpl(const Rule *rule);
+    void deleteCallHandlingRuleImpl(const QString &id);
+    void addCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void updateCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void deleteCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void callHandlingRuleUpdatedAsync(const RuleChangedParams &params);
+    void callHandlingRuleDeletedAsync(const RuleDeletedParams &params);
+    int callHandlingRuleIndex(const QString &id) const;
     void notifyMessages(bool ready);
     void notifyWebChats(bool ready);
     void notifyCallLog(bool ready);
@@ -611,6 +720,7 @@ private:
     QHash<CallLogUpdateId, QPair<QString, int>> m_pendingCallLogUpdates;
     CallLogStore *m_callLogStore = nullptr; // not owned
     bool m_callHandlingRulesNotified = false;
+    CallHandlingRules m_callHandlingRules;
     bool m_notificationRulesNotified = false;
     NtfRules m_notificationRules;
     QStringList m_pendingAudioConnectedCalls;
@@ -637,6 +747,7 @@ private:
     AbstractItemManager *m_itemManagers[int(ItemManager::Count)] = {};
     CstaManagerObject *m_managerObjects[int(ManagerObject::Count)] = {};
     UserProfileService *m_userProfile = nullptr; // not owned
+    BuddyGroupSynchronizer *m_buddyGroupSynchronizer = nullptr; // not owned
     const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex
     KivCallbacksConnector *m_callbacksConnector = nullptr; // child
 
@@ -695,6 +806,36 @@ private:
     QStringList clearChatMsgs(const std::function<bool(const MessageEntry &)> &predicate);
     static void safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool force);
 
+    // Chat files (under m_mutex; the held uploads under m_pendingLock).
+    void getFullSmsNumberAsync(_AsyncResponseParams &answer); // worker thread
+    // Video rooms (GUI thread; the answers and the event on the worker).
+    void getVideoRoomImpl(const PartyId &party);
+    void getVideoRoomAsync(_AsyncResponseParams &answer);
+    void videoRoomCreatedAsync(const AsyncVideoRoomParams &params);
+    void notifyVideoRoomCreated(const PartyId &party, const QString &roomId, const QString &gatewayAddress,
+                                const QString &gatewayToken);
+    bool handleVideoRoomStatus(int status); // any thread
+    void deleteVideoRoomImpl(const QString &roomId);
+    void deleteVideoRoomAsync(_AsyncResponseParams &answer);
+    void fileAddedImpl(const MessageEntry &entry);
+    // Runs f on the draft manager's thread when one is set; any thread.
+    void withDrafts(std::function<void(DraftManager *)> f);
+    void fileAsyncImpl(const ImMsgParams &params); // worker thread
+    void fileUploadedAckAsync(const ImMsgAckParams &ack, MessageDelivery delivery); // worker thread
+    void fileDownloadReadyAckAsync(const ImMsgAckParams &ack);                      // worker thread
+    void fileDeletedAckAsync(const ImMsgAckParams &ack);                            // worker thread
+    void filesDeletedAckAsync(const ImMsgAckParams &ack);                           // worker thread
+    MessageEntries::iterator deleteFileImpl(MessageEntries::iterator position);
+    void clearKivFiles();
+    void clearUploadFiles();
+    void clearDownloadFiles();
+    void fileDownloadCanceledImpl(MessageEntry &entry);
+    void fileStateChangedImpl(const QString &id, const FileState &state);
+    void fileIdChangedImpl(const QString &oldId, const QString &newId);
+    void fileTimestampChangedImpl(const QString &id, qint64 time);
+    void fileAckRequestImpl(FileDelivery delivery, const QString &to, const QString &persistId, const QString &msgId,
+                            const QString &docName, quint64 size, ImContext *context, ImMsgRecipType recipType);
+
     MessageDatabaseManager *m_messageDatabase = nullptr; // child
     PartyDatabaseManager *m_partyDatabase = nullptr;     // child
     const ChatPartyDirectory *m_chatDirectory = nullptr; // not owned
@@ -712,6 +853,10 @@ private:
     QHash<QString, QString> m_fullSmsNumbers;
     mutable QMutex m_pendingLock;
     QList<PendingMessage> m_pendingMessages;
+    MessageEntries m_pendingUploads; // under m_pendingLock
+    QPointer<QObject> m_chatFileWebManager; // not owned
+    QPointer<DraftManager> m_draftManager;   // not owned
+    ScreenShare m_pendingScreenShare;        // GUI thread
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

@@ -272,8 +272,8 @@ void CstaSession::clearData()
     }
     clearCallsData();
     clearCallLog();
-    m_callHandlingRulesNotified = false;
-    emit callHandlingRulesReadyChanged(false);
+    m_callHandlingRules.clear();
+    notifyCallHandlingRules(false);
     clearNotificationRules();
     clearKivMsgs();
     m_messagesNotified = false;
@@ -303,8 +303,8 @@ void CstaSession::clearKivData()
     clearCallsData();
     {
         QMutexLocker locker(&m_mutex);
-        m_callHandlingRulesNotified = false;
-        emit callHandlingRulesReadyChanged(false);
+        m_callHandlingRules.clear();
+        notifyCallHandlingRules(false);
         clearNotificationRules();
         clearKivMsgs();
     }
@@ -323,6 +323,7 @@ void CstaSession::clearKivData()
 
 void CstaSession::clearKivMsgs()
 {
+    clearKivFiles();
     {
         // Instant messages and SMS.
         QMutexLocker pendingLocker(&m_pendingLock);
@@ -333,10 +334,6 @@ void CstaSession::clearKivMsgs()
     m_chatHistoryTimestamp = 0;
     m_groupHistoryTimestamps.clear();
     m_agentHistoryTimestamps.clear();
-    if (m_maxFileSize != 0) {
-        m_maxFileSize = 0;
-        emit maxFileSizeChanged(0);
-    }
     emit smsNumbersCleared();
 }
 
@@ -348,13 +345,17 @@ void CstaSession::clearScreenSharing()
 
 void CstaSession::updateCallHandlingRules()
 {
-    // The rules come with the user profile service; without the profile's
-    // permission (or without the service) the list is complete and empty.
+    {
+        QMutexLocker locker(&m_mutex);
+        m_callHandlingRules.clear();
+    }
+    // Only a profile that allows the rules has them; without the profile's
+    // permission (or without a profile service) the list is complete and
+    // empty.
     if (m_userProfile && m_userProfile->isFeatureEnabled(UserProfileService::CallHandlingRules)) {
-        qDebug("loadCallHandlingRules() rules are kept by the rules service");
+        loadCallHandlingRules();
         return;
     }
-    QMutexLocker locker(&m_mutex);
     notifyCallHandlingRules(true);
 }
 
@@ -362,7 +363,7 @@ void CstaSession::notifyCallHandlingRules(bool ready)
 {
     QMutexLocker locker(&m_mutex);
     m_callHandlingRulesNotified = ready;
-    emit callHandlingRulesReadyChanged(ready);
+    emit callHandlingChanged(m_callHandlingRules, ready);
 }
 
 void CstaSession::loadNotificationRules()

@@ -4,7 +4,10 @@
 #include "session/cstasession.h"
 #include "session/cstagroupmanager.h"
 #include "app/base/user/currentuserinfo.h"
+#include "app/base/config/callmessagehistoryconfiguration.h"
 
+#include "data/messagestore/draftmanager.h"
+#include "data/messagestore/emoji.h"
 #include "data/messagestore/messagedatabasemanager.h"
 #include "data/messagestore/partydatabasemanager.h"
 #include "models/search/phonenumbertools.h"
@@ -17,8 +20,10 @@
 #include "csta/xml/xmlcharbuffer.h"
 
 #include <QDateTime>
+#include <QThread>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -128,7 +133,12 @@ constexpr int FirstHistoryChunk = 50;
 
 void CstaSession::connectMessageCallbacks(_CSTACallbacks &callbacks)
 {
-    callbacks.onImMessage = [this](const ImMsgParams &p) { msgAsyncImpl(p); };
+    callbacks.onImMessage = [this](const ImMsgParams &p) {
+        if (filePacketType(p.packetType))
+            fileAsyncImpl(p);
+        else
+            msgAsyncImpl(p);
+    };
     callbacks.onImMessageHistoryChunk = [this](const ImMsgHistoryParams &p) { msgHistoryChunkAsync(p); };
     callbacks.onImMessageAck = [this](const ImMsgAckParams &p) { msgAckAsync(p); };
 }
@@ -392,15 +402,20 @@ void CstaSession::sendMessageImpl(const QString &toId, PartyType chatType, ImMsg
     }
     const quint32 requestNumber = nextRequestNumber();
     m.recipient.recipType = recipType;
-    m.text = content;
+    m.text = Emoji::replaceStrWithEmoji(content);
     m.time = std::int32_t(QDateTime::currentSecsSinceEpoch());
     m.sender = MessageParty {true, CurrentUserInfo::id(), PartyType::User, CurrentUserInfo::name()};
-    if (!quote.empty())
-        m.quote = messageQuoteToCsta(quote);
+    if (!quote.empty()) {
+        MessageQuote copy = quote;
+        copy.content = Emoji::replaceStrWithEmoji(copy.content);
+        m.quote = messageQuoteToCsta(copy);
+    }
     if (!forward.empty()) {
-        m.text = forward.content;
+        // The body on the wire is the forwarded text; the forward element
+        // carries what the user typed.
         MessageForward copy = forward;
-        copy.content = content;
+        m.text = Emoji::replaceStrWithEmoji(forward.content);
+        copy.content = Emoji::replaceStrWithEmoji(content);
         const std::optional<ImMsgRecipType> sourceType = recipTypeForChat(forward.chatType);
         MessageRecipient source;
         QString sourceSms;
@@ -488,7 +503,10 @@ void CstaSession::msgHistoryChunkAsync(const ImMsgHistoryParams &params)
         if (!message || (message->persistId.empty() && message->from.empty() && message->text.empty()))
             continue;
         ++received;
-        msgAsyncImpl(*message);
+        if (filePacketType(message->packetType))
+            fileAsyncImpl(*message);
+        else
+            msgAsyncImpl(*message);
     }
     const QString id = fromUtf8(params.recipId);
     const qint64 next = qint64(params.fromIndex) + received;
@@ -533,7 +551,10 @@ void CstaSession::removeMessagesOlderThan(qint64 timestamp, bool reset)
         safeUpdateMaxMsgTimestamp(time, timestamp, reset);
     if (!reset) {
         m_messageDatabase->removeMessagesOlder(timestamp);
-        clearChatMsgs([timestamp](const MessageEntry &entry) { return entry.timestamp < timestamp; });
+        m_messageDatabase->removeFilesOlder(timestamp);
+        const QStringList ids =
+            clearChatMsgs([timestamp](const MessageEntry &entry) { return entry.timestamp < timestamp; });
+        withDrafts([ids](DraftManager *drafts) { drafts->removeByMessagesIds(ids); });
         emit messagesOlderThanRemoved(timestamp);
         return;
     }
@@ -541,6 +562,7 @@ void CstaSession::removeMessagesOlderThan(qint64 timestamp, bool reset)
         const QString chatId = m_messages.first().chatId;
         clearChatMsgs([&chatId](const MessageEntry &entry) { return entry.chatId == chatId; });
         m_messageDatabase->removeChatMessages(chatId);
+        m_messageDatabase->removeChatFiles(chatId);
     }
     m_msgsReady = true;
     emit messagesChanged(m_messages, true);
@@ -557,6 +579,55 @@ void CstaSession::safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool for
     }
     if (force || time < value)
         time = value;
+}
+
+// ---- Drafts ----
+
+void CstaSession::setDraftManager(DraftManager *manager)
+{
+    QMutexLocker locker(&m_mutex);
+    m_draftManager = manager;
+}
+
+void CstaSession::withDrafts(std::function<void(DraftManager *)> f)
+{
+    QMutexLocker locker(&m_mutex);
+    DraftManager *manager = m_draftManager.data();
+    if (!manager)
+        return;
+    if (manager->thread() == QThread::currentThread()) {
+        f(manager);
+        return;
+    }
+    QPointer<DraftManager> guard(manager);
+    QMetaObject::invokeMethod(
+        manager, [guard, f] { if (guard) f(guard.data()); }, Qt::QueuedConnection);
+}
+
+// GUI thread.
+void CstaSession::addDraft(const PartyId &party, const QString &name, const QString &text, unsigned int time,
+                           const QString &messageId)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_messageDatabase->chatExists(party.id)) {
+            MessageEntry chat;
+            chat.chatId = party.id;
+            chat.partyType = party.type;
+            chat.chatName = name;
+            chat.timestamp = time;
+            dbInsertUpdateChat(chat);
+        }
+    }
+    withDrafts([party, name, text, time, messageId](DraftManager *drafts) {
+        drafts->add(party, name, text, time, messageId);
+    });
+}
+
+// GUI thread.
+void CstaSession::removeDraft(const QString &chatId)
+{
+    withDrafts([chatId](DraftManager *drafts) { drafts->remove(chatId); });
 }
 
 // ---- Local chat records and times (under m_mutex) ----
@@ -623,8 +694,9 @@ qint64 CstaSession::historyTimestamp(ImMsgRecipType type, const QString &key) co
 
 qint64 CstaSession::loadMsgTimestamp(ImMsgRecipType type, const QString &key)
 {
-    // The history goes back 30 days unless a later message is known.
-    const qint64 base = QDateTime::currentSecsSinceEpoch() - 30LL * 24 * 3600;
+    // The history goes back as far as the user's settings keep it, unless a
+    // later message is known.
+    const qint64 base = CallMessageHistoryConfiguration::loadMessageTimestamp();
     if (isOneToOne(type))
         return m_chatHistoryTimestamp = qMax(m_chatMsgTimestamp, base);
     if (type == ImRecipGroup)
@@ -637,9 +709,27 @@ qint64 CstaSession::loadMsgTimestamp(ImMsgRecipType type, const QString &key)
 // Worker thread, under m_mutex.
 void CstaSession::loadLocalMsgHistoryImpl()
 {
-    const MessageEntries stored = m_messageDatabase->messages(QString());
+    const int interval = CallMessageHistoryConfiguration::messageInterval();
+    qint64 start = 0;
+    if (interval >= 0) {
+        start = CallMessageHistoryConfiguration::timestampFromInterval(interval);
+        CallMessageHistoryConfiguration::saveMessageTimestamp(start);
+        removeMessagesOlderThan(start, false);
+    }
+    // The removal of the stored rows is still under way: what it removes is
+    // not loaded either.
+    const auto kept = [start](MessageEntries entries) {
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [start](const MessageEntry &entry) { return entry.timestamp < start; }),
+                      entries.end());
+        return entries;
+    };
+    const MessageEntries stored = kept(m_messageDatabase->messages(QString()));
     m_messages.append(stored);
     qDebug("%s(). msgs(%i)", "loadLocalMsgHistoryImpl", int(stored.size()));
+    const MessageEntries files = kept(m_messageDatabase->files(QString()));
+    m_messages.append(files);
+    qDebug("%s(). files(%i)", "loadLocalMsgHistoryImpl", int(files.size()));
     for (const MessageEntry &entry : qAsConst(m_messages))
         safeUpdateMaxMsgTimestamp(maxMsgTimestamp(entry), entry.timestamp, false);
 }
@@ -697,7 +787,7 @@ void CstaSession::msgAsyncImpl(const ImMsgParams &params)
     info.system = params.packetType == PTC_SYS;
     info.edited = params.edited;
     // Kept as the PBX sent it: the views show it as plain text.
-    info.text = fromUtf8(params.text);
+    info.text = Emoji::replaceStrWithEmoji(fromUtf8(params.text));
     info.quote = params.quote;
     info.forward = params.forward;
     info.sender = resolveSenderParty(params);
@@ -809,13 +899,23 @@ void CstaSession::msgAckAsync(const ImMsgAckParams &ack)
     case IMS_CHAT_SINGLE_MSG_DELETED: deleteMessageImpl(fromUtf8(ack.persistId)); return;
     case IMS_CHAT_MSGS_DELETED: msgsDeletedAckAsync(ack); return;
     case IMS_TYPING: msgTypingAckAsync(ack); return;
+    case IMS_FILE_DOWNLOAD: fileDownloadReadyAckAsync(ack); return;
+    case IMS_FILE_DELETED: fileDeletedAckAsync(ack); return;
+    case IMS_FILES_DELETED: filesDeletedAckAsync(ack); return;
     default: break;
     }
-    if (ack.packetType == PTC_WC || !msgPacketType(ack.packetType))
-        return; // agent chats, web-user chats and files have their own handlers
+    if (ack.packetType == PTC_WC)
+        return; // agent chats and web-user chats have their own handlers
     const MessageDelivery delivery =
         ack.recipType == ImRecipGroup ? MessageDelivery::Delivered : ackTypeToMessageDelivery(ack.ackType);
-    sendMsgAckAsync(ack, delivery);
+    if (msgPacketType(ack.packetType)) {
+        sendMsgAckAsync(ack, delivery);
+    } else if (filePacketType(ack.packetType)) {
+        if (delivery != MessageDelivery::None)
+            fileUploadedAckAsync(ack, delivery);
+        else if (ack.packetType == PTC_BINARY)
+            handleError(CategoryErrorType::Chat, tr("Deprecated file transfer"));
+    }
 }
 
 void CstaSession::sendMsgAckAsync(const ImMsgAckParams &ack, MessageDelivery delivery)
@@ -867,7 +967,10 @@ void CstaSession::sendMsgAckAsync(const ImMsgAckParams &ack, MessageDelivery del
             continue;
         entry.delivery = MessageDelivery::Seen;
         emit messageDeliveryChanged(entry.id, MessageDelivery::Seen);
-        m_messageDatabase->updateMessageState(entry.id, MessageDelivery::Seen);
+        if (entry.activity.type == ActivityType::File)
+            m_messageDatabase->updateFileDelivery(entry.id, MessageDelivery::Seen);
+        else
+            m_messageDatabase->updateMessageState(entry.id, MessageDelivery::Seen);
     }
 }
 
@@ -880,6 +983,8 @@ void CstaSession::msgAckImpl(const QString &id, ActivityType type, MessageDelive
     emit messageDeliveryChanged(id, delivery);
     if (type == ActivityType::Message)
         m_messageDatabase->updateMessageState(id, delivery);
+    else if (type == ActivityType::File)
+        m_messageDatabase->updateFileDelivery(id, delivery);
 }
 
 void CstaSession::msgTypingAckAsync(const ImMsgAckParams &ack)
@@ -962,9 +1067,14 @@ void CstaSession::deleteMessageImpl(const QString &id)
         qDebug("%s() no such message(%s)", "deleteMessageImpl", qPrintable(id));
         return;
     }
+    withDrafts([id](DraftManager *drafts) { drafts->removeByMessageId(id); });
+    const bool file = m_messages.at(index).activity.type == ActivityType::File;
     m_messages.removeAt(index);
     emit messageDeleted(id);
-    m_messageDatabase->removeMessage(id);
+    if (file)
+        m_messageDatabase->removeFile(id);
+    else
+        m_messageDatabase->removeMessage(id);
 }
 
 void CstaSession::msgsDeletedAckAsync(const ImMsgAckParams &ack)
@@ -984,8 +1094,12 @@ void CstaSession::msgsDeletedAckAsync(const ImMsgAckParams &ack)
     }
     QMutexLocker locker(&m_mutex);
     clearChatMsgs([&chatId](const MessageEntry &entry) { return entry.chatId == chatId; });
+    withDrafts([chatId](DraftManager *drafts) { drafts->remove(chatId); });
     MessageDatabaseManager *database = m_messageDatabase;
-    InvokeAsync<BackgroundAsyncTag>::run(this, [database, chatId] { database->removeChatMessages(chatId); });
+    InvokeAsync<BackgroundAsyncTag>::run(this, [database, chatId] {
+        database->removeChatMessages(chatId);
+        database->removeChatFiles(chatId);
+    });
     emit messagesDeleted(chatId);
 }
 
@@ -1021,6 +1135,7 @@ void CstaSession::outgoingMessagesDelivered(const QString &chatId, PartyType cha
     MessageDatabaseManager *database = m_messageDatabase;
     InvokeAsync<BackgroundAsyncTag>::run(this, [database, chatId] {
         database->updateChatMessagesState(chatId, MessageDelivery::Delivered, false, 0);
+        database->updateChatFilesDelivery(chatId, MessageDelivery::Delivered, false, 0);
     });
 }
 
@@ -1130,10 +1245,14 @@ void CstaSession::incomingChatMessagesSeenImpl(const QString &chatId, PartyType 
         const std::unique_ptr<ImContext> context = roomContext(type, chatId);
         ackRequestImpl(MessageDelivery::Seen, chatId, type, last.id, QString(), context.get());
     }
-    if (activities.size() > 1)
+    if (activities.size() > 1) {
         m_messageDatabase->updateChatMessagesState(chatId, MessageDelivery::Seen, true, to);
-    else if (last.type == ActivityType::Message)
+        m_messageDatabase->updateChatFilesDelivery(chatId, MessageDelivery::Seen, true, to);
+    } else if (last.type == ActivityType::Message) {
         m_messageDatabase->updateMessageState(last.id, MessageDelivery::Seen);
+    } else if (last.type == ActivityType::File) {
+        m_messageDatabase->updateFileDelivery(last.id, MessageDelivery::Seen);
+    }
 }
 
 void CstaSession::ackRequestImpl(MessageDelivery delivery, const QString &to, ImMsgRecipType recipType,

@@ -1,11 +1,13 @@
 #include "session/sessiontypesregistration.h"
 
 #include "session/agentrole.h"
+#include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/cstagroupmanager.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
+#include "session/screensharedata.h"
 
 #include "connection/login/loginresult.h"
 
@@ -17,6 +19,8 @@
 #include "core/shorturl.h"
 
 #include "core/chronometatypes.h"
+
+#include "data/messagestore/messageentry.h"
 
 void registerSessionTypes()
 {
@@ -51,6 +55,10 @@ void registerSessionTypes()
         qRegisterMetaType<ChatGroupConference>();
         qRegisterMetaType<NtfRule>();
         qRegisterMetaType<NtfRules>();
+        qRegisterMetaType<CallHandlingRule>();
+        qRegisterMetaType<CallHandlingRules>();
+        qRegisterMetaType<RuleType>();
+        qRegisterMetaType<ScreenShareWebData>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");
         qRegisterMetaType<CategoryError>();
         qRegisterMetaType<PasswordQuality>();
@@ -61,6 +69,7 @@ void registerSessionTypes()
         qRegisterMetaType<std::chrono::seconds>("std::chrono::seconds");
         qRegisterMetaType<ulong>("ulong");
         qRegisterMetaType<AsyncOperationState>();
+        registerMessageTypes();
         return true;
     }();
     Q_UNUSED(registered);

@@ -138,8 +138,8 @@ void TestLoginCstaConversion::completedLogin()
     QCOMPARE(result.info().authentication, LoginAuthentication::MFA);
     QCOMPARE(result.info().residency, LoginResidency::Failover);
     QCOMPARE(result.info().userName, QString("Ålice"));
-    QCOMPARE(result.info().pairedNode.host, QString("10.0.0.2"));
-    QCOMPARE(result.info().pairedNode.switchoverDelay, 30);
+    QCOMPARE(result.info().pairedNode.url, QString("10.0.0.2"));
+    QCOMPARE(result.info().pairedNode.timeout, qint64(30));
     QCOMPARE(result.token(), QString("tok"));
 }
 

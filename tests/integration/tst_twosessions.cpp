@@ -1,6 +1,6 @@
 // Two client sessions against the local PBX program, run as a process of its
 // own on free ports: both log in as ready-made users and load their data,
-// call each other, and one drops mid-call and comes back.
+// call each other, chat, and one drops mid-call and comes back.
 //
 // The session keeps the logged-in user process-wide, so the second user's
 // session runs in a process of its own: this test program started again
@@ -28,6 +28,22 @@ namespace {
 
 constexpr int kWait = 30000;
 
+// The ready-made users of the local PBX, for the chat parties.
+class PbxUsers : public ChatPartyDirectory
+{
+public:
+    bool findUser(const QString &id, Entry &entry) const override
+    {
+        static const QMap<QString, QString> names {{QStringLiteral("1001"), QStringLiteral("Alice Moreau")},
+                                                   {QStringLiteral("1002"), QStringLiteral("Bruno Keller")}};
+        if (!names.contains(id))
+            return false;
+        entry = Entry {id, names.value(id), QString(), PartyType::User};
+        return true;
+    }
+    bool findSmsParty(const QString &, Entry &) const override { return false; }
+};
+
 // One user's session with the recorded signals.
 class Client
 {
@@ -40,6 +56,7 @@ public:
         m_log.reset(new SignalLog);
         m_session.reset(new CstaSession);
         CstaSession *s = m_session.get();
+        s->setChatPartyDirectory(&m_users);
         m_log->record(s, &CstaSession::loggedIn, "loggedIn");
         m_log->record(s, &CstaSession::loggedOut, "loggedOut");
         m_log->record(s, &CstaSession::dataLoadFinished, "dataLoadFinished");
@@ -60,14 +77,14 @@ public:
         return details;
     }
 
-    // Logs in, waits for the end of the data load and binds the user's desk
-    // phone.
+    // Logs in, waits for the end of the data load and the message history
+    // and binds the user's desk phone.
     bool loginAndBind(quint16 port)
     {
         const int loads = count(QStringLiteral("dataLoadFinished"));
         if (!m_session->loginManager()->login(details(port)))
             return false;
-        if (!waitFor([&] { return count(QStringLiteral("dataLoadFinished")) > loads; }))
+        if (!waitFor([&] { return count(QStringLiteral("dataLoadFinished")) > loads && m_session->messagesReady(); }))
             return false;
         m_session->assignDevice(Device(DeviceType::Desk, m_extension));
         return waitFor([&] { return m_session->deviceState() == DeviceState::AssignedDevice; });
@@ -103,12 +120,35 @@ public:
     CstaSession *session() const { return m_session.get(); }
     SignalLog &log() { return *m_log; }
 
+    // The delivery of the one message with this text; None when there is none.
+    MessageDelivery delivery(const QString &text) const
+    {
+        MessageDelivery found = MessageDelivery::None;
+        for (const MessageEntry &m : m_session->messages())
+            if (m.body == text)
+                found = m.delivery;
+        return found;
+    }
+
 private:
     QString m_user;
     QString m_extension;
+    PbxUsers m_users;
     std::unique_ptr<SignalLog> m_log;
     std::unique_ptr<CstaSession> m_session;
 };
+
+// "<in|out>/<chat>/<delivery>/<text>" of every message.
+QString describeMessages(const MessageEntries &messages)
+{
+    QStringList out;
+    for (const MessageEntry &m : messages)
+        out.append(QStringLiteral("%1/%2/%3/%4")
+                       .arg(m.activity.state.testFlag(ActivityStateFlag::Outgoing) ? QStringLiteral("out")
+                                                                                   : QStringLiteral("in"),
+                            m.chatId, StringConverter<MessageDelivery>::toString(m.delivery), m.body));
+    return out.join(QLatin1Char(','));
+}
 
 // "<state>/<direction>/<number>/<held by the other side>" of every call.
 QString describeCalls(const CallInfoList &calls)
@@ -149,6 +189,12 @@ public:
     {
         return Client::waitFor([&] { return m_calls == calls; });
     }
+    // Waits until the reported message list holds `message` (one entry of
+    // describeMessages).
+    bool waitForMessage(const QString &message)
+    {
+        return Client::waitFor([&] { return m_messages.split(QLatin1Char(',')).contains(message); });
+    }
     bool quit()
     {
         if (m_process.state() == QProcess::NotRunning)
@@ -161,6 +207,7 @@ public:
         return false;
     }
     QString calls() const { return m_calls; }
+    QString messages() const { return m_messages; }
     QString errors() const { return QString::fromUtf8(m_errors.right(8000)); }
 
 private:
@@ -175,6 +222,8 @@ private:
                 m_calls = line.mid(6);
             else if (line == QLatin1String("calls"))
                 m_calls.clear();
+            else if (line.startsWith(QLatin1String("messages")))
+                m_messages = line.mid(9);
             else
                 m_state = line;
         }
@@ -185,12 +234,14 @@ private:
     QByteArray m_errors;
     QString m_state = QStringLiteral("starting");
     QString m_calls;
+    QString m_messages;
 };
 
 // The second process: one session, driven by the commands "call <number>",
-// "answer", "hold", "retrieve", "hangup" and "quit" on standard input; prints
-// "ready" (or "failed") once logged in and "calls <list>" whenever its call
-// list changes.
+// "answer", "hold", "retrieve", "hangup", "send <user id> <text>",
+// "seeall <chat id>" and "quit" on standard input; prints "ready" (or
+// "failed") once logged in, "calls <list>" whenever its call list changes and
+// "messages <list>" whenever its messages change.
 int runClientProcess(const QString &arguments)
 {
     const QStringList words = arguments.split(QLatin1Char(' '));
@@ -213,10 +264,16 @@ int runClientProcess(const QString &arguments)
     QObject::connect(session, &CstaSession::callStateChanged, report);
     QObject::connect(session, &CstaSession::callRemoved, report);
     QObject::connect(session, &CstaSession::callsChanged, report);
+    const auto reportMessages = [&] { print(QStringLiteral("messages ") + describeMessages(session->messages())); };
+    QObject::connect(session, &CstaSession::messageAdded, reportMessages);
+    QObject::connect(session, &CstaSession::messagesAdded, reportMessages);
+    QObject::connect(session, &CstaSession::messagesChanged, reportMessages);
+    QObject::connect(session, &CstaSession::messageDeliveryChanged, reportMessages);
     if (!client.loginAndBind(words[2].toUShort())) {
         print(QStringLiteral("failed"));
         return 1;
     }
+    reportMessages();
     print(QStringLiteral("ready"));
 
     // Standard input is read on a thread of its own; each line is handled
@@ -233,6 +290,11 @@ int runClientProcess(const QString &arguments)
             session->retrieveCall(id);
         else if (command == QLatin1String("hangup"))
             session->disconnectCall(id);
+        else if (command.startsWith(QLatin1String("send "))) {
+            const QString to = command.section(QLatin1Char(' '), 1, 1);
+            session->sendMessage(to, PartyType::User, command.section(QLatin1Char(' '), 2));
+        } else if (command.startsWith(QLatin1String("seeall ")))
+            session->seeAllIncomingMessages(command.mid(7));
         else if (command == QLatin1String("quit")) {
             // The logout goes out at once; the PBX's log tells whether it
             // arrived.
@@ -271,8 +333,10 @@ private slots:
     void cleanup();
 
     void loginLoadsEverything();
+    void logoutAndLoginAgain();
     void callBetweenTheSessions();
     void clientDropsMidCall();
+    void chatBothWaysAndHistoryAfterRestart();
 
 private:
     bool connectedCallToBruno();
@@ -352,6 +416,24 @@ void TestTwoSessions::loginLoadsEverything()
     QCOMPARE(m_alice->count(QStringLiteral("errorOccurred")), 0);
 }
 
+// Alice logs out: the PBX confirms it, her session leaves the logged-in
+// state, and she logs in again.
+void TestTwoSessions::logoutAndLoginAgain()
+{
+    KivRegularLoginManager *manager = m_alice->session()->loginManager();
+    QVERIFY(manager->isLoggedIn());
+    manager->logout();
+    QVERIFY(Client::waitFor([&] { return m_alice->count(QStringLiteral("loggedOut")) == 1; }));
+    QVERIFY(Client::waitFor([&] { return !manager->isLoggedIn(); }));
+    QVERIFY(Client::waitFor([&] { return pbxLog(*m_pbx).contains(QStringLiteral("user 1001 logged out")); }));
+    QVERIFY(pbxLog(*m_pbx).contains(QStringLiteral("Logout mode=\"normal\"")));
+
+    QVERIFY(m_alice->loginAndBind(quint16(m_pbx->port())));
+    QVERIFY(manager->isLoggedIn());
+    QCOMPARE(m_alice->count(QStringLiteral("loggedOut")), 1);
+    QCOMPARE(m_alice->count(QStringLiteral("errorOccurred")), 0);
+}
+
 // Alice calls Bruno's extension and he answers.
 bool TestTwoSessions::connectedCallToBruno()
 {
@@ -373,18 +455,26 @@ void TestTwoSessions::callBetweenTheSessions()
     QVERIFY(alice.onlyCall().direction == CallDirection::Outgoing);
     QCOMPARE(alice.count(QStringLiteral("callAdded")), 1);
 
-    // Alice holds and retrieves; Bruno's call stays connected.
+    // Alice holds and retrieves; Bruno's call stays connected and shows
+    // that the other side holds it.
+    const auto otherOnHold = [&] { return alice.onlyCall().stateFlags.testFlag(CallStateFlag::OtherOnHold); };
     alice.session()->holdCall(alice.onlyCall().id);
     QVERIFY(Client::waitFor([&] { return alice.onlyCall().state == CallState::OnHold; }));
+    QVERIFY(m_bruno->waitForCalls(QStringLiteral("Connected/Incoming/201/1")));
+    QVERIFY(!otherOnHold());
     alice.session()->retrieveCall(alice.onlyCall().id);
     QVERIFY(Client::waitFor([&] { return alice.onlyCall().state == CallState::Retrieved; }));
-    QCOMPARE(m_bruno->calls(), QStringLiteral("Connected/Incoming/201/0"));
+    QVERIFY(m_bruno->waitForCalls(QStringLiteral("Connected/Incoming/201/0")));
 
-    // Bruno holds and retrieves from his side; Alice's call stays connected.
+    // Bruno holds and retrieves from his side; Alice's call stays connected
+    // and shows his hold while it lasts.
     m_bruno->command(QStringLiteral("hold"));
     QVERIFY(m_bruno->waitForCalls(QStringLiteral("OnHold/Incoming/201/0")));
+    QVERIFY(Client::waitFor(otherOnHold));
+    QVERIFY(alice.onlyCall().state == CallState::Retrieved);
     m_bruno->command(QStringLiteral("retrieve"));
     QVERIFY(m_bruno->waitForCalls(QStringLiteral("Retrieved/Incoming/201/0")));
+    QVERIFY(Client::waitFor([&] { return !otherOnHold(); }));
     QVERIFY(alice.onlyCall().state == CallState::Retrieved);
 
     // Bruno hangs up: the call leaves both lists.
@@ -418,6 +508,46 @@ void TestTwoSessions::clientDropsMidCall()
     m_bruno->command(QStringLiteral("hangup"));
     QVERIFY(m_bruno->waitForCalls(QString()));
     QVERIFY(Client::waitFor([&] { return m_alice->session()->calls().isEmpty(); }));
+}
+
+// Alice and Bruno chat both ways: a message for a logged-in user is accepted,
+// its reader's "seen" reaches the sender; a message for a user who is away is
+// saved. Bruno's client starts again with an empty store and gets the whole
+// chat back from the PBX's history.
+void TestTwoSessions::chatBothWaysAndHistoryAfterRestart()
+{
+    Client &alice = *m_alice;
+    CstaSession *session = alice.session();
+    session->sendMessage(QStringLiteral("1002"), PartyType::User, QStringLiteral("Hello Bruno"));
+    QVERIFY(m_bruno->waitForMessage(QStringLiteral("in/1001/Delivered/Hello Bruno")));
+    QVERIFY(Client::waitFor([&] { return alice.delivery(QStringLiteral("Hello Bruno")) != MessageDelivery::None; }));
+    QVERIFY(alice.delivery(QStringLiteral("Hello Bruno")) == MessageDelivery::Accepted
+            || alice.delivery(QStringLiteral("Hello Bruno")) == MessageDelivery::Delivered);
+    m_bruno->command(QStringLiteral("seeall 1001"));
+    QVERIFY(Client::waitFor([&] { return alice.delivery(QStringLiteral("Hello Bruno")) == MessageDelivery::Seen; }));
+
+    m_bruno->command(QStringLiteral("send 1001 Hi Alice"));
+    QVERIFY(Client::waitFor([&] { return alice.delivery(QStringLiteral("Hi Alice")) == MessageDelivery::Delivered; }));
+    QVERIFY(m_bruno->waitForMessage(QStringLiteral("out/1001/Accepted/Hi Alice"))
+            || m_bruno->messages().contains(QStringLiteral("out/1001/Delivered/Hi Alice")));
+    session->seeAllIncomingMessages(QStringLiteral("1002"));
+    QVERIFY(m_bruno->waitForMessage(QStringLiteral("out/1001/Seen/Hi Alice")));
+
+    // Bruno goes away; a message for him is saved.
+    QVERIFY(m_bruno->quit());
+    QVERIFY(Client::waitFor([&] { return pbxLog(*m_pbx).contains(QStringLiteral("user 1002 logged out")); }));
+    session->sendMessage(QStringLiteral("1002"), PartyType::User, QStringLiteral("See you later"));
+    QVERIFY(Client::waitFor([&] { return alice.delivery(QStringLiteral("See you later")) == MessageDelivery::Saved; }));
+
+    // His client starts again with an empty store: the history brings the
+    // whole chat back, with what was seen.
+    m_bruno.reset(new RemoteClient);
+    QVERIFY(m_bruno->start(*m_pbx, QStringLiteral("bruno"), QStringLiteral("202")));
+    QVERIFY2(m_bruno->waitForMessage(QStringLiteral("in/1001/Seen/Hello Bruno")), qPrintable(m_bruno->messages()));
+    QVERIFY2(m_bruno->waitForMessage(QStringLiteral("out/1001/Seen/Hi Alice")), qPrintable(m_bruno->messages()));
+    QVERIFY2(m_bruno->waitForMessage(QStringLiteral("in/1001/Delivered/See you later")), qPrintable(m_bruno->messages()));
+    QCOMPARE(m_bruno->messages().count(QLatin1Char(',')), 2);
+    QCOMPARE(alice.count(QStringLiteral("errorOccurred")), 0);
 }
 
 int main(int argc, char *argv[])

@@ -10,6 +10,7 @@
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/deviceevents.h"
+#include "csta/events/groupevents.h"
 #include "csta/events/calllogevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/statusmessageevent.h"
@@ -188,10 +189,12 @@ private:
         cb.onDelivered = call("delivered");
         cb.onEstablished = call("established");
         cb.onHeld = [this](const HoldParams &p) { record("held " + p.deviceID + " " + stateText(p.state)); };
-        cb.onOtherHeld = [this](const HoldParams &p) { record("otherheld " + p.deviceID + " " + stateText(p.state)); };
+        cb.onOtherHeld = [this](const HoldParams &p) {
+            record("otherheld " + p.deviceID + " " + stateText(p.state) + " at " + p.holdingDevice);
+        };
         cb.onRetrieved = [this](const RetrievedParams &p) { record("retrieved " + p.deviceID + " " + stateText(p.state)); };
         cb.onOtherRetrieved = [this](const RetrievedParams &p) {
-            record("otherretrieved " + p.deviceID + " " + stateText(p.state));
+            record("otherretrieved " + p.deviceID + " " + stateText(p.state) + " at " + p.retrievingDevice);
         };
         cb.onConnectionCleared = [this](const ClearedParams &p) {
             record("cleared " + p.deviceID + " " + p.cause + " " + p.callID);
@@ -199,14 +202,30 @@ private:
         cb.onFailed = [this](const FailedParams &p) { record("failed " + p.deviceID + " " + p.cause); };
         cb.onPresence = [this](const StatusMsgParams &p) { record("presence " + p.from + " " + p.status); };
         cb.onImMessage = [this](const ImMsgParams &p) {
+            record("time message " + p.timestamp);
             record(std::string(p.history ? "history " : "message ") + p.from + " "
                    + (p.groupId.empty() ? "" : "group " + p.groupId + " ") + p.persistId + " "
                    + (p.seen ? "seen " : "unseen ") + p.text);
         };
         cb.onImMessageAck = [this](const ImMsgAckParams &p) {
+            record("time ack " + ackType2Str(p.ackType) + " " + p.timestamp);
             record("ack " + ackType2Str(p.ackType) + " " + p.from + " " + p.msgId + " " + p.persistId);
         };
         cb.onImHistoryUpToDate = [this]() { record("historyend"); };
+        cb.onAbUserUpdated = [this](const AbEntry &e) {
+            record("abupdate " + e.jid + " " + e.firstName + " " + e.lastName + " " + e.homePhone);
+        };
+        cb.onImGroups = [this](const ImGroupsParams &p) {
+            for (const ImGroupInfo &g : p.groups)
+                record("group " + g.groupId + (g.buddy ? " buddy" : "") + (g.notify ? "" : " muted"));
+        };
+        cb.onImMessageHistoryChunk = [this](const ImMsgHistoryParams &p) {
+            record("chunk " + std::to_string(p.fromIndex) + " " + std::to_string(p.chunkSize) + " "
+                   + std::to_string(p.totalCount));
+            for (const auto &m : p.messages)
+                if (m && !m->persistId.empty())
+                    record("chunkmsg " + m->from + " " + m->text);
+        };
         cb.onCallLogInfo = [this](const std::vector<LogRecord> &records) {
             for (const LogRecord &r : records)
                 record(std::string("calllog ") + (r.direction == CallDirectionOutgoing ? "out " : "in ")

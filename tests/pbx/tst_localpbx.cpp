@@ -12,6 +12,10 @@
 #include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
+#include "csta/messages/rulerequests.h"
+#include "csta/rules/chrbuilders.h"
+#include "csta/rules/chrparts.h"
+#include "csta/rules/vmntfparts.h"
 #include "csta/messages/sendimmsgrequest.h"
 
 #include "pbxlink/framecodec.h"
@@ -87,6 +91,39 @@ std::string login(const std::string &user, const std::string &password)
     return LoginRequest(params).toXml();
 }
 
+// Sends one asynchronous request and waits for its answer; `read` takes what
+// it needs from the response (on the connector's worker thread). False for
+// an error answer or none.
+bool awaitAnswer(const std::function<int(AsyncResponseCallback &)> &sendRequest,
+                 const std::function<void(CSTAGeneralResponse *)> &read = {})
+{
+    auto done = std::make_shared<std::promise<bool>>();
+    AsyncResponseCallback callback = [done, read](_AsyncResponseParams &params) {
+        const bool ok = params.result == 0 && params.response && !params.response->isError;
+        if (ok && read)
+            read(params.response);
+        done->set_value(ok);
+    };
+    std::future<bool> answered = done->get_future();
+    if (sendRequest(callback) < 0)
+        return false;
+    return answered.wait_for(std::chrono::seconds(20)) == std::future_status::ready && answered.get();
+}
+
+// "<id> <name>" of each call-handling rule in the user's list; "failed"
+// when the list did not come.
+std::vector<std::string> chrList(CstaWrapper &wrapper)
+{
+    std::vector<std::string> out;
+    const bool ok = awaitAnswer([&](AsyncResponseCallback &cb) { return wrapper.CstaAsyncGetChrList(cb); },
+                                [&](CSTAGeneralResponse *response) {
+                                    for (const auto &rule : static_cast<GetRuleListResponse *>(response)->rules)
+                                        if (auto chr = boost::dynamic_pointer_cast<Chr>(rule))
+                                            out.push_back(chr->ruleId + " " + chr->ruleName);
+                                });
+    return ok ? out : std::vector<std::string> {"failed"};
+}
+
 } // namespace
 
 class TestLocalPbx : public QObject
@@ -102,6 +139,11 @@ private slots:
     void multiFactorLoginCompletesThroughTheWebCommand();
     void webCommandEnvelopes_data();
     void webCommandEnvelopes();
+    void singleSignOnLeadsToThePasswordLogin();
+    void userCommandsNeedTheLoginsWebToken();
+    void agentsSetAnotherUsersPresence();
+    void rulesAreKeptPerUser();
+    void usersEditTheirOwnEntry();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -233,6 +275,8 @@ void TestLocalPbx::editDirectory(const std::function<void(QJsonObject &)> &edit)
     edit(root);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(root).toJson());
+    // Written out before the time is set: writing at close would set it again.
+    QVERIFY(file.flush());
     // A new modification time, whatever the file system's clock resolution.
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     file.close();
@@ -337,7 +381,7 @@ void TestLocalPbx::webCommandEnvelopes_data()
 
     QTest::newRow("services") << "/newapi/" << "ws_get_services" << 200 << true << false;
     QTest::newRow("password reset is refused") << "/newapi/users" << "cli_request_prl" << 200 << false << true;
-    QTest::newRow("unknown command") << "/newapi/" << "cli_no_such_command" << 404 << false << true;
+    QTest::newRow("a command without a web token") << "/newapi/" << "cli_no_such_command" << 401 << false << true;
     QTest::newRow("one-time code resend without a waiting login") << "/newapi/" << "cli_otc_resend" << 401 << false
                                                                   << true;
     QTest::newRow("outside the command path") << "/other/" << "ws_get_services" << 404 << false << true;
@@ -358,7 +402,190 @@ void TestLocalPbx::webCommandEnvelopes()
     QCOMPARE(reply.value("command").toString(), command);
     QCOMPARE(!reply.value("error").toObject().value("msg").toString().isEmpty(), errorText);
     if (command == QLatin1String("ws_get_services") && success)
-        QVERIFY(reply.value("features").isObject());
+        QCOMPARE(reply.value("features").toObject().value("PRLMode").toString(), QStringLiteral("off"));
+}
+
+// A fresh profile logs in with single sign-on first; the PBX refuses that
+// mode and names the password as the one it allows.
+void TestLocalPbx::singleSignOnLeadsToThePasswordLogin()
+{
+    PbxClient client;
+    QVERIFY(client.connect(*m_pbx));
+    LoginRequestParams params;
+    params.userName = "alice";
+    params.authMode = LoginModeSsoSaml;
+    params.apiVersion = 25;
+    LoginResponse response;
+    client.wrapper().CstaLogin(params, &response);
+    QCOMPARE(response.params.code, int(LoginNoRights));
+    QCOMPARE(response.params.authMethods, std::uint32_t(LoginModePassword));
+    QCOMPARE(client.login("alice", "alice-pass").params.code, 0);
+}
+
+void TestLocalPbx::userCommandsNeedTheLoginsWebToken()
+{
+    PbxClient alice;
+    QVERIFY(alice.connect(*m_pbx));
+    const LoginResponse response = alice.login("alice", "alice-pass");
+    QCOMPARE(response.params.code, 0);
+    const QByteArray token = QByteArray::fromStdString(response.params.wwwUuid);
+
+    int status = 0;
+    QJsonObject reply = webCommand(QStringLiteral("cli_get_user_profile"), QByteArray(), QJsonObject(), &status);
+    QCOMPARE(status, 401);
+    QVERIFY(!reply.value("success").toBool(true));
+    reply = webCommand(QStringLiteral("cli_get_user_profile"), token + "0", QJsonObject(), &status);
+    QCOMPARE(status, 401);
+
+    reply = webCommand(QStringLiteral("cli_get_user_profile"), token, QJsonObject(), &status);
+    QCOMPARE(status, 200);
+    QVERIFY(reply.value("success").toBool());
+    const QJsonObject profile = reply.value("userProfile").toObject();
+    QVERIFY(profile.value("enableIM").toBool());
+    QCOMPARE(profile.value("canMonitor").toBool(true), false);
+    QVERIFY(reply.value("userCallRecProfile").isObject());
+
+    // With a good token, a command the PBX does not know is not found.
+    reply = webCommand(QStringLiteral("cli_no_such_command"), token, QJsonObject(), &status);
+    QCOMPARE(status, 404);
+
+    // After the logout the token opens nothing.
+    alice.wrapper().CstaLogout();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (webCommand(QStringLiteral("cli_get_user_profile"), token, QJsonObject(), &status), status == 401), kWait);
+}
+
+// Bruno is an agent: he may set another user's presence and note; Erin is
+// not and is refused.
+void TestLocalPbx::agentsSetAnotherUsersPresence()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(bruno.connect(*m_pbx));
+    const QByteArray brunoToken = QByteArray::fromStdString(bruno.login("bruno", "bruno-pass").params.wwwUuid);
+    QVERIFY(erin.connect(*m_pbx));
+    const QByteArray erinToken = QByteArray::fromStdString(erin.login("erin", "erin-pass").params.wwwUuid);
+
+    int status = 0;
+    QJsonObject reply = webCommand(QStringLiteral("cli_set_other_user_presence"), erinToken,
+                                   {{"userId", "1001"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 403);
+    QVERIFY(!reply.value("success").toBool(true));
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), erinToken,
+                       {{"userId", "1001"}, {"presenceNote", "gone"}}, &status);
+    QCOMPARE(status, 403);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "9999"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 400);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "1001"}, {"presence", QString(65, QLatin1Char('x'))}}, &status);
+    QCOMPARE(status, 400);
+    QVERIFY(!alice.has("presence 0 Busy"));
+
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
+                       {{"userId", "1001"}, {"presence", "Busy"}}, &status);
+    QCOMPARE(status, 200);
+    QVERIFY(reply.value("success").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("presence 0 Busy"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("presence 1001 Busy"), kWait);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), brunoToken,
+                       {{"userId", "1001"}, {"presenceNote", "In the lab"}}, &status);
+    QCOMPARE(status, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.count("presence 0 Busy"), 2, kWait);
+}
+
+// Each user keeps call-handling and notification rules of their own, with
+// the ids the PBX gave them, across a restart of the PBX.
+void TestLocalPbx::rulesAreKeptPerUser()
+{
+    auto alice = std::make_unique<PbxClient>();
+    PbxClient bruno;
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    CstaWrapper &a = alice->wrapper();
+
+    const auto rule = [](const std::string &name) {
+        return createChr(std::string(), true, 1, name, false,
+                         createTriggers({}), createConditions({}), createActions({createActFwdToData("5550100")}));
+    };
+    std::wstring ruleId;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddChr(rule("Out of office"), cb); },
+                        [&](CSTAGeneralResponse *r) { ruleId = static_cast<AddRuleResponse *>(r)->ruleId; }));
+    QVERIFY(!ruleId.empty());
+    const std::string id(ruleId.begin(), ruleId.end());
+    QCOMPARE(chrList(a), std::vector<std::string> {id + " Out of office"});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncUpdateChr(ruleId, rule("Lunch"), cb); }));
+    QCOMPARE(chrList(a), std::vector<std::string> {id + " Lunch"});
+
+    // Another user neither sees nor changes it.
+    QCOMPARE(chrList(bruno.wrapper()), std::vector<std::string> {});
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncUpdateChr(ruleId, rule("Taken"), cb);
+    }));
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) { return bruno.wrapper().CstaAsyncDeleteChr(ruleId, cb); }));
+
+    // A notification rule lives in its own list.
+    const RuleNodePtr notification = createNtfRule(std::string(), 2, true, "Every message",
+                                                   {createNtfNotify({createNtfTransport(
+                                                       eNtfTransport::EMail, {"alice@example.com"},
+                                                       eNtfCallMethod::Simultaneously, false, 1, 5)})});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddVmNtf(notification, cb); }));
+    std::vector<std::string> notifications;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncGetVmNtfList(cb); },
+                        [&](CSTAGeneralResponse *r) {
+                            for (const auto &n : static_cast<GetRuleListResponse *>(r)->rules)
+                                if (auto ntf = boost::dynamic_pointer_cast<VmNtfRule>(n))
+                                    notifications.push_back(ntf->ruleName);
+                        }));
+    QCOMPARE(notifications, std::vector<std::string> {"Every message"});
+    QCOMPARE(chrList(a).size(), std::size_t(1));
+
+    // A document that is no rule is refused and not kept.
+    RawLink raw;
+    alice.reset();
+    QVERIFY(raw.open(*m_pbx));
+    raw.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+    QVERIFY(raw.next().find("<loginResponce") != std::string::npos);
+    raw.write(PbxLink::encodeFrame(2, "<ChrAdd><unknown>1</unknown></ChrAdd>"));
+    QVERIFY(raw.next().find("CSTAErrorCode") != std::string::npos);
+
+    m_pbx->stop();
+    QString error;
+    QVERIFY2(m_pbx->start(&error), qPrintable(error));
+    alice = std::make_unique<PbxClient>();
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {id + " Lunch"});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return alice->wrapper().CstaAsyncDeleteChr(ruleId, cb); }));
+    QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {});
+}
+
+// A user edits the own directory entry; sessions that follow the directory
+// hear it, and the directory file keeps it.
+void TestLocalPbx::usersEditTheirOwnEntry()
+{
+    PbxClient alice, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    CSTAGeneralResponse monitor;
+    QCOMPARE(erin.wrapper().CstaMonitorStartAb(&monitor), 0);
+    QVERIFY(!monitor.isError);
+
+    const auto change = [&](const std::string &first, const std::string &home) {
+        return awaitAnswer([&](AsyncResponseCallback &cb) {
+            return alice.wrapper().CstaChangeUserParams(first, "Moreau", home, "", "alice@example.com", cb);
+        });
+    };
+    QVERIFY(!change("", "5551234"));
+    QVERIFY(!change(std::string(129, 'a'), "5551234"));
+    QVERIFY(change("Alicia", "5551234"));
+    QTRY_COMPARE_WITH_TIMEOUT(erin.last("abupdate"), std::string("abupdate 1001 Alicia Moreau 5551234"), kWait);
+    QCOMPARE(erin.count("abupdate"), 1);
+
+    QFile file(m_pbx->dataFolder() + QStringLiteral("/directory.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray directory = file.readAll();
+    QVERIFY(directory.contains("\"Alicia\""));
+    QVERIFY(directory.contains("\"5551234\""));
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()
@@ -488,12 +715,13 @@ void TestLocalPbx::callBetweenTwoClients()
     QCOMPARE(alice.wrapper().CstaHoldCall(callId.c_str(), L"201", &general), 0);
     QVERIFY(!general.isError);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("held 201 Held"), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherheld 201 OnHold"), kWait);
+    // Bruno's client hears the hold named for its own device.
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherheld 201 OnHold at 202"), kWait);
 
     QCOMPARE(alice.wrapper().CstaRetrieveCall(callId.c_str(), L"201", &general), 0);
     QVERIFY(!general.isError);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("retrieved 201 Connected"), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherretrieved 201 Connected"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno.has("otherretrieved 201 Connected at 202"), kWait);
 
     QCOMPARE(bruno.wrapper().CstaClearConnection(callId.c_str(), L"202", &general), 0);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 201 normalClearing"), kWait);
@@ -561,7 +789,8 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     message.to = "1002";
     message.from = "1005"; // not who sends it: the PBX uses the session's user
     QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED"), kWait);
+    // Bruno is logged in: the PBX accepts the message and relays it.
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_ACCEPTED"), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("message 1001"), kWait);
     const std::string received = bruno->last("message 1001");
     QVERIFY(received.find("Lunch at <noon> & later?") != std::string::npos);
@@ -569,28 +798,61 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     const std::string persistId = received.substr(std::string("message 1001 ").size(),
                                                   received.find(' ', 13) - std::string("message 1001 ").size());
     QVERIFY(!persistId.empty());
-    QCOMPARE(alice.last("ack IMS_SAVED"), "ack IMS_SAVED  41 " + persistId);
+    QCOMPARE(alice.last("ack IMS_ACCEPTED"), "ack IMS_ACCEPTED  41 " + persistId);
+    // Times travel in seconds since the epoch.
+    const auto nearNow = [](const std::string &line) {
+        const long long seconds = std::atoll(line.substr(line.rfind(' ') + 1).c_str());
+        return std::llabs(seconds - QDateTime::currentSecsSinceEpoch()) < 600;
+    };
+    QVERIFY2(nearNow(alice.last("time ack IMS_ACCEPTED")), alice.last("time ack IMS_ACCEPTED").c_str());
+    QVERIFY2(nearNow(bruno->last("time message")), bruno->last("time message").c_str());
 
     const std::wstring widePersist(persistId.begin(), persistId.end());
+    QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_DELIVERED, widePersist, L"", 0, false, nullptr,
+                                         ImRecipUser), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_DELIVERED"), "ack IMS_DELIVERED 1002 41 " + persistId, kWait);
     QCOMPARE(bruno->wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_SEEN, widePersist, L"", 0, false, nullptr,
                                          ImRecipUser), 0);
     QTRY_COMPARE_WITH_TIMEOUT(alice.last("ack IMS_SEEN"), "ack IMS_SEEN 1002 41 " + persistId, kWait);
+    QVERIFY(nearNow(alice.last("time ack IMS_SEEN")));
 
     // A third user cannot acknowledge what was not sent to them.
     PbxClient erin;
     QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
     erin.wrapper().CstaMsgAck(L"1001", L"41", L"", IMS_DELIVERED, widePersist, L"", 0, false, nullptr, ImRecipUser);
 
-    // Bruno's client goes away and comes back: the history is still there,
-    // with the message seen.
+    // Bruno's client goes away: a message for him is saved.
+    bruno.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("presence 1002"), std::string("presence 1002 Offline"), kWait);
+    message.text = "Are you there?";
+    message.msgId = 42;
+    QCOMPARE(alice.wrapper().CstaSendMessage(message), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("ack IMS_SAVED  42"), kWait);
+
+    // He comes back: the history is still there, the first message seen.
     bruno.reset(new PbxClient);
     QVERIFY(loggedIn(*bruno, "bruno", "bruno-pass", "202"));
     CSTAGeneralResponse general;
     bruno->wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("historyend"), kWait);
-    QCOMPARE(bruno->count("history"), 2); // the message and the end mark
-    QCOMPARE(bruno->last("history 1001"), "history 1001 " + persistId + " seen Lunch at <noon> & later?");
-    QCOMPARE(alice.count("ack IMS_DELIVERED"), 0);
+    QCOMPARE(bruno->count("history"), 3); // two messages and the end mark
+    QCOMPARE(bruno->events()[bruno->events().size() - 4], "history 1001 " + persistId + " seen Lunch at <noon> & later?");
+    QCOMPARE(alice.count("ack IMS_DELIVERED"), 1);
+
+    // The one-to-one chats share one history: an empty peer asks for all of
+    // them, and only the user's own.
+    SendImMsgRequestParams toAlice;
+    toAlice.text = "not for Bruno";
+    toAlice.msgId = 7;
+    toAlice.to = "1001";
+    QCOMPARE(erin.wrapper().CstaSendMessage(toAlice), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ACCEPTED  7"), kWait);
+    bruno->clearEvents();
+    bruno->wrapper().CstaGetImHistoryByChunks(0, 0, 50, L"", ImRecipUser, &general);
+    QTRY_VERIFY_WITH_TIMEOUT(bruno->has("chunk "), kWait);
+    QCOMPARE(bruno->last("chunk "), std::string("chunk 0 2 2"));
+    QCOMPARE(bruno->count("chunkmsg 1001"), 2);
+    QCOMPARE(bruno->count("chunkmsg"), 2);
 }
 
 void TestLocalPbx::transferToAThirdUser()
@@ -701,6 +963,27 @@ void TestLocalPbx::chatGroupMessages()
     QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ERROR"), kWait);
     QCOMPARE(bruno.count("message"), 1);
     QCOMPARE(erin.count("message"), 0);
+
+    // Bruno mutes the group and makes it a favourite, for himself alone;
+    // Erin cannot, not being a member.
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncChangeImGroupNtf(groupId, false, cb);
+    }));
+    bool buddy = false;
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return bruno.wrapper().CstaAsyncSetImGroupBuddy(group, true, cb); },
+        [&](CSTAGeneralResponse *r) { buddy = static_cast<SetImGroupBuddyResponse *>(r)->buddy; }));
+    QVERIFY(buddy);
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return erin.wrapper().CstaAsyncChangeImGroupNtf(groupId, false, cb);
+    }));
+    for (PbxClient *client : {&alice, &bruno}) {
+        QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+            return client->wrapper().CstaAsyncGetImGroups(std::wstring(), cb);
+        }));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("group "), "group " + group + " buddy muted", kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("group "), "group " + group, kWait);
 }
 
 void TestLocalPbx::twoStepTransfer()
@@ -724,7 +1007,7 @@ void TestLocalPbx::twoStepTransfer()
     const std::string joined(first.begin(), first.end());
     QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 205 Connected " + joined), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(erin.has("established 205 Connected " + joined), kWait);
-    QCOMPARE(alice.count("cleared 201 transferred"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.count("cleared 201 transferred"), 2, kWait);
 
     // Bruno and Erin talk on; either may end it.
     QCOMPARE(erin.wrapper().CstaClearConnection(first.c_str(), L"205", &general), 0);

@@ -43,6 +43,26 @@ public:
 };
 
 // The call log's store: calls with the groups; party writes recorded.
+// A directory list that becomes ready only when told.
+class ListManager : public AbstractItemManager
+{
+public:
+    void restoreLocal() override {}
+    void restore() override {}
+    void resetOnConnectionLost() override {}
+    void reset() override {}
+    CSTACallbacksConnector *callbacksConnector() const override { return nullptr; }
+    QAbstractItemModel *model() const override { return nullptr; }
+};
+
+class FakeBuddyGroups : public BuddyGroupSynchronizer
+{
+public:
+    bool isReady() const override { return restores > 0; }
+    void restoreData() override { ++restores; }
+    int restores = 0;
+};
+
 class GroupCallLogStore : public CallLogStore
 {
 public:
@@ -124,6 +144,7 @@ private slots:
     void requestsThatChangeNothingAreNotSent();
     void favoriteAndMuteFollowTheAnswer();
     void ownerEventMovesTheOwnerMark();
+    void buddyGroupsWaitForWhatTheyName();
 
 private:
     void scriptGroups();
@@ -404,6 +425,34 @@ void TestSessionChatGroups::ownerEventMovesTheOwnerMark()
     owners.sort();
     QCOMPARE(owners, (QStringList {"u-alice@g1", "u-bob@g2"}));
     QVERIFY(m_store.writes.contains("update member u-bob@g1"));
+}
+
+// The buddy groups are restored once: when the users and personal contacts
+// are loaded from the PBX and the chat groups agree with it.
+void TestSessionChatGroups::buddyGroupsWaitForWhatTheyName()
+{
+    auto *users = new ListManager;
+    auto *contacts = new ListManager;
+    m_session->installItemManager(CstaSession::ItemManager::User, users);
+    m_session->installItemManager(CstaSession::ItemManager::PersonalContact, contacts);
+    FakeBuddyGroups buddies;
+    m_session->setBuddyGroupSynchronizer(&buddies);
+    QVERIFY(m_session->loginManager()->login(details()));
+    QVERIFY(waitFor("loggedIn", 1, 30000));
+    // The chat groups wait for the directory; here they are asked at once.
+    m_session->chatGroupManager()->loadKiv();
+    QVERIFY(waitFor("synchronized(true)", 1, 30000));
+    QCOMPARE(buddies.restores, 0);
+
+    users->setReadyType(ReadyType::Local);
+    contacts->setReadyType(ReadyType::Loaded);
+    QCOMPARE(buddies.restores, 0);
+    users->setReadyType(ReadyType::Loaded);
+    QCOMPARE(buddies.restores, 1);
+    m_session->loadBuddyGroupsIfRelatedDataReady();
+    contacts->setReadyType(ReadyType::Loaded);
+    QCOMPARE(buddies.restores, 1);
+    m_session->setBuddyGroupSynchronizer(nullptr);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionChatGroups)

@@ -268,7 +268,8 @@ void TestSessionLogin::destroyedWhileLoggedInLogsOut()
 {
     QVERIFY(loginAndLoad());
     m_session.reset();
-    QVERIFY(!m_peer->receivedWithRoot("logout").empty());
+    // The peer records frames on its own thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer->receivedWithRoot("logout").empty(), 10000);
 }
 
 void TestSessionLogin::noSecretInAnyLogLine()

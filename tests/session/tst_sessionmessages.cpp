@@ -4,6 +4,10 @@
 
 #include "sessionfixture.h"
 
+#include "app/base/config/callmessagehistoryconfiguration.h"
+#include "app/base/settings/settings.h"
+#include "data/messagestore/draftmanager.h"
+#include "data/messagestore/emoji.h"
 #include "data/messagestore/messagedatabasemanager.h"
 #include "storage/database/invokeasync.h"
 
@@ -86,6 +90,10 @@ private slots:
     void seenSpreadsBackAndEditsApply();
     void refusedSends_data();
     void refusedSends();
+    void emojiOnTheWayOutAndIn();
+    void draftsGoWithTheirMessages();
+    void keepIntervalPrunesStoredHistory();
+    void fullSmsNumbers();
 
 private:
     // Logs in; `history` answers each history request by its first index.
@@ -107,6 +115,7 @@ void TestSessionMessages::initTestCase()
 
 void TestSessionMessages::init()
 {
+    Settings(profileKey()).remove(CallMessageHistoryConfigurationKeys::MessageSection);
     QVERIFY(startPeer());
     m_messages.reset(new MessageRecorder);
     m_log.clear();
@@ -392,6 +401,119 @@ void TestSessionMessages::refusedSends()
     QCOMPARE(m_session->pendingRequestNumbers(), QList<quint32>({1}));
     QCoreApplication::processEvents();
     QCOMPARE(countOf(QStringLiteral("errorOccurred")), reported ? 1 : 0);
+}
+
+// Typed emoticons become emoji in what is sent, quoted and received.
+void TestSessionMessages::emojiOnTheWayOutAndIn()
+{
+    QVERIFY(start());
+    const QString smile = emojiToEmojiUnicode(Emojicon::SmilingEyes);
+    m_session->sendMessage(QStringLiteral("u-bob"), PartyType::User, QStringLiteral(":-) fine, thanks"),
+                           MessageQuote {QStringLiteral("p0"), QStringLiteral("Bob"), QStringLiteral("ok :)"), 42});
+    const auto sent = waitForRequests("message");
+    QCOMPARE(sent.size(), std::size_t(1));
+    QCOMPARE(requestValue(sent[0], QStringLiteral("text")), smile + QStringLiteral(" fine, thanks"));
+    QVERIFY2(QString::fromStdString(sent[0].document).contains(QStringLiteral("ok ") + smile),
+             sent[0].document.c_str());
+
+    m_peer->pushEvent(incoming("message", "p9", "&lt;3 see you :-)"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_added.size(), 1, 30000);
+    QCOMPARE(m_added[0].body, emojiToEmojiUnicode(Emojicon::HeartEyes) + QStringLiteral(" see you ") + smile);
+}
+
+// A draft that answers a message goes when the message goes; the drafts
+// live on the GUI thread, the deletion comes on the worker.
+void TestSessionMessages::draftsGoWithTheirMessages()
+{
+    QVERIFY(start());
+    DraftManager drafts;
+    drafts.setDatabaseManager(m_session->messageDatabaseManager());
+    drafts.loadLocal();
+    m_session->setDraftManager(&drafts);
+    m_peer->pushEvent(incoming("message", "p2", "hello"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_added.size(), 1, 30000);
+
+    m_session->addDraft(PartyId(QStringLiteral("u-bob"), PartyType::User), QStringLiteral("Bob"),
+                        QStringLiteral("my answer"), uint(QDateTime::currentSecsSinceEpoch()), QStringLiteral("p2"));
+    QVERIFY(drafts.contains(QStringLiteral("u-bob")));
+    QThread *removedOn = nullptr;
+    connect(&drafts, &DraftManager::removed, this, [&removedOn] { removedOn = QThread::currentThread(); });
+    m_peer->pushEvent("<messageAck code=\"IMS_CHAT_SINGLE_MSG_DELETED\" persistId=\"p2\" from=\"u-bob\" "
+                      "ackType=\"User\"/>");
+    QVERIFY(waitFor("messageDeleted(p2)", 1, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!drafts.contains(QStringLiteral("u-bob")), 30000);
+    QCOMPARE(removedOn, thread());
+
+    // A draft of a chat without stored messages gets its chat row; removing
+    // it drops it.
+    m_session->addDraft(PartyId(QStringLiteral("u-bob"), PartyType::User), QStringLiteral("Bob"),
+                        QStringLiteral("later"), uint(QDateTime::currentSecsSinceEpoch()), QString());
+    QVERIFY(drafts.contains(QStringLiteral("u-bob")));
+    QVERIFY(m_session->messageDatabaseManager()->chatExists(QStringLiteral("u-bob")));
+    m_session->removeDraft(QStringLiteral("u-bob"));
+    QVERIFY(!drafts.contains(QStringLiteral("u-bob")));
+    m_session->setDraftManager(nullptr);
+    QVERIFY(m_log.allOnThread(thread()));
+}
+
+// With a keep interval chosen, the next start drops older stored messages
+// and never shows them.
+void TestSessionMessages::keepIntervalPrunesStoredHistory()
+{
+    QVERIFY(start());
+    m_peer->pushEvent(incoming("message", "old", "ten days ago", nowText(-10 * 86400)));
+    m_peer->pushEvent(incoming("message", "new", "a minute ago"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_added.size(), 2, 30000);
+    m_session->loginManager()->logout();
+    QVERIFY(waitFor("loggedOut(Normal)", 1, 30000));
+    InvokeAsync<DatabaseCoreAsyncTag>::invokeObject().stop();
+
+    Settings(profileKey()).setValue(CallMessageHistoryConfigurationKeys::MessageInterval, 2);
+    QVERIFY(m_session->loginManager()->login(details()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->messagesReady(), 30000);
+    QCOMPARE(ids(m_session->messages()), QStringList({"new"}));
+    InvokeAsync<DatabaseCoreAsyncTag>::invokeObject().stop();
+    QCOMPARE(ids(m_session->messageDatabaseManager()->messages(QStringLiteral("u-bob"))), QStringList({"new"}));
+    const qint64 start = Settings(profileKey()).value(CallMessageHistoryConfigurationKeys::MessageTimestamp).toLongLong();
+    QVERIFY(qAbs(start - (QDateTime::currentSecsSinceEpoch() - 2 * 86400)) < 2 * 3600);
+    Settings(profileKey()).remove(CallMessageHistoryConfigurationKeys::MessageSection);
+}
+
+// The PBX is asked once for the full form of a number; an older PBX gets
+// none asked, and a number no SMS can go to gets no answer.
+void TestSessionMessages::fullSmsNumbers()
+{
+    m_peer->answer("GetFullSMSNumber", "<GetFullSMSNumberResponse>+4930555123456</GetFullSMSNumberResponse>");
+    QVERIFY(start());
+    m_log.record(m_session.get(), &CstaSession::smsNumberResolved, "smsNumberResolved");
+    m_session->getFullSmsNumber(QStringLiteral("0555 123456"));
+    QVERIFY(waitFor("smsNumberResolved(0555 123456, +4930555123456)", 1, 30000));
+    m_session->getFullSmsNumber(QStringLiteral("0555 123456"));
+    QCOMPARE(countOf(QStringLiteral("smsNumberResolved")), 2);
+    QCOMPARE(m_peer->receivedWithRoot("GetFullSMSNumber").size(), std::size_t(1));
+    QCOMPARE(requestValue(m_peer->receivedWithRoot("GetFullSMSNumber")[0], QStringLiteral("GetFullSMSNumber")),
+             QStringLiteral("0555 123456"));
+
+    // An SMS to it goes to the full number.
+    m_session->sendSms(QStringLiteral("0555 123456"), PartyType::Unknown, QStringLiteral("hi"), QString(),
+                       QStringLiteral("0555 123456"));
+    const auto sent = waitForRequests("message");
+    QCOMPARE(sent.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(sent[0].document).contains(QStringLiteral("to=\"+4930555123456\"")),
+             sent[0].document.c_str());
+
+    // Not a number an SMS can go to: no answer at all.
+    m_session->getFullSmsNumber(QStringLiteral("bob"));
+    QVERIFY(m_messages->contains(QStringLiteral("getFullSmsNumber: bob not an external phone number")));
+
+    ApiInfo older;
+    older.version = ApiVersion(17);
+    ApiInfoHandler::instance()->setInfo(older);
+    m_session->getFullSmsNumber(QStringLiteral("+1 (555) 010-0999"));
+    QVERIFY(waitFor("smsNumberResolved(+1 (555) 010-0999, 5550100999)"));
+    QCOMPARE(m_peer->receivedWithRoot("GetFullSMSNumber").size(), std::size_t(1));
+    QCOMPARE(countOf(QStringLiteral("smsNumberResolved")), 3);
+    QVERIFY(m_log.allOnThread(thread()));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionMessages)

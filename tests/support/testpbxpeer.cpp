@@ -31,7 +31,7 @@ TestPbxPeer::~TestPbxPeer()
 
 std::string TestPbxPeer::address() const
 {
-    return "127.0.0.1:" + std::to_string(m_port);
+    return m_options.address + ":" + std::to_string(m_port);
 }
 
 std::string TestPbxPeer::rootCertificateFile() const
@@ -59,6 +59,8 @@ bool TestPbxPeer::start()
     PbxLink::FrameServer::Options options;
     options.certificates = m_certificates.get();
     options.singleClient = true;
+    options.loopbackAddress = m_options.address;
+    options.port = m_options.port;
     PbxLink::FrameServer::Handler handler;
     handler.connected = [this](PbxLink::FrameServer::ClientId) { setConnected(true); };
     handler.disconnected = [this](PbxLink::FrameServer::ClientId) { setConnected(false); };

@@ -38,6 +38,10 @@ namespace VestoTest {
 struct TestPbxPeerOptions
 {
     bool tls = true;
+    // Another 127.x.y.z lets two peers share a port (a redundant pair of
+    // nodes); the certificate then needs that address among its names.
+    std::string address = "127.0.0.1";
+    int port = 0; // 0: a free port
     PbxLink::CertificateOptions certificates;
 };
 
@@ -59,11 +63,12 @@ public:
     TestPbxPeer(const TestPbxPeer &) = delete;
     TestPbxPeer &operator=(const TestPbxPeer &) = delete;
 
-    // Listens on 127.0.0.1 at a free port. False when the server cannot run.
+    // Listens on the address and port of the options. False when the server
+    // cannot run.
     bool start();
     void stop();
     int port() const { return m_port; }
-    // "127.0.0.1:<port>", as the client's server address.
+    // "<address>:<port>", as the client's server address.
     std::string address() const;
     std::string rootCertificateFile() const;
 

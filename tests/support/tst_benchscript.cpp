@@ -13,7 +13,7 @@ namespace {
 
 QString benchScript()
 {
-    return QFileInfo(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../scripts/bench.sh")
+    return QFileInfo(QStringLiteral(VESTO_SOURCE_DIR "/scripts/bench.sh"))
         .absoluteFilePath();
 }
 

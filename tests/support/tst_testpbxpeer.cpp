@@ -57,6 +57,41 @@ private slots:
         QCOMPARE(TestPbxPeer::rootName("no xml"), std::string());
     }
 
+    // Two nodes of a redundant pair: the same port on two loopback
+    // addresses, each answering its own clients; only loopback is taken.
+    void pairOfNodesOnOnePort()
+    {
+        TestPbxPeer::Options options;
+        options.tls = false;
+        TestPbxPeer first(options);
+        QVERIFY(first.start());
+        options.address = "127.0.0.2";
+        options.port = first.port();
+        TestPbxPeer second(options);
+        QVERIFY(second.start());
+        QCOMPARE(second.port(), first.port());
+        QCOMPARE(second.address(), "127.0.0.2:" + std::to_string(first.port()));
+        first.answer("Ping", "<One/>");
+        second.answer("Ping", "<Two/>");
+
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.2", quint16(first.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        QVERIFY(second.waitForConnection(1, 5000));
+        socket.write(frame(5, "<Ping/>"));
+        FrameReader reader(&socket);
+        int invokeId = 0;
+        QByteArray document;
+        QVERIFY(reader.next(&invokeId, &document));
+        QCOMPARE(document, QByteArray("<Two/>"));
+        QCOMPARE(first.connectionCount(), 0);
+
+        options.address = "10.1.2.3";
+        options.port = 0;
+        TestPbxPeer outside(options);
+        QVERIFY(!outside.start());
+    }
+
     void answersRecordsAndScripts()
     {
         TestPbxPeer::Options options;

@@ -85,11 +85,15 @@ bool FrameServer::start()
     std::memset(&address, 0, sizeof address);
     address.sin_family = AF_INET;
     // Loopback only, whatever the caller asks.
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::inet_pton(AF_INET, m_options.loopbackAddress.c_str(), &address.sin_addr) != 1
+        || (ntohl(address.sin_addr.s_addr) >> 24) != 127) {
+        m_error = "not a loopback address: " + m_options.loopbackAddress;
+        return false;
+    }
     address.sin_port = htons(std::uint16_t(m_options.port));
     if (::bind(m_listenFd, reinterpret_cast<struct sockaddr *>(&address), sizeof address) != 0
         || ::listen(m_listenFd, 64) != 0) {
-        m_error = std::string("cannot listen on 127.0.0.1:") + std::to_string(m_options.port) + ": "
+        m_error = "cannot listen on " + m_options.loopbackAddress + ":" + std::to_string(m_options.port) + ": "
                   + std::strerror(errno);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-// A server for the PBX link's frames on 127.0.0.1 only: TLS (with a
+// A server for the PBX link's frames on a loopback address only (127.0.0.1
+// unless another 127.x.y.z is asked): TLS (with a
 // CertificateChain) or plain TCP, on a thread of its own, with any number of
 // clients (or one at a time: a new connection then replaces the previous).
 //
@@ -45,6 +46,8 @@ public:
         // 0: a free port.
         int port = 0;
         bool singleClient = false;
+        // An address of 127.0.0.0/8; anything else is refused by start().
+        std::string loopbackAddress = "127.0.0.1";
     };
 
     // Every member runs on the server thread; each may be empty.
@@ -65,7 +68,7 @@ public:
     FrameServer(const FrameServer &) = delete;
     FrameServer &operator=(const FrameServer &) = delete;
 
-    // Listens on 127.0.0.1. False (with error()) when the server cannot run.
+    // Listens on the loopback address. False (with error()) when the server cannot run.
     bool start();
     void stop();
     int port() const { return m_port; }

@@ -30,8 +30,9 @@
 
 namespace {
 
-// The client's default port for the protocol link over TLS.
-constexpr int kDefaultPort = 8070;
+// The PBX's usual protocol port, which the client's login uses when the
+// server is named by its host alone.
+constexpr int kDefaultPort = 7778;
 constexpr int kDefaultWebPort = 8443;
 
 int g_signalPipe[2] = {-1, -1};
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Data folder (certificates, "
                                         "directory, log)."), QStringLiteral("dir"));
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Protocol port (default 8070; "
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Protocol port (default 7778; "
                                         "0 for a free one)."), QStringLiteral("N"), QString::number(kDefaultPort));
     const QCommandLineOption webPortOption(QStringLiteral("web-port"), QStringLiteral("Web command port (default "
                                            "8443; 0 for a free one)."), QStringLiteral("M"),

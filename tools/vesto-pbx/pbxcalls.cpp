@@ -285,11 +285,13 @@ void PbxCore::hold(Call &call, Party &holding)
         if (&party != &holding && party.state == PartyState::Connected)
             party.state = PartyState::OnHold;
     const std::string device = holding.device;
-    // The holder hears "HeldEvent", the other parties "HoldEvent".
+    // The holder hears "HeldEvent", the other parties "HoldEvent"; the
+    // holding device of that event is the receiver's own device (a client
+    // takes hold events for its own device only), its connection the holder's.
     sendCallEvent(call, [&](const std::string &crossRef, const std::string &monitored) {
         const std::string root = monitored == device ? "HeldEvent" : "HoldEvent";
         return "<" + root + "><monitorCrossRefID>" + crossRef + "</monitorCrossRefID>"
-               + connectionXml("heldConnection", call, device) + deviceXml("holdingDevice", device)
+               + connectionXml("heldConnection", call, device) + deviceXml("holdingDevice", monitored)
                + "<cause>normal</cause>" + stateXml(call, monitored) + "</" + root + ">";
     });
 }
@@ -301,11 +303,12 @@ void PbxCore::retrieve(Call &call, Party &retrieving)
         if (party.state == PartyState::OnHold)
             party.state = PartyState::Connected;
     const std::string device = retrieving.device;
-    // The retriever hears "RetrievedEvent", the other parties "RetrieveEvent".
+    // The retriever hears "RetrievedEvent", the other parties "RetrieveEvent",
+    // naming the receiver's device as for a hold.
     sendCallEvent(call, [&](const std::string &crossRef, const std::string &monitored) {
         const std::string root = monitored == device ? "RetrievedEvent" : "RetrieveEvent";
         return "<" + root + "><monitorCrossRefID>" + crossRef + "</monitorCrossRefID>"
-               + connectionXml("retrievedConnection", call, device) + deviceXml("retrievingDevice", device)
+               + connectionXml("retrievedConnection", call, device) + deviceXml("retrievingDevice", monitored)
                + "<cause>normal</cause>" + stateXml(call, monitored) + "</" + root + ">";
     });
 }

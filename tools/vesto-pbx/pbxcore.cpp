@@ -132,6 +132,8 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
     if (root == "loginRequest")
         return login(s, invokeId, request);
     if (root == "logout") {
+        // The client waits for this event before it closes the link.
+        event(s.client, "<Logout mode=\"normal\"/>");
         logout(s);
         return;
     }
@@ -172,6 +174,8 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return callLog(s, request);
     if (root == "iq" && (iqId == "roster2" || iqId == "buddy"))
         return buddies(s, request);
+    if (root == "UpdateUserParams")
+        return updateUserParams(s, invokeId, request);
     if (root == "GetAgentState")
         return agentState(s, invokeId, request);
     if (root == "SetAgentState")
@@ -190,13 +194,13 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         s.directoryMonitor = false;
         return answerEmpty(s.client, invokeId, "MonitorStopABResponse");
     }
-    // No notification rules and no other PBX systems in the group: the
-    // lists the data load asks for are answered empty.
+    // No other PBX systems in the group: that list is answered empty.
     // Usage statistics are only logged: the client expects no answer.
     if (root == "LogUsageStats")
         return;
-    if (root == "VmNtfGetList")
-        return send(s.client, invokeId, "<VmNtfGetListResponse totalCount=\"0\"/>");
+    if (root == "ChrGetList" || root == "ChrAdd" || root == "ChrUpdate" || root == "ChrDelete"
+        || root == "VmNtfGetList" || root == "VmNtfAdd" || root == "VmNtfUpdate" || root == "VmNtfDelete")
+        return ruleRequest(s, invokeId, root, request);
     if (root == "GetKivGroupList")
         return answerEmpty(s.client, invokeId, "GetKivGroupListResponse");
     if (root == "MakeCall")
@@ -224,7 +228,7 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return history(s, request, true);
     if (root == "AddImGroup" || root == "UpdateImGroup" || root == "RemoveImGroup" || root == "AddUserImGroup"
         || root == "RemoveUserImGroup" || root == "GetImGroups" || root == "GetImGroupUsers"
-        || root == "ChangeGroupOwner")
+        || root == "ChangeGroupOwner" || root == "ChangeGroupNtf" || root == "SetImGroupBuddy")
         return groupRequest(s, invokeId, root, request);
     m_log->note("client " + std::to_string(s.client) + ": no support for \"" + root + "\"");
     answerError(s.client, invokeId, "Operation not supported by the local PBX: " + root);

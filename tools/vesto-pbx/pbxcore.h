@@ -15,6 +15,7 @@
 
 #include "pbxlink/frameserver.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -58,9 +59,12 @@ public:
         std::string error;
         std::map<std::string, std::string> texts;
         std::map<std::string, bool> flags;
+        QJsonObject members; // members that are not plain texts or flags
     };
     // `token` is the web session token the request carried ("" for none);
     // `body` the JSON members of a POST as texts and booleans.
+    // Every command but the multi-factor step needs the web token of a
+    // logged-in session.
     WebAnswer webCommand(const std::string &command, const std::string &token,
                          const std::map<std::string, std::string> &texts, const std::map<std::string, bool> &flags);
 
@@ -148,6 +152,8 @@ private:
         std::string agentPresence;
         std::set<std::string> agentGroupsOn;
         std::set<std::string> buddies;
+        std::set<std::string> buddyGroups; // chat groups among the favourites
+        std::set<std::string> mutedGroups; // chat groups without notifications
         std::string assignedDevice;
     };
 
@@ -165,6 +171,14 @@ private:
     std::vector<Session *> sessionsOf(const std::string &userId);
     std::vector<Session *> loggedInSessions();
     const DirectoryUser *userOf(const Session &session) const;
+
+    // ---- Web commands of a logged-in user (pbxweb.cpp) ----
+    WebAnswer mfaCommand(const std::string &command, const std::string &token,
+                         const std::map<std::string, std::string> &texts);
+    Session *sessionByWebToken(const std::string &token);
+    WebAnswer otherUserPresence(const Session &session, const DirectoryUser &user, const std::string &command,
+                                const std::map<std::string, std::string> &texts);
+    static QJsonObject userProfileJson(const DirectoryUser &user);
 
     // ---- Login and account (pbxlogin.cpp) ----
     void login(Session &session, int invokeId, const RequestDocument &request);
@@ -187,6 +201,7 @@ private:
     void setAgentState(Session &session, int invokeId, const RequestDocument &request);
     void callLog(Session &session, const RequestDocument &request);
     void buddies(Session &session, const RequestDocument &request);
+    void updateUserParams(Session &session, int invokeId, const RequestDocument &request);
 
     // ---- Calls (pbxcalls.cpp) ----
     void monitorStart(Session &session, int invokeId, const RequestDocument &request);
@@ -248,6 +263,19 @@ private:
     bool isMember(const ChatGroup &group, const std::string &userId) const;
     void toGroupMembers(const ChatGroup &group, const std::string &document);
 
+    // ---- Rules (pbxrules.cpp) ----
+    struct Rule
+    {
+        std::string id;
+        std::string userId;
+        bool chr = false;     // a call-handling rule; else voicemail notification
+        std::string document; // the rule document as the client wrote it, without the id
+    };
+    void ruleRequest(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    std::string ruleXml(const Rule &rule) const;
+    bool readsAsRule(bool chr, const std::string &document) const;
+    Rule *findRule(const std::string &userId, bool chr, const std::string &ruleId);
+
     static std::int64_t nowMs();
     // Server thread: the kept state changed; it is written shortly.
     void stateChanged();
@@ -268,6 +296,7 @@ private:
     std::vector<Message> m_messages;
     std::map<std::string, ChatGroup> m_groups;
     std::vector<CallLogEntry> m_callLog;
+    std::vector<Rule> m_rules;
     std::map<ClientId, int> m_codeAttempts;
     std::map<std::string, StoredFile> m_files;
     std::size_t m_fileBytes = 0;

@@ -148,7 +148,7 @@ void PbxCore::deliverFile(Session &s, StoredFile &file)
         AddAttribute(saved, "userId", recipient);
         AddAttribute(saved, "ackType", m.toGroup ? "Group" : "User");
         AddAttribute(saved, "packetType", "PTC_FILE");
-        AddAttribute(saved, "timestamp", std::to_string(m.timestamp));
+        AddAttribute(saved, "timestamp", std::to_string(m.timestamp / 1000)); // seconds
         event(s.client, "<messageAck" + saved + "/>");
         const std::string document = messageXml("message", m);
         std::set<std::string> readers;

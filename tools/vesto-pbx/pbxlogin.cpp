@@ -123,6 +123,14 @@ void PbxCore::login(Session &s, int invokeId, const RequestDocument &request)
         logout(s);
     s.apiVersion = std::max(1, std::min(apiVersion > 0 ? apiVersion : 11, 99));
 
+    // No single sign-on here: such a login is refused as a login mode the
+    // PBX does not allow, and the answer names the password as the one it
+    // allows, so the client offers the password login.
+    if (request.attribute("", "authMode") == "ssoSAML") {
+        m_log->note("client " + std::to_string(s.client) + ": single sign-on refused for \"" + userName + "\"");
+        refuse(7, "Single sign-on is not available on this PBX: log in with your password");
+        return;
+    }
     bool authenticated = false;
     if (user && !webToken.empty()) {
         // A token this PBX handed to a session of the same user.

@@ -29,6 +29,8 @@ std::int64_t sinceMs(const std::string &text)
 
 } // namespace
 
+// Message and acknowledgement times go out in seconds since the epoch; the
+// PBX keeps milliseconds.
 std::string PbxCore::messageXml(const char *root, const Message &m) const
 {
     const DirectoryUser *sender = m_directory->userById(m.from);
@@ -59,7 +61,7 @@ std::string PbxCore::messageXml(const char *root, const Message &m) const
         AddAttribute(fileAttributes, "deleted", m_files.count(m.fileId) ? "false" : "true");
         file = "<file" + fileAttributes + "/>";
     }
-    return std::string("<") + root + attributes + "><text timestamp=\"" + std::to_string(m.timestamp) + "\">"
+    return std::string("<") + root + attributes + "><text timestamp=\"" + std::to_string(m.timestamp / 1000) + "\">"
            + escapeSymbols(m.text) + "</text>" + file + "</" + root + ">";
 }
 
@@ -101,13 +103,22 @@ void PbxCore::message(Session &s, const RequestDocument &request)
     if (m_messages.size() > kMaxMessages)
         m_messages.erase(m_messages.begin(), m_messages.begin() + kMaxMessages / 10);
 
+    // Accepted when a recipient is logged in and hears it now, saved for
+    // later otherwise.
+    bool reachable = false;
+    if (toGroup) {
+        for (const std::string &member : group->members)
+            reachable = reachable || (member != s.userId && !sessionsOf(member).empty());
+    } else {
+        reachable = !sessionsOf(to).empty();
+    }
     std::string saved;
-    AddAttribute(saved, "code", "IMS_SAVED");
+    AddAttribute(saved, "code", reachable ? "IMS_ACCEPTED" : "IMS_SAVED");
     AddAttribute(saved, "msgId", msgId);
     AddAttribute(saved, "persistId", m.persistId);
     AddAttribute(saved, "userId", to);
     AddAttribute(saved, "ackType", toGroup ? "Group" : "User");
-    AddAttribute(saved, "timestamp", std::to_string(m.timestamp));
+    AddAttribute(saved, "timestamp", std::to_string(m.timestamp / 1000));
     if (toGroup)
         AddAttribute(saved, "groupId", to);
     event(s.client, "<messageAck" + saved + "/>");
@@ -181,7 +192,7 @@ void PbxCore::messageAck(Session &s, const RequestDocument &request)
     AddAttribute(attributes, "ackType", (found ? found->toGroup : toGroup) ? "Group" : "User");
     if (found ? found->toGroup : toGroup)
         AddAttribute(attributes, "groupId", found ? found->to : to);
-    AddAttribute(attributes, "timestamp", std::to_string(nowMs()));
+    AddAttribute(attributes, "timestamp", std::to_string(nowMs() / 1000));
     std::string content;
     if (code == "IMS_TYPING")
         content = "<typing actionStart=\"" + request.attribute("typing", "actionStart") + "\"/>";
@@ -198,7 +209,10 @@ std::vector<const PbxCore::Message *> PbxCore::conversation(const std::string &u
     for (const Message &m : m_messages) {
         if (m.timestamp <= since || m.toGroup != group)
             continue;
+        // An empty peer asks for every one-to-one chat of the user: they
+        // share one history.
         const bool inIt = group ? m.to == peer
+            : peer.empty()      ? (m.from == userId || m.to == userId)
                                 : ((m.from == userId && m.to == peer) || (m.from == peer && m.to == userId));
         if (inIt)
             out.push_back(&m);
@@ -299,7 +313,11 @@ void PbxCore::groupRequest(Session &s, int invokeId, const std::string &root, co
         for (const auto &entry : m_groups) {
             if (!isMember(entry.second, s.userId))
                 continue;
-            content += "<ImGroup>" + groupXml(entry.second) + "</ImGroup>";
+            const UserState &state = m_users[s.userId];
+            std::string own;
+            AddTag(own, "buddy", state.buddyGroups.count(entry.first) ? "true" : "false");
+            AddTag(own, "notify", state.mutedGroups.count(entry.first) ? "false" : "true");
+            content += "<ImGroup>" + groupXml(entry.second) + own + "</ImGroup>";
             ++rows;
         }
         answerEmpty(s.client, invokeId, response);
@@ -315,6 +333,24 @@ void PbxCore::groupRequest(Session &s, int invokeId, const std::string &root, co
         return;
     }
     const bool owner = group->ownerId == s.userId;
+    if (root == "ChangeGroupNtf" || root == "SetImGroupBuddy") {
+        // The member's own choices for the group: notifications on or off,
+        // the group among the favourites. Nobody else hears of them.
+        const bool notify = root == "ChangeGroupNtf";
+        const char *field = notify ? "notify" : "buddy";
+        const bool on = request.text(field) == "true";
+        UserState &state = m_users[s.userId];
+        std::set<std::string> &marked = notify ? state.mutedGroups : state.buddyGroups;
+        if (on != notify)
+            marked.insert(group->id);
+        else
+            marked.erase(group->id);
+        std::string content;
+        AddTag(content, "groupId", group->id);
+        AddTag(content, field, on ? "true" : "false");
+        send(s.client, invokeId, "<" + response + ">" + content + "</" + response + ">");
+        return;
+    }
     if (root == "GetImGroupUsers") {
         std::string content;
         for (const std::string &member : group->members) {

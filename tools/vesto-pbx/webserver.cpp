@@ -23,6 +23,7 @@ const char *reasonPhrase(int status)
     case 200: return "OK";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 413: return "Payload Too Large";
@@ -130,7 +131,9 @@ void WebServer::readRequest(QSslSocket *socket)
     }
     if (command == QLatin1String("ws_get_services")) {
         // No self-service password reset on the local PBX.
-        reply(socket, 200, envelope(command, true, QString(), QJsonObject {{QStringLiteral("features"), QJsonObject()}}));
+        reply(socket, 200, envelope(command, true, QString(),
+                                    QJsonObject {{QStringLiteral("features"),
+                                                  QJsonObject {{QStringLiteral("PRLMode"), QStringLiteral("off")}}}}));
         return;
     }
     if (command == QLatin1String("cli_request_prl")) {
@@ -156,7 +159,7 @@ void WebServer::readRequest(QSslSocket *socket)
     PbxCore::WebAnswer answer;
     m_core->runOnServerThread(
         [&] { answer = m_core->webCommand(command.toStdString(), token.toStdString(), texts, flags); });
-    QJsonObject members;
+    QJsonObject members = answer.members;
     for (const auto &entry : answer.texts)
         members.insert(QString::fromStdString(entry.first), QString::fromStdString(entry.second));
     for (const auto &entry : answer.flags)

@@ -208,8 +208,8 @@ LoginOutcome fromCSTAResult(const LoginParams &params)
     info.clientEncryptionKey = fromUtf8(params.kivClientEncKey);
     info.ctiToken = fromUtf8(params.ctiToken);
     info.maxFileSizeMb = params.maxFileSizeMb;
-    info.pairedNode.host = fromUtf8(params.pairedNode);
-    info.pairedNode.switchoverDelay = params.switchoverDelay;
+    info.pairedNode.url = fromUtf8(params.pairedNode);
+    info.pairedNode.timeout = params.switchoverDelay;
     info.screenSharingServer.host = fromUtf8(params.screenSharingServerUrl);
     info.screenSharingServer.port = params.screenSharingServerPort;
     info.softPhoneRegistration = softPhoneRegistration(params);

@@ -2,6 +2,7 @@
 
 #include "connection/login/kivloginhandler.h"
 #include "connection/login/kivloginmanagerprivate.h"
+#include "connection/login/kivpairedloginmanager.h"
 
 #include "app/base/error/errorbridge.h"
 #include "app/base/instance/localsession.h"
@@ -24,7 +25,7 @@ public:
     void release();
     void logoutPaired();
 
-    KivPairedLogin *pairedManager = nullptr; // not owned
+    KivPairedLoginManager *pairedManager = nullptr; // not owned
     LocalSession *localSession = nullptr;    // child of the owner
 };
 
@@ -137,8 +138,9 @@ KivRegularLoginManager::KivRegularLoginManager(KivRegularLoginManagerPrivate *d,
 
 KivRegularLoginManager::~KivRegularLoginManager()
 {
-    if (KivPairedLogin *paired = dd()->pairedManager) {
+    if (KivPairedLoginManager *paired = dd()->pairedManager) {
         dd()->pairedManager = nullptr;
+        paired->releaseRegularManager();
         paired->logout();
     }
 }
@@ -177,22 +179,24 @@ void KivRegularLoginManager::logout(std::optional<LogoutReason> reason)
 
 void KivRegularLoginManager::abort(std::optional<LogoutReason> reason)
 {
-    if (KivPairedLogin *paired = dd()->pairedManager)
+    if (KivPairedLoginManager *paired = dd()->pairedManager)
         paired->abort();
     KivLoginManager::abort(reason);
 }
 
-KivPairedLogin *KivRegularLoginManager::pairedManager() const
+KivPairedLoginManager *KivRegularLoginManager::pairedManager() const
 {
     return dd()->pairedManager;
 }
 
-void KivRegularLoginManager::setPairedManager(KivPairedLogin *manager)
+void KivRegularLoginManager::setPairedManager(KivPairedLoginManager *manager)
 {
     if (manager == dd()->pairedManager)
         return;
-    if (KivPairedLogin *old = dd()->pairedManager) {
+    if (KivPairedLoginManager *old = dd()->pairedManager) {
         dd()->pairedManager = nullptr;
+        if (old->regularManager() == this && manager)
+            old->releaseRegularManager();
         old->logout();
     }
     dd()->pairedManager = manager;

@@ -2,18 +2,9 @@
 
 #include "connection/login/kivloginmanager.h"
 
+class KivPairedLoginManager;
 class KivRegularLoginManagerPrivate;
 class LocalSession;
-
-// The paired login of the failover handler, as the regular login sees it:
-// logged out whenever the regular login starts or ends.
-class KivPairedLogin
-{
-public:
-    virtual ~KivPairedLogin() = default;
-    virtual void logout() = 0;
-    virtual void abort() = 0;
-};
 
 // The login the user works in (LoginType Regular). Adds to the login
 // manager: the local session lock per user and host (shared with the other
@@ -35,8 +26,11 @@ public:
     void logout(std::optional<LogoutReason> reason = std::nullopt) override;
     void abort(std::optional<LogoutReason> reason = std::nullopt) override;
 
-    KivPairedLogin *pairedManager() const;
-    void setPairedManager(KivPairedLogin *manager);
+    // The background login of the failover handler (not owned): it
+    // registers itself and leaves before it goes; a manager replaced or
+    // left is logged out.
+    KivPairedLoginManager *pairedManager() const;
+    void setPairedManager(KivPairedLoginManager *manager);
 
     // The lock of the current login (a child of the manager).
     LocalSession *localSession() const;

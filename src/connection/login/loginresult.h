@@ -6,6 +6,7 @@
 // of the PBX. Plain copyable values; made on the protocol worker thread and
 // carried to the GUI thread in queued signals.
 
+#include "connection/failover/kivfailover.h"
 #include "connection/login/logintypes.h"
 
 #include "app/base/api/apiinfo.h"
@@ -76,13 +77,6 @@ struct LoginComplexError : LoginError
     LoginErrorType type() const { return code; }
 
     std::optional<PartiallyLoginInfo> partialInfo;
-};
-
-// The node paired with this one for failover.
-struct KivFailover
-{
-    QString host;
-    int switchoverDelay = 0;
 };
 
 struct ScreenSharingServerInfo

@@ -169,6 +169,17 @@ void KivReloginHandlerPrivate::drop()
     emit owner->runningChanged(false);
 }
 
+static KivReloginHandler::PasswordProvider &currentPasswordProvider()
+{
+    static KivReloginHandler::PasswordProvider provider;
+    return provider;
+}
+
+void KivReloginHandler::setCurrentPasswordProvider(const PasswordProvider &provider)
+{
+    currentPasswordProvider() = provider;
+}
+
 bool KivReloginHandlerPrivate::relogin()
 {
     if (!loginHandler)
@@ -180,6 +191,10 @@ bool KivReloginHandlerPrivate::relogin()
     if (last && last->isLoggedIn()
         && (last->info().authentication == LoginAuthentication::MFA || details.loginMode == LoginMode::SSOSAML))
         details.options |= LoginOption::WebToken;
+    // A password changed during the login replaces the one it started with.
+    const QString changedPassword = currentPasswordProvider() ? currentPasswordProvider()() : QString();
+    if (details.passwordType == LoginPasswordType::Plain && !changedPassword.isEmpty())
+        details.password = changedPassword;
     loginHandler->login(loginHandler->loginType(), details);
     return true;
 }

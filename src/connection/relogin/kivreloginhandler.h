@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class KivLoginHandler;
@@ -27,6 +28,13 @@ public:
     explicit KivReloginHandler(QObject *parent = nullptr);
     KivReloginHandler(KivLoginHandler *handler, QObject *parent = nullptr);
     ~KivReloginHandler() override;
+
+    // The current user's password as it stands now (changed during the
+    // login, or empty): a re-login of a plain password uses it in place of
+    // the one the login started with. Installed once at start-up by the
+    // application, which keeps the current user.
+    using PasswordProvider = std::function<QString()>;
+    static void setCurrentPasswordProvider(const PasswordProvider &provider);
 
     KivLoginHandler *loginHandler() const;
     void setLoginHandler(KivLoginHandler *handler);

@@ -18,4 +18,14 @@ public:
     virtual void answerVideoCall(const QString &callId) = 0;
     virtual void holdCall(const QString &callId) = 0;
     virtual void retrieveCall(const QString &callId) = 0;
+
+    // Output volume: linear up to linearVolume(), amplified above it up to
+    // maxVolume().
+    virtual int outputVolume() const = 0;
+    virtual int linearVolume() const = 0;
+    virtual int minVolume() const = 0;
+    virtual int maxVolume() const = 0;
+    virtual void setOutputVolume(int volume) = 0;
+    virtual bool isMuted(const QString &callId) const = 0;
+    virtual void setMute(const QString &callId, bool muted) = 0;
 };

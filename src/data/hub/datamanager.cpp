@@ -5,6 +5,7 @@
 #include "app/base/api/apiinfohandler.h"
 #include "app/base/error/errorbridge.h"
 #include "app/base/settings/settingsbridge.h"
+#include "data/calls/bridges/calldisconnectmanager.h"
 #include "data/calls/callbridge.h"
 #include "data/calls/callcurrentvideomanager.h"
 #include "data/calls/callmodel.h"
@@ -282,14 +283,33 @@ void DataManager::connectError()
 
 void DataManager::connectDevice()
 {
-    // The rest of the device and error wiring comes with the device layer.
+    registerDeviceTypes();
+    DeviceBridge *bridge = DeviceBridge::instance();
+    connect(UserProfileFeatureControl::instance(), &UserProfileFeatureControl::featuresChanged, bridge,
+            &DeviceBridge::notifyProfileFeaturesChanged);
+    connect(SettingsBridge::instance(), &SettingsBridge::deviceModeChanged, bridge, &DeviceBridge::reAssignDevice);
     if (!m_session)
         return;
-    DeviceBridge *bridge = DeviceBridge::instance();
     CstaSession *session = m_session;
-    connect(bridge, &DeviceBridge::assignDeviceRequested, session, &CstaSession::assignDevice);
-    connect(session, &CstaSession::deviceStateChanged, bridge,
-            [bridge, session](DeviceState state) { bridge->setDeviceState(state, session->device()); });
+    // The session emits on its worker thread: these arrive queued.
+    connect(session, &CstaSession::opened, bridge, [bridge] { bridge->changeCallNotificationsReady(true); });
+    connect(session, &CstaSession::loggedOut, bridge, [bridge] {
+        bridge->changeCallNotificationsReady(false);
+        bridge->invalidateRestoreAssignSoftPhone();
+    });
+    connect(session, &CstaSession::deviceChanged, bridge, &DeviceBridge::notifyDeviceChanged);
+    connect(session, &CstaSession::deviceStateChanged, bridge, &DeviceBridge::notifyDeviceStateChanged);
+    connect(session, &CstaSession::deviceActiveStateChanged, bridge, &DeviceBridge::notifyDeviceActiveChanged);
+    connect(session, &CstaSession::assignDeviceByCallAvailable, bridge, &DeviceBridge::notifyDeviceByCallAvailable);
+    connect(session, &CstaSession::assignSoftPhoneRequested, bridge, &DeviceBridge::assignSoftPhone);
+    connect(session, &CstaSession::restoreAssignSoftPhoneRequested, bridge, &DeviceBridge::restoreAssignSoftPhone);
+    connect(bridge, &DeviceBridge::deviceAssignRequested, session, &CstaSession::assignDevice);
+    connect(bridge, &DeviceBridge::cancelAssignDeviceRequested, session, &CstaSession::cancelAssignDevice);
+    connect(bridge, &DeviceBridge::deviceAssignByCallRequested, session, &CstaSession::assignDeviceByCall);
+    connect(bridge, &DeviceBridge::cancelAssignDeviceByCallRequested, session,
+            &CstaSession::cancelAssignDeviceByCall);
+    connect(bridge, &DeviceBridge::deviceByCallCanceled, session, &CstaSession::assignDeviceByCallCanceled);
+    connect(bridge, &DeviceBridge::changeDeviceStateRequested, session, &CstaSession::setDeviceState);
 }
 
 void DataManager::createFeatures()
@@ -349,6 +369,10 @@ void DataManager::connectCallBridge()
     SoftPhone *softPhone = m_softPhone;
     const auto softPhoneActive = [softPhone] { return softPhone && softPhone->isActive(); };
 
+    auto *disconnectManager = new CallDisconnectManager(this);
+    disconnectManager->setModel(m_models.value(ModelType::Call));
+    disconnectManager->setBridge(bridge);
+
     if (session) {
         // Always queued: a session-originated answer runs in a later turn.
         connect(session, &CstaSession::answerCallRequested, bridge, &CallBridge::answer,
@@ -399,6 +423,22 @@ void DataManager::connectCallBridge()
     if (!session)
         return;
     connect(bridge, &CallBridge::disconnectRequested, session, &CstaSession::disconnectCall);
+    connect(bridge, &CallBridge::answerByRetrieveRequested, session, &CstaSession::answerCall);
+    connect(bridge, &CallBridge::answerWithVideoRequested, this, [session, softPhone, softPhoneActive](const QString &id) {
+        if (softPhoneActive()) {
+            softPhone->answerVideoCall(id);
+            return;
+        }
+        qWarning("can't answer call with video!");
+        session->answerCall(id);
+    });
+    connect(bridge, &CallBridge::startRecordingRequested, session, &CstaSession::startCallRecording);
+    connect(bridge, &CallBridge::stopRecordingRequested, session, &CstaSession::stopCallRecording);
+    connect(bridge, &CallBridge::pauseAutoRecordingRequested, session, &CstaSession::pauseAutoRecording);
+    connect(bridge, &CallBridge::continueAutoRecordingRequested, session, &CstaSession::continueAutoRecording);
+    connect(bridge, &CallBridge::enableRecordingFlag, session, &CstaSession::setCallRecordingStateFlag);
+    connect(bridge, &CallBridge::removeLogOlderThanRequested, session,
+            [session](time_t timestamp, bool reset) { session->removeCallLogOlderThan(qint64(timestamp), reset); });
     connect(bridge, &CallBridge::sendToVMRequested, session, &CstaSession::sendCallToVoiceMail);
     connect(bridge, &CallBridge::sendToContactVMRequested, session,
             &CstaSession::sendCallToContactVoiceMail);

@@ -80,5 +80,6 @@ struct StringConverter<ActivityStateFlag>
     static ActivityStateFlag fromString(const QString &text);
 };
 
+Q_DECLARE_METATYPE(ActivityProvider)
 Q_DECLARE_METATYPE(Activity)
 Q_DECLARE_METATYPE(ActivityInfo)

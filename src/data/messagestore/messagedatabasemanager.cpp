@@ -25,6 +25,7 @@ using PartyTable = TableExtension<TableType::Party>;
 const ContentQuery chatQuery(tableName(TableType::Chat));
 const ContentQuery messageQuery(tableName(TableType::Message));
 const ContentQuery draftQuery(tableName(TableType::Draft));
+const ContentQuery fileQuery(tableName(TableType::File));
 
 QString col(ChatColumn c) { return columnName<TableType::Chat>(c); }
 QString col(MessageColumn c) { return columnName<TableType::Message>(c); }
@@ -194,6 +195,86 @@ MessageEntry messageFromRow(const QList<QVariant> &row, const QString &userId)
     entry.recordingKivId = row.at(23).toInt();
     entry.chatName = row.at(24).toString();
     entry.partyType = partyTypeFromName(row.at(25).toString());
+    return entry;
+}
+
+Query fileInsert(const MessageEntry &entry)
+{
+    static const QString text = [] {
+        QList<FileColumn> columns;
+        for (int c = int(FileColumn::Id); c <= int(FileColumn::SmsNumber2); ++c)
+            columns.append(FileColumn(c));
+        return fileQuery.insert(FileTable::columns(columns));
+    }();
+    // In the order of the file columns; a new row has no local path. The
+    // SMS columns keep their old names: "smsNumber" holds the MMS id.
+    return {text,
+            {entry.id,
+             entry.timestamp,
+             StringConverter<FileState>::toString(entry.fileState),
+             notNull(entry.fileName),
+             entry.fileSize,
+             QVariant(QVariant::String),
+             entry.senderId,
+             notNull(entry.senderName),
+             notNull(entry.chatId),
+             StringConverter<MessageDelivery>::toString(entry.delivery),
+             StringConverter<ActivityProvider>::toString(entry.activity.provider),
+             entry.mmsId,
+             entry.smsNumber}};
+}
+
+QString filesSelect(bool oneChat)
+{
+    QStringList columns = FileTable::absoluteColumns(
+        {FileColumn::Id, FileColumn::Timestamp, FileColumn::Delivery, FileColumn::State, FileColumn::Name,
+         FileColumn::Size, FileColumn::Path, FileColumn::SenderId, FileColumn::SenderName, FileColumn::Provider,
+         FileColumn::SmsNumber, FileColumn::SmsNumber2, FileColumn::ChatId});
+    columns.append(absolute<TableType::Chat>(ChatColumn::Name));
+    columns.append(absolute<TableType::Party>(PartyColumn::Type));
+
+    Select select(false, tableName(TableType::File), columns);
+    select.join({JoinType::Inner, tableName(TableType::Chat),
+                 equalsColumn(absolute<TableType::Chat>(ChatColumn::Id),
+                              absolute<TableType::File>(FileColumn::ChatId))});
+    select.join({JoinType::Inner, tableName(TableType::Party),
+                 equalsColumn(absolute<TableType::Party>(PartyColumn::Id),
+                              absolute<TableType::Chat>(ChatColumn::PartyId))
+                     && equalsColumn(absolute<TableType::Party>(PartyColumn::Type),
+                                     absolute<TableType::Chat>(ChatColumn::PartyType))});
+    if (oneChat)
+        select.where(equalsBound(absolute<TableType::File>(FileColumn::ChatId)));
+    return select.toQuery();
+}
+
+MessageEntry fileFromRow(const QList<QVariant> &row, const QString &userId)
+{
+    MessageEntry entry;
+    entry.id = row.at(0).toString();
+    entry.timestamp = row.at(1).toLongLong();
+    entry.delivery = StringConverter<MessageDelivery>::fromString(row.at(2).toString());
+    entry.fileState = StringConverter<FileState>::fromString(row.at(3).toString());
+    entry.fileName = row.at(4).toString();
+    entry.fileSize = qint64(row.at(5).toULongLong());
+    // Column 6, the local path, stays with the chat file service.
+    entry.senderId = row.at(7).toString();
+    entry.senderName = row.at(8).toString();
+    entry.activity.type = ActivityType::File;
+    entry.activity.provider = StringConverter<ActivityProvider>::fromString(row.at(9).toString());
+    ActivityStateFlags state;
+    if (entry.senderId == userId) {
+        state |= ActivityStateFlag::Outgoing;
+    } else {
+        state |= ActivityStateFlag::Incoming;
+        if (entry.senderId.isEmpty())
+            state |= ActivityStateFlag::System;
+    }
+    entry.activity.state = state;
+    entry.mmsId = row.at(10).toString();
+    entry.smsNumber = row.at(11).toString();
+    entry.chatId = row.at(12).toString();
+    entry.chatName = row.at(13).toString();
+    entry.partyType = partyTypeFromName(row.at(14).toString());
     return entry;
 }
 
@@ -573,4 +654,139 @@ void MessageDatabaseManager::removeDraft(const QString &id)
 {
     static const QString text = draftQuery.remove(equalsBound(col(DraftColumn::Id)));
     post(text, {notNull(id)});
+}
+
+bool MessageDatabaseManager::fileExists(const QString &id)
+{
+    static const QString text = Select(true, tableName(TableType::File), {col(FileColumn::Id)})
+                                    .where(equalsBound(col(FileColumn::Id)))
+                                    .toQuery();
+    const auto result = database()->getResult({text, {notNull(id)}});
+    if (!result) {
+        qWarning("%s() error!", "fileExists");
+        return false;
+    }
+    return !result->rows.isEmpty();
+}
+
+QList<MessageEntry> MessageDatabaseManager::files(const QString &chatId)
+{
+    static const QString allText = filesSelect(false);
+    static const QString oneText = filesSelect(true);
+    const bool oneChat = !chatId.isEmpty();
+    const auto result = oneChat ? database()->getResult({oneText, {chatId}})
+                                : database()->getResult({allText, {}});
+    if (!result) {
+        qWarning("%s() error!", "files");
+        return {};
+    }
+    const QString userId = CurrentUserInfo::id();
+    QList<MessageEntry> entries;
+    entries.reserve(result->rows.size());
+    for (const QList<QVariant> &row : result->rows)
+        entries.append(fileFromRow(row, userId));
+    return entries;
+}
+
+void MessageDatabaseManager::addFile(const MessageEntry &entry, bool synchronous)
+{
+    const Query query = fileInsert(entry);
+    if (synchronous)
+        database()->execute(query);
+    else
+        post(query.text, query.values);
+}
+
+void MessageDatabaseManager::addFiles(const QList<MessageEntry> &entries)
+{
+    if (entries.isEmpty())
+        return;
+    DatabaseAsync::transact(this, database(), [entries](Database *db) {
+        // Database worker thread.
+        for (const MessageEntry &entry : entries)
+            db->execute(fileInsert(entry));
+        return true;
+    });
+}
+
+void MessageDatabaseManager::updateFileId(const QString &id, const QString &newId)
+{
+    static const QString text = fileQuery.update({bound(col(FileColumn::Id))}, equalsBound(col(FileColumn::Id)));
+    post(text, {notNull(newId), notNull(id)});
+}
+
+void MessageDatabaseManager::updateFileState(const QString &id, const FileState &state)
+{
+    static const QString text = fileQuery.update({bound(col(FileColumn::State))}, equalsBound(col(FileColumn::Id)));
+    post(text, {StringConverter<FileState>::toString(state), notNull(id)});
+}
+
+void MessageDatabaseManager::updateFileDelivery(const QString &id, MessageDelivery delivery)
+{
+    static const QString text =
+        fileQuery.update({bound(col(FileColumn::Delivery))}, equalsBound(col(FileColumn::Id)));
+    post(text, {StringConverter<MessageDelivery>::toString(delivery), notNull(id)});
+}
+
+void MessageDatabaseManager::updateFileTimestamp(const QString &id, qint64 timestamp)
+{
+    static const QString text =
+        fileQuery.update({bound(col(FileColumn::Timestamp))}, equalsBound(col(FileColumn::Id)));
+    post(text, {timestamp, notNull(id)});
+}
+
+void MessageDatabaseManager::updateFilePath(const QString &id, const QString &path)
+{
+    static const QString text = fileQuery.update({bound(col(FileColumn::Path))}, equalsBound(col(FileColumn::Id)));
+    post(text, {path, notNull(id)});
+}
+
+void MessageDatabaseManager::updateFileChatId(const QString &id, const QString &chatId)
+{
+    static const QString text = fileQuery.update({bound(col(FileColumn::ChatId))}, equalsBound(col(FileColumn::Id)));
+    post(text, {notNull(chatId), notNull(id)});
+}
+
+void MessageDatabaseManager::setChatFilesLocallyDeleted(const QString &chatId)
+{
+    static const QString text = fileQuery.update({bound(col(FileColumn::Path)), bound(col(FileColumn::State))},
+                                                 equalsBound(col(FileColumn::ChatId)));
+    const FileState deleted{FileDelivery::None, FileStateFlag::Deleted};
+    post(text, {QVariant(QVariant::String), StringConverter<FileState>::toString(deleted), notNull(chatId)});
+}
+
+void MessageDatabaseManager::updateChatFilesDelivery(const QString &chatId, MessageDelivery delivery,
+                                                     bool incoming, qint64 timestamp)
+{
+    Condition condition = equalsBound(col(FileColumn::ChatId))
+                          && Condition(incoming ? BasicComparisonOperator::NotEqual
+                                                : BasicComparisonOperator::Equal,
+                                       bound(col(FileColumn::SenderId)));
+    QList<QVariant> values{StringConverter<MessageDelivery>::toString(delivery), notNull(chatId),
+                           CurrentUserInfo::id()};
+    if (timestamp != 0) {
+        condition = condition
+                    && Condition(BasicComparisonOperator::LessOrEqual, bound(col(FileColumn::Timestamp)));
+        values.append(timestamp);
+    }
+    post(fileQuery.update({bound(col(FileColumn::Delivery))}, condition), values);
+}
+
+void MessageDatabaseManager::removeFile(const QString &id)
+{
+    static const QString text = fileQuery.remove(equalsBound(col(FileColumn::Id)));
+    post(text, {notNull(id)});
+}
+
+void MessageDatabaseManager::removeChatFiles(const QString &chatId)
+{
+    static const QString text = fileQuery.remove(equalsBound(col(FileColumn::ChatId)));
+    post(text, {notNull(chatId)});
+}
+
+void MessageDatabaseManager::removeFilesOlder(qint64 timestamp)
+{
+    static const QString text =
+        fileQuery.remove(Condition(BasicComparisonOperator::Less, bound(col(FileColumn::Timestamp))));
+    post(text, {timestamp});
 }

@@ -55,6 +55,30 @@ public:
     // Strictly older than timestamp.
     void removeMessagesOlder(qint64 timestamp);
 
+    // Files. An empty chatId reads the files of every conversation; a read
+    // file has no local path.
+    bool fileExists(const QString &id);
+    QList<MessageEntry> files(const QString &chatId);
+    void addFile(const MessageEntry &entry, bool synchronous);
+    // One transaction for the whole list; a failing element is skipped.
+    void addFiles(const QList<MessageEntry> &entries);
+    void updateFileId(const QString &id, const QString &newId);
+    void updateFileState(const QString &id, const FileState &state);
+    void updateFileDelivery(const QString &id, MessageDelivery delivery);
+    void updateFileTimestamp(const QString &id, qint64 timestamp);
+    void updateFilePath(const QString &id, const QString &path);
+    void updateFileChatId(const QString &id, const QString &chatId);
+    // Every file of the conversation: no local path, no transfer state, the
+    // single flag Deleted. The files on disk are not touched.
+    void setChatFilesLocallyDeleted(const QString &chatId);
+    // As updateChatMessagesState, for the files.
+    void updateChatFilesDelivery(const QString &chatId, MessageDelivery delivery, bool incoming,
+                                 qint64 timestamp);
+    void removeFile(const QString &id);
+    void removeChatFiles(const QString &chatId);
+    // Strictly older than timestamp.
+    void removeFilesOlder(qint64 timestamp);
+
     // Drafts. A draft carries the name and party type of its stored chat.
     Drafts drafts();
     // Stores the draft, replacing the stored draft of the same chat.

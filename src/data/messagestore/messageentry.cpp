@@ -1,6 +1,7 @@
 #include "data/messagestore/messageentry.h"
 
 #include "core/varianttools.h"
+#include "data/messagestore/chatfile.h"
 #include "data/messagestore/chatinfo.h"
 #include "app/base/user/currentuserinfo.h"
 #include "data/messagestore/messageinfo.h"
@@ -69,6 +70,30 @@ MessageDelivery ackTypeToMessageDelivery(AckType type)
 {
     const int value = int(type);
     return value >= 1 && value <= 4 ? MessageDelivery(value) : MessageDelivery::None;
+}
+
+AckType fileDeliveryToAckType(FileDelivery delivery)
+{
+    switch (delivery) {
+    case FileDelivery::UploadProgress: return IMS_BIN_UPL_PRG;
+    case FileDelivery::Uploaded: return IMS_BIN_READY;
+    case FileDelivery::UploadCanceled: return IMS_BIN_CANCELLED;
+    case FileDelivery::Downloaded: return IMS_BIN_COMPLETED;
+    case FileDelivery::DownloadDeclined: return IMS_BIN_DELETED;
+    default: return IMS_ERROR;
+    }
+}
+
+FileDelivery ackTypeToFileDelivery(AckType type)
+{
+    switch (type) {
+    case IMS_BIN_UPL_PRG: return FileDelivery::UploadProgress;
+    case IMS_BIN_READY: return FileDelivery::Uploaded;
+    case IMS_BIN_CANCELLED: return FileDelivery::UploadCanceled;
+    case IMS_BIN_COMPLETED: return FileDelivery::Downloaded;
+    case IMS_BIN_DELETED: return FileDelivery::DownloadDeclined;
+    default: return FileDelivery::None;
+    }
 }
 
 bool MessageQuote::empty() const
@@ -205,6 +230,28 @@ MessageEntry MessageEntry::fromCstaMessage(const MessageInfo &info)
     return entry;
 }
 
+MessageEntry MessageEntry::fromChatFile(const ChatFile &file)
+{
+    MessageEntry entry;
+    entry.activity.type = ActivityType::File;
+    // The direction's stored name is the flag's: Incoming and Outgoing.
+    switch (file.direction) {
+    case ChatFileDirection::Incoming: entry.activity.state = ActivityStateFlag::Incoming; break;
+    case ChatFileDirection::Outgoing: entry.activity.state = ActivityStateFlag::Outgoing; break;
+    default: break;
+    }
+    entry.timestamp = file.timestamp;
+    entry.id = file.id;
+    entry.delivery = MessageDelivery::Delivered;
+    entry.fileName = file.data.fileName;
+    entry.fileSize = file.data.fileSize;
+    entry.chatId = file.chatId;
+    entry.partyType = file.chatType;
+    entry.senderId = file.senderId;
+    entry.senderName = file.senderName;
+    return entry;
+}
+
 bool operator==(const MessageEntry &a, const MessageEntry &b)
 {
     return a.id == b.id && a.timestamp == b.timestamp && a.activity == b.activity
@@ -225,6 +272,9 @@ void registerMessageTypes()
     qRegisterMetaType<MessageForward>("MessageForward");
     qRegisterMetaType<Activity>("Activity");
     qRegisterMetaType<FileState>("FileState");
+    qRegisterMetaType<FileDelivery>("FileDelivery");
+    qRegisterMetaType<FileStateFlag>("FileStateFlag");
+    qRegisterMetaType<ActivityProvider>("ActivityProvider");
     qRegisterMetaType<CallLogRecordingFlags>("CallLogRecordingFlags");
     qRegisterMetaType<ChatInfo>("ChatInfo");
     qRegisterMetaType<Chats>("Chats");

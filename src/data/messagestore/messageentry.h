@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+struct ChatFile;
 struct MessageInfo;
 
 // The delivery state of a message, one to one with the protocol's
@@ -39,6 +40,12 @@ QString messageDeliveryUIString(MessageDelivery delivery);
 MessageDelivery messageDeliveryFromData(const QVariant &data);
 AckType messageDeliveryToAckType(MessageDelivery delivery);
 MessageDelivery ackTypeToMessageDelivery(AckType type);
+// "IMS_BIN_UPL_PRG" for UploadProgress, "IMS_BIN_READY" for Uploaded,
+// "IMS_BIN_CANCELLED" for UploadCanceled, "IMS_BIN_COMPLETED" for
+// Downloaded, "IMS_BIN_DELETED" for DownloadDeclined, "IMS_ERROR" for the
+// others; the reverse gives None for every other code.
+AckType fileDeliveryToAckType(FileDelivery delivery);
+FileDelivery ackTypeToFileDelivery(AckType type);
 
 // The message a message answers.
 struct MessageQuote
@@ -113,6 +120,8 @@ struct MessageEntry
 
     // Made from the session's form of a received, sent or loaded message.
     static MessageEntry fromCstaMessage(const MessageInfo &info);
+    // The entry of a file of the chat file list.
+    static MessageEntry fromChatFile(const ChatFile &file);
 };
 
 // smsNumber and mmsId take no part.

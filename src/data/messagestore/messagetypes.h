@@ -61,5 +61,44 @@ struct FileState
     friend bool operator!=(const FileState &a, const FileState &b) { return !(a == b); }
 };
 
+// The stored names: "Undefined" for 0, "FileUploadRequested" ...
+// "FileDownloadDeclined" for 1 to 8. Reading compares exactly; any other
+// text gives 0.
+template<>
+struct StringConverter<FileDelivery>
+{
+    static QString toString(FileDelivery delivery);
+    static FileDelivery fromString(const QString &text);
+};
+
+// "FileImported", "FileDeleted"; exact texts only, 0 for any other.
+template<>
+struct StringConverter<FileStateFlag>
+{
+    static QString toString(FileStateFlag flag);
+    static FileStateFlag fromString(const QString &text);
+};
+
+// The names of the set flags joined by "|" (an empty text for none);
+// reading splits at "|", unknown pieces add nothing.
+template<>
+struct StringConverter<FileStateFlags>
+{
+    static QString toString(FileStateFlags flags);
+    static FileStateFlags fromString(const QString &text);
+};
+
+// The transfer state's text, "&", the flags' text. An empty text reads as
+// the zero state; a text without "&" is the older single-value form: a
+// transfer state name, or else a set of flags.
+template<>
+struct StringConverter<FileState>
+{
+    static QString toString(const FileState &state);
+    static FileState fromString(const QString &text);
+};
+
 Q_DECLARE_METATYPE(CallLogRecordingFlags)
+Q_DECLARE_METATYPE(FileDelivery)
+Q_DECLARE_METATYPE(FileStateFlag)
 Q_DECLARE_METATYPE(FileState)

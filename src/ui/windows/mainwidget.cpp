@@ -85,8 +85,12 @@ void MainWidget::setContext(WindowContext *hub)
     }
     windowBridge = hub->windowBridge;
     if (UiActivationBridge *activation = hub->activationBridge) {
-        connect(activation, &UiActivationBridge::showPageRequested, view,
-                [this](const PageRequest &request) { showCompactPage(request.pageType); });
+        connect(activation, &UiActivationBridge::showPageRequested, view, [this](const PageRequest &request) {
+            if (NavigationTabTools::isCompactOnlyPageType(request.pageType))
+                showCompactPage(request.pageType);
+            else
+                view->showPage(PageData(PageType(request.pageType), request.data));
+        });
         connect(activation, &UiActivationBridge::showCompactPageRequested, navigation, [this](int pageType) {
             if (const auto tab = NavigationTabTools::compactPageTypeToNavigationTabType(pageType))
                 navigation->selectTab(*tab);
@@ -101,7 +105,11 @@ void MainWidget::setContext(WindowContext *hub)
     if (UiActivationCenter *center = hub->activationCenter) {
         connect(view, &CompactView::currentPageChanged, center,
                 [center](int pageType) { center->setActivePage(CompactPageData{pageType, QVariant(), QVariant()}); });
-        if (view->currentPageType() != 0)
+        // A stacked page covers the compact page: nothing compact is active.
+        connect(view, &CompactView::coveredChanged, center, [this, center](bool covered) {
+            center->setActivePage(covered ? CompactPageData() : CompactPageData{view->currentPageType(), {}, {}});
+        });
+        if (view->currentPageType() != 0 && !view->isCovered())
             center->setActivePage(CompactPageData{view->currentPageType(), QVariant(), QVariant()});
     }
 }

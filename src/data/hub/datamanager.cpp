@@ -272,6 +272,11 @@ void DataManager::connectUserManagers()
         if (ready)
             session->profileLoaded();
     });
+    // A profile that cannot be loaded allows nothing that waits for it: the
+    // pieces of the data load that wait for the profile end now, not when the
+    // data-load timer gives up on them.
+    connect(m_userProfileManager->webManager(), &UserProfileWebManager::errorOccurred, session,
+            [session] { session->profileLoaded(); });
 }
 
 void DataManager::connectError()

@@ -335,6 +335,9 @@ public:
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
+    // The user profile service has loaded the logged-in user's profile (or
+    // given up on it): the pieces that wait for it go on.
+    void profileLoaded();
     // Drops the records that started before `from`; with reset, every
     // record, and asks the PBX again from `from`.
     void removeCallLogOlderThan(qint64 from, bool reset = false);

@@ -5,7 +5,9 @@
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
+#include "session/mailboxlimits.h"
 #include "session/ntfrule.h"
+#include "session/updatedata.h"
 #include "session/screensharedata.h"
 
 #include "connection/callbacks/callbackguard.h"
@@ -76,6 +78,8 @@ struct ScreenSharingParams;
 struct ScreenSharingWebParams;
 struct StartScreenSharingParams;
 struct CadChangedParams;
+struct ClientUpdateParams;
+struct MailboxLimitsParams;
 struct MsgFileParams;
 struct ScreenSharingServerParams;
 struct AssignParams;
@@ -523,6 +527,10 @@ signals:
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
 
+    void mailBoxLimitsChanged(const MailboxLimits &limits);
+    // A client update the PBX offers.
+    void updateDataChanged(const UpdateData &updateData);
+
     // Call-attached-data templates and value lists the PBX changed.
     void cadTemplateDeleted(const QString &id);
     void cadTemplateUpdated(const QString &id);
@@ -875,6 +883,8 @@ private:
     // Smaller events (worker thread).
     void imMsgAsync(const ImMsgParams &params);
     void fileParamsAsync(const MsgFileParams &params);
+    void mailboxLimitsAsync(const MailboxLimitsParams &params);
+    void updateClientAsync(const ClientUpdateParams &params);
     void cadTemplateChangedAsync(const CadChangedParams &params);
     void cadValueListChangedAsync(const CadChangedParams &params);
     void screenSharingServerAsync(const ScreenSharingServerParams &params);

@@ -79,23 +79,6 @@ bool isOneToOne(ImMsgRecipType type)
     return type == ImRecipUser || type == ImRecipSms || type == ImRecipExtWeb || type == ImRecipSystem;
 }
 
-std::optional<ImMsgRecipType> recipTypeForChat(PartyType type)
-{
-    switch (type) {
-    case PartyType::ChatGroup:
-    case PartyType::ConferenceChatGroup: return ImRecipGroup;
-    case PartyType::Unknown:
-    case PartyType::User:
-    case PartyType::LocalUser:
-    case PartyType::PersonalContact:
-    case PartyType::SpeedDial: return ImRecipUser;
-    case PartyType::WebUser: return ImRecipExtWeb;
-    case PartyType::Agent: return ImRecipWebChat;
-    case PartyType::Kiv: return ImRecipSystem;
-    default: return std::nullopt;
-    }
-}
-
 // The chat context that names the room of agent and web-user chats.
 std::unique_ptr<ImContext> roomContext(ImMsgRecipType type, const QString &roomId)
 {

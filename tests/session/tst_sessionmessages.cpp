@@ -17,22 +17,6 @@ using namespace SessionTest;
 
 namespace {
 
-class TestDirectory : public ChatPartyDirectory
-{
-public:
-    bool findUser(const QString &id, Entry &entry) const override
-    {
-        if (id != QLatin1String("u-bob"))
-            return false;
-        entry = Entry {id, QStringLiteral("Bob"), QStringLiteral("+15550100"), PartyType::User};
-        return true;
-    }
-    bool findSmsParty(const QString &idOrNumber, Entry &entry) const override
-    {
-        return findUser(idOrNumber, entry);
-    }
-};
-
 std::string nowText(qint64 offset = 0)
 {
     return std::to_string(QDateTime::currentSecsSinceEpoch() + offset);
@@ -101,7 +85,7 @@ private:
     MessageEntry added(const QString &id) const;
 
     std::unique_ptr<MessageRecorder> m_messages;
-    TestDirectory m_directory;
+    BobDirectory m_directory;
     MessageEntries m_added;
     QList<MessageEntries> m_addedLists;
     QList<MessageEntries> m_changed;

@@ -317,6 +317,11 @@ public:
     // Request numbers of the sent messages that wait for their acceptance.
     QList<quint32> pendingRequestNumbers() const;
 
+    // A user, personal contact or speed-dial entry with this id was removed:
+    // its chat goes; its SMS messages and files move to the chat of their
+    // outside number. Any thread.
+    void resetMsgs(const QString &chatId);
+
     // The chat drafts: kept while their message or chat is, dropped with
     // it. Not owned; lives on the GUI thread (the data hub creates it).
     void setDraftManager(DraftManager *manager);
@@ -526,6 +531,7 @@ signals:
     void msgTypingChanged(const QString &chatId, const QString &typingUserId, const QString &typingUserName,
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
+    void messageUpdated(const MessageEntry &entry);
 
     void mailBoxLimitsChanged(const MailboxLimits &limits);
     // A client update the PBX offers.

@@ -573,6 +573,65 @@ void CstaSession::safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool for
         time = value;
 }
 
+// ---- Removed parties ----
+
+void CstaSession::resetMsgs(const QString &chatId)
+{
+    if (chatId.isEmpty())
+        return;
+    withDrafts([chatId](DraftManager *drafts) { drafts->remove(chatId); });
+    MessageEntries moved;
+    QStringList removedMessages;
+    QStringList removedFiles;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (int i = 0; i < m_messages.size();) {
+            MessageEntry &entry = m_messages[i];
+            if (entry.chatId != chatId) {
+                ++i;
+                continue;
+            }
+            if (entry.activity.provider == ActivityProvider::SMS && !entry.smsNumber.isEmpty()) {
+                entry.chatId = entry.smsNumber;
+                entry.chatName = entry.smsNumber;
+                entry.partyType = PartyType::Unknown;
+                moved << entry;
+                emit messageUpdated(entry);
+                ++i;
+                continue;
+            }
+            (entry.activity.type == ActivityType::File ? removedFiles : removedMessages) << entry.id;
+            const QString id = entry.id;
+            m_messages.removeAt(i);
+            emit messageDeleted(id);
+        }
+    }
+    // One ordered pass: the moved rows leave the chat before the chat goes,
+    // which takes its remaining rows with it.
+    MessageDatabaseManager *messages = m_messageDatabase;
+    PartyDatabaseManager *parties = m_partyDatabase;
+    InvokeAsync<BackgroundAsyncTag>::run(this, [messages, parties, chatId, moved, removedMessages, removedFiles] {
+        // Background thread.
+        for (const MessageEntry &entry : moved) {
+            const PartyId party(entry.chatId, PartyType::Unknown);
+            if (!parties->partyExists(party))
+                parties->addParty(party);
+            if (!messages->chatExists(entry.chatId))
+                messages->addChat(ChatInfo {entry.chatId, entry.chatId, entry.chatId, PartyType::Unknown}, true);
+            if (entry.activity.type == ActivityType::File)
+                messages->updateFileChatId(entry.id, entry.chatId);
+            else
+                messages->updateMessageChatId(entry.id, entry.chatId);
+        }
+        for (const QString &id : removedMessages)
+            messages->removeMessage(id);
+        for (const QString &id : removedFiles)
+            messages->removeFile(id);
+        messages->removeChatFiles(chatId);
+        messages->removeChat(chatId);
+    });
+}
+
 // ---- Drafts ----
 
 void CstaSession::setDraftManager(DraftManager *manager)

@@ -14,6 +14,7 @@
 
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
+#include "calls/dial/callpages.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
 #include "connection/web/webrequestmanager.h"
@@ -103,6 +104,8 @@ void MainCenterPrivate::initialize()
 
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
+    // The pages of the call user interface (dial page, keypad page).
+    registerCallPages();
     // The page layer's open gates follow the PBX's features and the user.
     installPageServices();
 

@@ -32,17 +32,20 @@ LoginAgentRoleAndLocationPage::LoginAgentRoleAndLocationPage(QWidget *parent)
     roles = new QListWidget(this);
     roles->setObjectName(QStringLiteral("AgentRoleSelectionItemView"));
     roles->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Space checks the current role; the rows are not selected.
+    roles->setSelectionMode(QAbstractItemView::NoSelection);
     roles->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
     auto *section = new QVBoxLayout;
     section->setSpacing(15);
     section->setContentsMargins(0, 10, 0, 0);
     section->addWidget(title, 0, Qt::AlignHCenter);
     section->addWidget(roles, 1);
-    contentLayout()->addLayout(section, 1);
+    contentLayout()->addLayout(section);
 
     autoApply = new QCheckBox(tr("Apply to future login"), this);
     autoApply->setObjectName(QStringLiteral("AutoApplySwitch"));
     contentLayout()->addWidget(autoApply);
+    contentLayout()->addStretch(1);
     setPreferredFocusWidget(roles);
     dataChanged();
 }

@@ -3,7 +3,13 @@
 #include "login/loginbridge.h"
 #include "login/loginconfiguration.h"
 #include "login/logintools.h"
+#include "login/loginwebrequests.h"
 #include "login/passwordlineedit.h"
+
+#include "app/base/error/errorbridge.h"
+#include "connection/web/kivwebrequestmanager.h"
+#include "connection/web/webrequestadapter.h"
+#include "connection/web/webresponse.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -12,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimerEvent>
@@ -29,8 +36,7 @@ LoginPage::LoginPage(QWidget *parent)
     hostBox = createComboBox(QStringLiteral("Host"), tr("Server address"));
     password = new PasswordLineEdit(this);
     password->setObjectName(QStringLiteral("PasswordEdit"));
-    password->setPlaceholderText(tr("Password"));
-    contentLayout()->addWidget(password);
+    addField(tr("Password"), password);
 
     savePassword = new QCheckBox(tr("R&emember password"), this);
     savePassword->setObjectName(QStringLiteral("SavePasswordSwitch"));
@@ -48,6 +54,18 @@ LoginPage::LoginPage(QWidget *parent)
     contentLayout()->addWidget(ssoNote);
     contentLayout()->addStretch(1);
 
+    requests = new WebRequestAdapter(KivWebRequestManager::instance(), this);
+    resetButton = new QPushButton(QStringLiteral("Reset password"), this);
+    resetButton->setObjectName(QStringLiteral("ResetPasswordButton"));
+    resetButton->setProperty("styleClass", QStringLiteral("reset"));
+    resetButton->setFlat(true);
+    resetButton->setAutoDefault(false);
+    resetButton->hide();
+    ifaceLayout()->addSpacing(18);
+    ifaceLayout()->addWidget(resetButton, 0, Qt::AlignHCenter);
+    ifaceLayout()->setContentsMargins(80, 0, 80, 24);
+    connect(resetButton, &QPushButton::clicked, this, &LoginPage::resetPassword);
+
     connect(password, &QLineEdit::textChanged, this, [this] { dataChanged(); });
     for (QComboBox *box : {userBox, hostBox}) {
         connect(box, &QComboBox::currentTextChanged, this, [this] { onBoxChanged(); });
@@ -58,7 +76,13 @@ LoginPage::LoginPage(QWidget *parent)
     setTabOrder(hostBox, password);
     setTabOrder(password, savePassword);
     setTabOrder(savePassword, doneButton());
+    setTabOrder(doneButton(), resetButton);
     updateMode(LoginMode::Password);
+}
+
+LoginPage::~LoginPage()
+{
+    requests->cancelAll();
 }
 
 QComboBox *LoginPage::createComboBox(const QString &name, const QString &placeholder)
@@ -67,11 +91,25 @@ QComboBox *LoginPage::createComboBox(const QString &name, const QString &placeho
     box->setObjectName(name + QStringLiteral("ComboBox"));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->lineEdit()->setPlaceholderText(placeholder);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     box->view()->installEventFilter(this);
-    contentLayout()->addWidget(box);
+    addField(placeholder, box);
     return box;
+}
+
+void LoginPage::addField(const QString &caption, QWidget *field)
+{
+    // The name of the field stays above it, also while it holds text.
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(field->objectName() + QStringLiteral("Caption"));
+    label->setProperty("styleClass", QStringLiteral("caption"));
+    label->setBuddy(field);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(label);
+    column->addWidget(field);
+    contentLayout()->addLayout(column);
 }
 
 QString LoginPage::userText() const
@@ -119,6 +157,7 @@ void LoginPage::setData(const QVariant &data)
 
 void LoginPage::reset()
 {
+    requests->cancelAll();
     historyTimer.stop();
     setData(QVariant::fromValue(LoginDetails()));
 }
@@ -126,12 +165,15 @@ void LoginPage::reset()
 void LoginPage::updateMode(LoginMode value)
 {
     // Single sign-on is not available yet: the page stays with password
-    // login, and says so where the profile would use single sign-on.
-    ssoNote->setVisible(value == LoginMode::SSOSAML);
+    // login (the note under the fields says so).
     mode = value == LoginMode::SSOSAML ? LoginMode::Password : value;
     password->setVisible(true);
     savePassword->setVisible(true);
     doneButton()->setText(tr("Login"));
+    if (mode == LoginMode::Password)
+        availabilityTimer.start(500, this);
+    else
+        availabilityTimer.stop();
 }
 
 void LoginPage::updateDetails(const LoginDetails &details)
@@ -176,11 +218,65 @@ void LoginPage::onBoxChanged()
 {
     password->clear();
     restoreHistory();
+    resetButton->setEnabled(!userText().isEmpty() && !hostText().isEmpty());
     dataChanged();
+}
+
+void LoginPage::checkPasswordResetAvailability()
+{
+    qDebug("%s()", "resetPasswordAvailabilityTimeout");
+    const QString host = hostText();
+    if (host.isEmpty() || requests->running(host))
+        return;
+    requests->run(host, LoginWebRequests::passwordResetAvailabilityRequest(host),
+                  [this](const WebRequestResult &result) {
+                      const auto response = WebResponse::fromResult(result);
+                      // A failed or unreadable answer only hides the button.
+                      resetButton->setVisible(response.hasValue()
+                                              && LoginWebRequests::passwordResetAvailabilityFromResponse(
+                                                  response.value()));
+                  });
+}
+
+void LoginPage::resetPassword()
+{
+    const QString user = userText();
+    const QString host = hostText();
+    if (user.isEmpty() || host.isEmpty())
+        return;
+    const QString key = QStringLiteral("%1_%2").arg(user, host);
+    if (requests->running(key) || resetQuestion)
+        return;
+    // Asked without a nested event loop: the answer arrives as a signal.
+    resetQuestion = new QMessageBox(QMessageBox::Question, tr("Reset password"),
+                                    tr("Send a link with password recovery instructions\n"
+                                       "to the e-mail associated with your account?"),
+                                    QMessageBox::Yes | QMessageBox::No, this);
+    resetQuestion->setObjectName(QStringLiteral("ResetPasswordDialog"));
+    resetQuestion->setTextFormat(Qt::PlainText);
+    resetQuestion->setAttribute(Qt::WA_DeleteOnClose);
+    connect(resetQuestion, &QMessageBox::finished, this, [this, key, user, host](int answer) {
+        if (answer != QMessageBox::Yes)
+            return;
+        requests->run(key, LoginWebRequests::passwordResetRequest(host, user), [](const WebRequestResult &result) {
+            if (result.state() == AsyncOperationState::Canceled)
+                return;
+            const auto response = WebResponse::fromResult(result);
+            if (response.hasError())
+                ErrorBridge::instance()->cause(CategoryError(response.error().text(), CategoryErrorType::Login));
+            qDebug("resetPassword result(%s)", qUtf8Printable(toString(result.state())));
+        });
+    });
+    resetQuestion->open();
 }
 
 void LoginPage::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == availabilityTimer.timerId()) {
+        availabilityTimer.stop();
+        checkPasswordResetAvailability();
+        return;
+    }
     if (event->timerId() != historyTimer.timerId())
         return LoginInteractionPage::timerEvent(event);
     historyTimer.stop();

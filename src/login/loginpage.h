@@ -5,11 +5,15 @@
 #include "connection/login/logintypes.h"
 
 #include <QBasicTimer>
+#include <QPointer>
 
 class PasswordLineEdit;
+class QMessageBox;
+class WebRequestAdapter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 // The page of the user name, the server and the password. Remembers the
 // earlier entries of both boxes (Delete in an open list removes one), offers
@@ -21,6 +25,7 @@ class LoginPage : public LoginInteractionPage
     Q_OBJECT
 public:
     explicit LoginPage(QWidget *parent = nullptr);
+    ~LoginPage() override;
 
     void setData(const QVariant &data) override;
     void reset() override;
@@ -36,6 +41,7 @@ protected:
 
 private:
     QComboBox *createComboBox(const QString &name, const QString &placeholder);
+    void addField(const QString &caption, QWidget *field);
     void updateMode(LoginMode mode);
     void updateDetails(const LoginDetails &details);
     void restoreHistory(const QString &userName, const QString &host, std::optional<LoginMode> mode,
@@ -44,6 +50,11 @@ private:
     void onBoxChanged();
     QString userText() const;
     QString hostText() const;
+    // Asks the typed server whether it offers a password reset; the reset
+    // button shows only when it does.
+    void checkPasswordResetAvailability();
+    // Confirms, then asks the server to send the reset link.
+    void resetPassword();
 
     LoginMode mode = LoginMode::Password;
     QComboBox *userBox = nullptr;            // Child.
@@ -51,5 +62,9 @@ private:
     PasswordLineEdit *password = nullptr;    // Child.
     QCheckBox *savePassword = nullptr;       // Child.
     QLabel *ssoNote = nullptr;               // Child.
+    QPushButton *resetButton = nullptr;      // Child.
+    QPointer<QMessageBox> resetQuestion;     // Child while open.
+    WebRequestAdapter *requests = nullptr;   // Child.
     QBasicTimer historyTimer;
+    QBasicTimer availabilityTimer;
 };

@@ -1,10 +1,7 @@
 #include "login/passwordlineedit.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QMenu>
 
 PasswordLineEdit::PasswordLineEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -25,19 +22,4 @@ void PasswordLineEdit::setRevealed(bool revealed)
     if (reveal->isChecked() != revealed)
         reveal->setChecked(revealed);
     reveal->setToolTip(revealed ? tr("Hide password") : tr("Show password"));
-}
-
-void PasswordLineEdit::keyPressEvent(QKeyEvent *event)
-{
-    if (!isRevealed() && (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void PasswordLineEdit::contextMenuEvent(QContextMenuEvent *event)
-{
-    // The standard menu offers nothing a password field needs.
-    event->accept();
 }

@@ -4,9 +4,9 @@
 
 class QAction;
 
-// A password field: the text is masked, a button at its end shows it while
-// the user wants to check what was typed; the text is never copied out of
-// the field (copy and cut are refused while it is masked). GUI thread.
+// A password field: the text is masked (Qt then refuses to copy or cut it),
+// and a button at its end shows it while the user wants to check what was
+// typed. GUI thread.
 class PasswordLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -15,10 +15,6 @@ public:
 
     bool isRevealed() const { return echoMode() == QLineEdit::Normal; }
     void setRevealed(bool revealed);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QAction *reveal = nullptr; // Child.

@@ -248,6 +248,11 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
     case ItemManager::Service:
     case ItemManager::User:
     case ItemManager::PersonalContact:
+        if (type != ReadyType::NotReady)
+            pendingResolveCallLog();
+        // The chat groups are loaded from the PBX once its directory is.
+        if (which == ItemManager::User && type == ReadyType::Loaded && m_chatGroupManager)
+            m_chatGroupManager->loadKiv();
         if (type == ReadyType::Loaded)
             checkDataReceived();
         if (which != ItemManager::Service)

@@ -347,6 +347,9 @@ public:
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
+    // The user profile service has loaded the logged-in user's profile: the
+    // pieces that wait for it go on.
+    void profileLoaded();
     // Drops the records that started before `from`; with reset, every
     // record, and asks the PBX again from `from`.
     void removeCallLogOlderThan(qint64 from, bool reset = false);
@@ -601,6 +604,7 @@ private:
     void notificationRuleDeletedAsync(const RuleDeletedParams &params);  // worker thread
     void notifyNotificationRules(bool ready);
     void updateCallHandlingRules();
+    void pendingResolveCallLog();
     void notifyCallHandlingRules(bool ready);
     // Call-handling rules (results and events on the worker thread; the
     // list under the mutex).

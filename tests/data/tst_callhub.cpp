@@ -12,6 +12,7 @@
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 
+#include "callstatewait.h"
 #include "fakesoftphone.h"
 
 #include "support/testmain.h"
@@ -41,6 +42,7 @@ private slots:
     void deviceStates_data();
     void deviceStates();
     void bindByCallOfferExpires();
+    void softPhoneIsRelayed();
 
 private:
     bool waitForState(const QString &callId, CallState state);
@@ -89,15 +91,7 @@ void TestCallHub::cleanupTestCase()
 
 bool TestCallHub::waitForState(const QString &callId, CallState state)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        const CallInfo *call = m_calls->getItem(callId);
-        if (call && call->state == state)
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return false;
+    return waitForCallState(m_calls, callId, state);
 }
 
 void TestCallHub::clearCalls()
@@ -284,6 +278,16 @@ void TestCallHub::bindByCallOfferExpires()
     QCOMPARE(canceled.count(), 2);
     m_peer->clearScript();
     scriptPeer();
+}
+
+void TestCallHub::softPhoneIsRelayed()
+{
+    DeviceBridge *bridge = DeviceBridge::instance();
+    QVERIFY(!bridge->isSoftPhoneActive());
+    m_phone->active = true;
+    QVERIFY(bridge->isSoftPhoneActive());
+    bridge->changeMute(QStringLiteral("c9"), true);
+    QTRY_COMPARE(m_phone->requests, QStringList{QStringLiteral("mute(c9,1)")});
 }
 
 VESTO_TEST_MAIN(TestCallHub)

@@ -21,6 +21,7 @@
 #include "login/logintools.h"
 #include "login/loginuibridge.h"
 #include "login/loginwindow.h"
+#include "ui/core/platform/desktopservices.h"
 #include "ui/windows/mainwindow.h"
 
 #include "support/testmain.h"
@@ -172,6 +173,16 @@ void TestGuiLogin::startWithoutArgumentsShowsTheLoginWindow()
     QTRY_VERIFY(window->currentPage()->findChild<QComboBox *>(QStringLiteral("UserNameComboBox"))->hasFocus()
                 || !window->isActiveWindow());
     QVERIFY(!topWindow(QStringLiteral("MainWindow")));
+
+    // Keys typed through the X server's XTest reach the focused field.
+    auto *userBox = window->currentPage()->findChild<QComboBox *>(QStringLiteral("UserNameComboBox"));
+    window->activateWindow();
+    userBox->setFocus();
+    QTRY_VERIFY(userBox->lineEdit()->hasFocus() && QApplication::focusWindow() == window->windowHandle());
+    QVERIFY(SystemKeyEventEmulator::click(0x71 /* XK_q */, Qt::ShiftModifier));
+    QTRY_COMPARE(userBox->currentText(), QStringLiteral("Q"));
+    userBox->lineEdit()->clear();
+
     shoot(window, QStringLiteral("login-empty"),
           {QStringLiteral("UserNameComboBox"), QStringLiteral("HostComboBox"), QStringLiteral("PasswordEdit"),
            QStringLiteral("SingleSignOnNote")},

@@ -1,6 +1,6 @@
 #include "calls/dial/diallineedit.h"
 
-#include "calls/dial/dialnumbervalidator.h"
+#include "ui/core/text/phonenumbervalidator.h"
 #include "ui/core/images/icondata.h"
 #include "ui/widgets/menubutton.h"
 
@@ -37,7 +37,7 @@ DialLineEdit::DialLineEdit(QWidget *parent)
     connect(m_backspace, &AbstractButton::clicked, this, [this] { backspace(); });
 
     setTextMargins(LeftMargin, 0, RightMargin + Spacing + m_backspace->sizeHint().width(), 0);
-    setValidator(new DialNumberValidator(this));
+    setValidator(new PhoneNumberValidator(this));
 
     connect(this, &QLineEdit::textEdited, this, &DialLineEdit::updateBackspace);
     connect(this, &QLineEdit::textChanged, this, &DialLineEdit::updateBackspace);

@@ -245,9 +245,6 @@ public:
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
     void setUserProfileService(UserProfileService *service);
-    // The profile service tells the session each time the user's profile
-    // has loaded (or changed): the rules it allows load then.
-    void profileLoaded();
     // Not owned; set before the first login.
     void setCallLogStore(CallLogStore *store);
     CallLogRecords callLog() const;

@@ -386,11 +386,6 @@ void DialCallPanel::reset()
     p->field->reset();
 }
 
-void DialCallPanel::setDataManager(DataManager *manager)
-{
-    AbstractCallPanel::setDataManager(manager);
-}
-
 void DialCallPanel::itemIndexChanged(const QModelIndex &index)
 {
     p->returnToMain();

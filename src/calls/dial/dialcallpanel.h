@@ -23,7 +23,6 @@ public:
     // Empties the number field unless a call is followed; never drops the
     // followed call.
     void reset() override;
-    void setDataManager(DataManager *manager) override;
 
 protected:
     void itemIndexChanged(const QModelIndex &index) override;

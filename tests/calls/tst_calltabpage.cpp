@@ -108,6 +108,12 @@ private slots:
         QVERIFY(strip);
         QCOMPARE(strip->monitoredWidget(), tab.panel(CallPanelType::Monitored));
 
+        tab.widget()->resize(900, 400);
+        tab.widget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab.widget()));
+        QVERIFY(tab.widget()->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/calltabpage.png")));
+        QVERIFY(tab.panel(CallPanelType::Regular)->button(CallActionType::EndCall)->isVisible());
+
         m_calls->removeItem(QStringLiteral("c1"));
         QCOMPARE(tab.panel(CallPanelType::Regular), nullptr);
         QVERIFY(!tab.extraData().toModelIndex().isValid());

@@ -111,6 +111,28 @@ private slots:
         QCOMPARE(bar.selectedTabKey(), QVariant("a"));
     }
 
+    void keyboardSelectsTabs()
+    {
+        PageTabBar bar;
+        bar.insertTab(0, QStringLiteral("a"), action("First"));
+        bar.insertTab(1, QStringLiteral("b"), action("Second"));
+        bar.resize(300, 40);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.activateWindow();
+        auto *first = bar.findChild<ToolButton *>(QStringLiteral("FirstButton"));
+        auto *second = bar.findChild<ToolButton *>(QStringLiteral("SecondButton"));
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Space);
+        QCOMPARE(bar.selectedTabKey(), QVariant("b"));
+        QVERIFY(second->isChecked());
+        QTest::keyClick(second, Qt::Key_Space); // pressing again keeps it selected and checked
+        QVERIFY(second->isChecked());
+    }
+
     void placeholderBrush()
     {
         PageTabBar bar;

@@ -78,6 +78,11 @@ private slots:
         TabBarIndicator other;
         bar.setTabIndicator(&other);
         QCOMPARE(bar.TabBar::tabIndicator(), bar.tabIndicator());
+        // An indicator destroyed on its own is forgotten by the bar.
+        delete bar.tabIndicator();
+        QCOMPARE(bar.TabBar::tabIndicator(), nullptr);
+        bar.insertTab(0, QStringLiteral("a"), action("First"));
+        QVERIFY(bar.selectTab(0));
     }
 
     void tabsFromActions()

@@ -242,8 +242,10 @@ void TabBarIndicator::initialize()
 
 TabBarIndicator::~TabBarIndicator()
 {
+    // The base form: a bar that refuses to change its indicator from
+    // outside must still forget one that is being destroyed.
     if (d_ptr->tabBar)
-        d_ptr->tabBar->setTabIndicator(nullptr);
+        d_ptr->tabBar->TabBar::setTabIndicator(nullptr);
     delete d_ptr;
 }
 

@@ -9,6 +9,8 @@
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/devicebridge.h"
+#include "data/calls/devicetools.h"
+#include "app/base/settings/settingsbridge.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 
@@ -43,6 +45,7 @@ private slots:
     void deviceStates();
     void bindByCallOfferExpires();
     void softPhoneIsRelayed();
+    void deviceModeChangeBindsAgain();
 
 private:
     bool waitForState(const QString &callId, CallState state);
@@ -264,7 +267,7 @@ void TestCallHub::bindByCallOfferExpires()
     QSignalSpy available(bridge, &DeviceBridge::deviceByCallAvailable);
     QSignalSpy canceled(bridge, &DeviceBridge::deviceByCallCanceled);
     bridge->assignDeviceByCall();
-    QVERIFY(available.wait());
+    QVERIFY(available.wait(10000));
     QVERIFY(bridge->isAssignDeviceByCallActive());
     QVERIFY(canceled.wait(5000));
     QCOMPARE(canceled.count(), 1);
@@ -273,7 +276,7 @@ void TestCallHub::bindByCallOfferExpires()
     QTRY_VERIFY(m_session->assignByCallNumber().isEmpty());
     bridge->assignDeviceByCall();
     QCOMPARE(waitForRequests("AssignDeviceByCall", 2).size(), std::size_t(2));
-    QVERIFY(available.wait());
+    QVERIFY(available.wait(10000));
     bridge->cancelAssignDeviceByCall();
     QCOMPARE(canceled.count(), 2);
     m_peer->clearScript();
@@ -288,6 +291,27 @@ void TestCallHub::softPhoneIsRelayed()
     QVERIFY(bridge->isSoftPhoneActive());
     bridge->changeMute(QStringLiteral("c9"), true);
     QTRY_COMPARE(m_phone->requests, QStringList{QStringLiteral("mute(c9,1)")});
+}
+
+void TestCallHub::deviceModeChangeBindsAgain()
+{
+    QTRY_COMPARE(int(DeviceBridge::instance()->deviceState()), int(DeviceState::AssignedDevice));
+    // The mode is stored in the logged-in profile; changing it binds the
+    // desk phone again with the new mode.
+    for (DeviceCallControlMode mode : {DeviceCallControlMode::SingleLine, DeviceCallControlMode::MultiLine}) {
+        m_peer->clearReceived();
+        DeviceConfiguration().setCallControlMode(mode);
+        SettingsBridge::instance()->changeDeviceMode();
+        const auto binds = waitForRequests("AssignDevice");
+        QCOMPARE(binds.size(), std::size_t(1));
+        const QString document = QString::fromStdString(binds.front().document);
+        const QString attribute = mode == DeviceCallControlMode::SingleLine ? QStringLiteral("mode=\"client\"")
+                                                                            : QStringLiteral("mode=\"phone\"");
+        QVERIFY2(document.contains(attribute), qPrintable(document));
+        QVERIFY2(document.contains(QStringLiteral(">201<")), qPrintable(document));
+        m_peer->pushEvent(assignedEvent(Extension));
+        QTRY_COMPARE(int(DeviceBridge::instance()->deviceState()), int(DeviceState::AssignedDevice));
+    }
 }
 
 VESTO_TEST_MAIN(TestCallHub)

@@ -266,19 +266,23 @@ void TestCallHub::bindByCallOfferExpires()
     DeviceBridge *bridge = DeviceBridge::instance();
     QSignalSpy available(bridge, &DeviceBridge::deviceByCallAvailable);
     QSignalSpy canceled(bridge, &DeviceBridge::deviceByCallCanceled);
+    bool openWhenAnnounced = false;
+    connect(bridge, &DeviceBridge::deviceByCallAvailable, this,
+            [&openWhenAnnounced, bridge] { openWhenAnnounced = bridge->isAssignDeviceByCallActive(); });
     bridge->assignDeviceByCall();
-    QVERIFY(available.wait(10000));
-    QVERIFY(bridge->isAssignDeviceByCallActive());
-    QVERIFY(canceled.wait(5000));
-    QCOMPARE(canceled.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(available.count(), 1, 10000);
+    QVERIFY(openWhenAnnounced);
+    QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 5000);
     QVERIFY(!bridge->isAssignDeviceByCallActive());
     // The session has let the offer go: a new one can be asked for.
     QTRY_VERIFY(m_session->assignByCallNumber().isEmpty());
     bridge->assignDeviceByCall();
     QCOMPARE(waitForRequests("AssignDeviceByCall", 2).size(), std::size_t(2));
-    QVERIFY(available.wait(10000));
+    // The answer may have come while the requests were awaited.
+    QTRY_COMPARE_WITH_TIMEOUT(available.count(), 2, 10000);
     bridge->cancelAssignDeviceByCall();
     QCOMPARE(canceled.count(), 2);
+    bridge->disconnect(this);
     m_peer->clearScript();
     scriptPeer();
 }

@@ -234,8 +234,9 @@ void DeviceBridge::notifyDeviceByCallAvailable(const QString &number, std::chron
 {
     if (number.isEmpty() || timeout < std::chrono::seconds(1))
         return;
-    emit deviceByCallAvailable(number, timeout);
+    // Open before it is announced: receivers see the offer running.
     m_offerTimer.start(std::chrono::milliseconds(timeout));
+    emit deviceByCallAvailable(number, timeout);
 }
 
 void DeviceBridge::notifyAssignDeviceByCallCanceled()

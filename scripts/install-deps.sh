@@ -21,8 +21,11 @@ packages=(
   shared-mime-info xdg-utils libsecret-1-dev gnome-keyring dbus dbus-x11 dbus-bin
   # desktop layer: screen lock and input idle time
   libxcb-screensaver0-dev
-  # tests and benchmarks
-  libbenchmark-dev python3 procps locales
+  # synthetic key presses on the X server
+  libxtst-dev libx11-dev
+  # tests and benchmarks; the end-to-end window tests run on a virtual X
+  # server (xvfb-run needs xauth; xwininfo finds the client's windows)
+  libbenchmark-dev python3 procps locales xvfb xauth x11-utils
 )
 
 missing=()

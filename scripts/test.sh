@@ -7,4 +7,7 @@ build=${VESTO_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# The unit tests run on Qt's off-screen platform (each test's environment
+# says so); the end-to-end window tests need an X server: xvfb-run gives
+# the whole run a virtual one of a laptop's size.
+xvfb-run -a -s "-screen 0 1366x768x24" ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,6 +1,6 @@
 #include "app/consolestatus.h"
 
-#include "app/login/loginmanager.h"
+#include "login/loginmanager.h"
 
 #include "app/base/error/errorbridge.h"
 #include "connection/login/kivconnectionlistener.h"

@@ -2,18 +2,20 @@
 #include "app/arguments/apparguments.h"
 #include "app/arguments/appargumentsconstants.h"
 #include "app/arguments/appargumentshandler.h"
-#include "app/login/loginmanager.h"
+#include "login/loginmanager.h"
 #include "app/maincenter.h"
 #include "app/quitonsignal.h"
 #include "app/startup.h"
 
 #include "app/base/log/loghandler.h"
 #include "app/base/settings/settings.h"
+#include "ui/core/style/appstyleconfigurator.h"
 
 #include <QSharedPointer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -41,6 +43,10 @@ int main(int argc, char *argv[])
     app->processArguments(arguments);
     // The encrypted local data keeps its salt in the current login profile.
     Settings::installSecurityStore();
+
+    // The look of every window: palette, font and the style sheet.
+    std::unique_ptr<AppStyleConfigurator> style(AppStyleConfigurator::createNative());
+    style->setup();
 
     QSharedPointer<MainCenter> mainCenter(new MainCenter);
     app->argumentsHandler()->setLoginManager(mainCenter->loginManager());

@@ -4,19 +4,27 @@
 #include "app/analytics/ganalyticsmanager.h"
 #include "app/analytics/ganalyticswiring.h"
 #include "app/consolestatus.h"
-#include "app/login/loginconfiguration.h"
-#include "app/login/loginmanager.h"
 #include "app/arguments/apparguments.h"
 #include "app/tlsconfiguration.h"
+#include "login/loginbridge.h"
+#include "login/loginconfiguration.h"
+#include "login/loginmanager.h"
+#include "login/loginuibridge.h"
+#include "login/loginwindow.h"
 
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
+#include "calls/dial/callpages.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
 #include "connection/web/webrequestmanager.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 #include "connection/failover/kivfailoverhandler.h"
+#include "app/base/settings/settingsbridge.h"
+#include "ui/windows/windowbridge.h"
+#include "ui/windows/windowcontext.h"
+#include "ui/windows/windowmanager.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "connection/relogin/kivreloginhandler.h"
 #include "data/presence/currentuserhandler.h"
@@ -47,6 +55,9 @@ public:
     }
     ~MainCenterPrivate() override
     {
+        Window::registerCreator(WindowType::Login, Window::Creator());
+        delete windowManager;
+        windowManager = nullptr;
         profileChecker.reset();
         session.reset();
     }
@@ -58,11 +69,14 @@ public:
     void restore() override;
 
     void setupConnection();
+    void setupWindows();
 
     SessionActivation *activation = nullptr; // child of the owner
     std::unique_ptr<CstaSession> session;    // no Qt parent; destroyed first
     DataManager *dataManager = nullptr;      // child of the owner once set up
     LoginManager *loginManager = nullptr;    // child of the owner
+    WindowManager *windowManager = nullptr;  // owned; its windows go later
+    WindowContext *windowContext = nullptr;  // child of the owner
     ConsoleStatus *consoleStatus = nullptr;  // child of the owner
     GAnalyticsManager *analytics = nullptr;  // child of the owner
     AppActivityObserverManager *activity = nullptr; // child of the owner
@@ -90,11 +104,21 @@ void MainCenterPrivate::initialize()
 
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
+    // The pages of the call user interface (dial page, keypad page).
+    registerCallPages();
     // The page layer's open gates follow the PBX's features and the user.
     installPageServices();
 
+    // The bridges of the login and the windows, found by the views through
+    // the process-wide registry beside the hub's own.
+    BridgeGlobalAccess::registerBridge(BridgeType::Window, WindowBridge::instance());
+    BridgeGlobalAccess::registerBridge(BridgeType::LoginUI, LoginUIBridge::instance());
+    BridgeGlobalAccess::registerBridge(BridgeType::Login, LoginBridge::instance());
+
     loginManager = new LoginManager(owner);
+    loginManager->setCstaSession(session.get());
     loginManager->setLoginManager(session->loginManager());
+    loginManager->setDataManager(dataManager);
 
     // Stands in for the windows: says what happens on standard output.
     consoleStatus = new ConsoleStatus(owner);
@@ -102,6 +126,7 @@ void MainCenterPrivate::initialize()
     consoleStatus->setSession(session.get());
 
     setupConnection();
+    setupWindows();
 
     // Usage analytics: the hub's feature, joined to what the user does.
     analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
@@ -123,6 +148,37 @@ void MainCenterPrivate::setupConnection()
 {
     QObject::connect(session.get(), &CstaSession::opened, owner, [this] { activation->setActivated(true); });
     QObject::connect(session.get(), &CstaSession::loggedOut, owner, [this] { activation->setActivated(false); });
+}
+
+void MainCenterPrivate::setupWindows()
+{
+    DataManager *hub = dataManager;
+    Window::registerCreator(WindowType::Login, [hub](QWidget *parent) {
+        auto *window = new LoginWindow(parent);
+        window->setDataManager(hub);
+        return window;
+    });
+    windowContext = new WindowContext(owner);
+    windowContext->windowBridge = WindowBridge::instance();
+    windowContext->loginBridge = LoginBridge::instance();
+    windowContext->settingsBridge = SettingsBridge::instance();
+    windowManager = new WindowManager;
+    windowManager->setContext(windowContext);
+
+    // The hub's readiness: its data loaded after the login.
+    QObject::connect(session.get(), &CstaSession::dataLoadStarted, owner, [this] { loginManager->setDataReady(false); });
+    QObject::connect(session.get(), &CstaSession::dataLoadFinished, owner, [this] { loginManager->setDataReady(true); });
+    QObject::connect(loginManager, &LoginManager::loggedOut, owner, [this] {
+        loginManager->setDataReady(false);
+        windowContext->setReady(false);
+    });
+    QObject::connect(loginManager, &LoginManager::loginCompleted, owner, [this] {
+        const LoginDetails &details = loginManager->currentDetails();
+        const QString address = details.url.host.contains(QLatin1Char(':')) ? details.url.host
+                                                                             : details.url.toString();
+        windowContext->setUser(details.loginName, address);
+        windowContext->setReady(true);
+    });
 }
 
 void MainCenterPrivate::save()
@@ -152,6 +208,11 @@ MainCenter::~MainCenter()
 LoginManager *MainCenter::loginManager() const
 {
     return d->loginManager;
+}
+
+WindowManager *MainCenter::windowManager() const
+{
+    return d->windowManager;
 }
 
 ConsoleStatus *MainCenter::consoleStatus() const

@@ -6,6 +6,7 @@ class ConsoleStatus;
 class DataManager;
 class LoginManager;
 class MainCenterPrivate;
+class WindowManager;
 
 // Creates, connects and owns the central objects of the running program for
 // the whole run, across any number of logins and logouts. One per process,
@@ -23,6 +24,8 @@ public:
     LoginManager *loginManager() const;
     ConsoleStatus *consoleStatus() const;
     DataManager *dataManager() const;
+    // The top windows: the login window, then the main window.
+    WindowManager *windowManager() const;
 
 private:
     MainCenterPrivate *d;

@@ -1,7 +1,8 @@
 #include "app/startup.h"
 
 #include "app/arguments/apparguments.h"
-#include "app/login/loginconfiguration.h"
+#include "login/loginconfiguration.h"
+#include "login/logintools.h"
 
 namespace Startup {
 
@@ -31,7 +32,7 @@ LoginInputDetails loginInput(const AppArguments &arguments)
     if (!arguments.activeRole.isEmpty())
         input.activeRole = arguments.activeRole;
     if (!arguments.roles.isEmpty())
-        input.roles = arguments.roles;
+        input.agentRoles = arguments.roles;
     if (!arguments.location.isEmpty())
         input.location = arguments.location;
     return input;

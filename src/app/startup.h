@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/login/logininputdetails.h"
+#include "login/logininputdetails.h"
 
 class AppArguments;
 

@@ -248,6 +248,11 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
     case ItemManager::Service:
     case ItemManager::User:
     case ItemManager::PersonalContact:
+        if (type != ReadyType::NotReady)
+            pendingResolveCallLog();
+        // The chat groups are loaded from the PBX once its directory is.
+        if (which == ItemManager::User && type == ReadyType::Loaded && m_chatGroupManager)
+            m_chatGroupManager->loadKiv();
         if (type == ReadyType::Loaded)
             checkDataReceived();
         if (which != ItemManager::Service)
@@ -317,6 +322,14 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onChrStatusChanged = [this](const ChrStatusParams &p) { callHandlingRulesStatusAsync(p); };
     callbacks.onChrChanged = [this](const RuleChangedParams &p) { callHandlingRuleUpdatedAsync(p); };
     callbacks.onVideoRoomCreated = [this](const AsyncVideoRoomParams &p) { videoRoomCreatedAsync(p); };
+    callbacks.onAgentsInfo = [this](const AgentInfosParams &p) { agentRolesInfoAsync(p); };
+    callbacks.onAgentRoleUpdated = [this](const AgentInfoParams &p) { agentRoleInfoUpdatedAsync(p); };
+    callbacks.onScreenSharingStarted = [this](const ScreenSharingParams *p) { screenSharingStartedAsync(p); };
+    callbacks.onScreenSharingStopped = [this](const ScreenSharingParams *p) { screenSharingStoppedAsync(p); };
+    callbacks.onFileTransferParams = [this](const MsgFileParams &p) { fileParamsAsync(p); };
+    callbacks.onCadTemplateChanged = [this](const CadChangedParams &p) { cadTemplateChangedAsync(p); };
+    callbacks.onCadValueListChanged = [this](const CadChangedParams &p) { cadValueListChangedAsync(p); };
+    callbacks.onScreenSharingServer = [this](const ScreenSharingServerParams &p) { screenSharingServerAsync(p); };
     callbacks.onChrDeleted = [this](const RuleDeletedParams &p) { callHandlingRuleDeletedAsync(p); };
     callbacks.onVmNtfAdded = [this](const RuleChangedParams &p) { notificationRuleAddedAsync(p); };
     callbacks.onVmNtfUpdated = [this](const RuleChangedParams &p) { notificationRuleUpdatedAsync(p); };

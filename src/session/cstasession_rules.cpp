@@ -243,18 +243,24 @@ void CstaSession::addRule(const Rule *rule, RuleType type)
 {
     if (type == RuleType::CallHandling)
         addCallHandlingRuleImpl(rule);
+    else if (type == RuleType::Notification)
+        addNotificationRuleImpl(rule);
 }
 
 void CstaSession::updateRule(const Rule *rule, RuleType type)
 {
     if (type == RuleType::CallHandling)
         updateCallHandlingRuleImpl(rule);
+    else if (type == RuleType::Notification)
+        updateNotificationRuleImpl(rule);
 }
 
 void CstaSession::deleteRule(const QString &id, RuleType type)
 {
     if (type == RuleType::CallHandling)
         deleteCallHandlingRuleImpl(id);
+    else if (type == RuleType::Notification)
+        deleteNotificationRuleImpl(id);
 }
 
 void CstaSession::addCallHandlingRuleImpl(const Rule *rule)
@@ -326,6 +332,86 @@ void CstaSession::deleteCallHandlingRuleAsync(_AsyncResponseParams &answer)
 {
     if (handleGeneralResponseError(CategoryErrorType::CallHandlingRules, answer))
         emit callHandlingRuleError();
+}
+
+// ---- Voicemail-notification rules ----
+
+int CstaSession::notificationRuleIndex(const QString &id) const
+{
+    QMutexLocker locker(&m_mutex);
+    for (int i = 0; i < m_notificationRules.size(); ++i)
+        if (m_notificationRules.at(i).id == id)
+            return i;
+    return -1;
+}
+
+void CstaSession::addNotificationRuleImpl(const Rule *rule)
+{
+    const auto *ntf = dynamic_cast<const NtfRule *>(rule);
+    if (!ntf || !ntf->isValid()) {
+        qWarning("addNotificationRule() rule is invalid!");
+        return;
+    }
+    qDebug("addNotificationRule() name(%s) enabled(%i) number(%i)", qPrintable(ntf->name), int(ntf->enabled),
+           int(ntf->number));
+    AsyncResponseCallback callback = answerTo(&CstaSession::addNotificationRuleAsync);
+    m_csta->CstaAsyncAddVmNtf(ntf->toCsta(), callback);
+}
+
+void CstaSession::updateNotificationRuleImpl(const Rule *rule)
+{
+    const auto *ntf = dynamic_cast<const NtfRule *>(rule);
+    if (!ntf) {
+        qWarning("updateNotificationRule() rule is invalid!");
+        return;
+    }
+    if (notificationRuleIndex(ntf->id) < 0) {
+        qWarning("updateNotificationRule() no rule with id(%s)!", qPrintable(ntf->id));
+        return;
+    }
+    qDebug("updateNotificationRule() id(%s) name(%s) enabled(%i) number(%i)", qPrintable(ntf->id),
+           qPrintable(ntf->name), int(ntf->enabled), int(ntf->number));
+    AsyncResponseCallback callback = answerTo(&CstaSession::updateNotificationRuleAsync);
+    m_csta->CstaAsyncUpdateVmNtf(ntf->id.toStdWString(), ntf->toCsta(), callback);
+}
+
+void CstaSession::deleteNotificationRuleImpl(const QString &id)
+{
+    if (notificationRuleIndex(id) < 0) {
+        qWarning("deleteNotificationRule() no rule with id(%s)!", qPrintable(id));
+        return;
+    }
+    qDebug("deleteNotificationRule(%s)", qPrintable(id));
+    AsyncResponseCallback callback = answerTo(&CstaSession::deleteNotificationRuleAsync);
+    m_csta->CstaAsyncDeleteVmNtf(id.toStdWString(), callback);
+}
+
+// Worker thread.
+void CstaSession::addNotificationRuleAsync(_AsyncResponseParams &answer)
+{
+    if (handleGeneralResponseError(CategoryErrorType::VoiceMailNotificationRules, answer)) {
+        emit notificationRuleError();
+        return;
+    }
+    const auto *response = dynamic_cast<const AddRuleResponse *>(answer.response);
+    const QString id = response ? QString::fromStdWString(response->ruleId) : QString();
+    qDebug("%s(%s)", "addNotificationRuleAsync", qPrintable(id));
+    if (notificationRuleIndex(id) >= 0)
+        qWarning("%s() rule with id(%s) already exists!", "addNotificationRuleAsync", qPrintable(id));
+}
+
+// Worker thread.
+void CstaSession::updateNotificationRuleAsync(_AsyncResponseParams &answer)
+{
+    if (handleGeneralResponseError(CategoryErrorType::VoiceMailNotificationRules, answer))
+        emit notificationRuleError();
+}
+
+// Worker thread.
+void CstaSession::deleteNotificationRuleAsync(_AsyncResponseParams &answer)
+{
+    if (handleGeneralResponseError(CategoryErrorType::VoiceMailNotificationRules, answer))
+        emit notificationRuleError();
 }
 
 // ---- Rule events (worker thread) ----

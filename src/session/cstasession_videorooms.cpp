@@ -136,8 +136,7 @@ void CstaSession::notifyVideoRoomCreated(const PartyId &party, const QString &ro
         return;
     }
     ScreenShareWebData webData;
-    const StrongShortUrl server = screenShareServer();
-    webData.url = !server.host.isEmpty() ? server.toString() : CurrentKivInfo::url().toString();
+    webData.url = webDataUrl();
     webData.pipeline = roomId;
     if (!gatewayAddress.isEmpty())
         webData.gatewayAddress = gatewayAddress;

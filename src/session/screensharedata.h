@@ -19,7 +19,8 @@ struct ScreenShareWebData
     std::optional<QString> gatewayAddress;
     std::optional<QString> gatewayToken; // never logged
 
-    // The text form for logs; the gateway token is left out.
+    // "url(%1) %4 pipeline(%2) endpoint(%3)" with the gateway address; the
+    // gateway token is left out.
     QString toString() const;
     bool operator==(const ScreenShareWebData &other) const
     {
@@ -45,6 +46,11 @@ struct ScreenShare
     QString presenterName;
     ScreenShareParty party;
     bool running = false;
+
+    // "{id(%1) web(%2) presenter(%3) party(%4)}", "{null}" without an id.
+    QString toString() const;
 };
 
 Q_DECLARE_METATYPE(ScreenShareWebData)
+Q_DECLARE_METATYPE(ScreenShareParty)
+Q_DECLARE_METATYPE(ScreenShare)

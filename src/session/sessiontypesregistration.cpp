@@ -59,6 +59,8 @@ void registerSessionTypes()
         qRegisterMetaType<CallHandlingRules>();
         qRegisterMetaType<RuleType>();
         qRegisterMetaType<ScreenShareWebData>();
+        qRegisterMetaType<ScreenShareParty>();
+        qRegisterMetaType<ScreenShare>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");
         qRegisterMetaType<CategoryError>();
         qRegisterMetaType<PasswordQuality>();

@@ -6,11 +6,21 @@
 #include "app/activity/appactivityobservermanager.h"
 #include "app/activity/desktopactivity.h"
 
+#include "app/analytics/analyticsconfiguration.h"
+#include "app/analytics/ganalyticsmanager.h"
+#include "app/base/config/applicationconfiguration.h"
 #include "app/base/settings/settings.h"
+#include "connection/web/webrequestmanager.h"
+#include "data/hub/globalaccess.h"
 #include "app/base/settings/settingskeys.h"
 #include "data/presence/currentuserhandler.h"
 
+#include "support/httpstestserver.h"
 #include "support/testmain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QtTest>
 
@@ -55,6 +65,7 @@ private slots:
     void inactivityDecisions_data();
     void inactivityDecisions();
     void managerFollowsTheProfileSettings();
+    void automaticChangesAreReportedOnce();
 
 private:
     FakeDesktop m_desktop;
@@ -201,6 +212,52 @@ void TestActivityObserver::managerFollowsTheProfileSettings()
     manager.updateAppSystemLockObserver();
     QVERIFY(!manager.observer(ActivityObserverType::ScreenLock));
     QTRY_VERIFY(!lock);
+}
+
+void TestActivityObserver::automaticChangesAreReportedOnce()
+{
+    using VestoTest::HttpsTestServer;
+    HttpsTestServer server;
+    QVERIFY(server.start());
+    server.trustInDefaultConfiguration();
+    server.answer(QStringLiteral("/mp/collect"), HttpsTestServer::Answer());
+    {
+        AnalyticsConfiguration configuration;
+        configuration.setValue(AnalyticsConfigurationKeys::Endpoint,
+                               QStringLiteral("https://127.0.0.1:%1").arg(server.port()));
+        configuration.setValue(AnalyticsConfigurationKeys::MeasurementId, QStringLiteral("G-TEST"));
+        configuration.setValue(AnalyticsConfigurationKeys::ApiSecret, QStringLiteral("secret"));
+    }
+    Settings::setDefaultProfileKey(QStringLiteral("alice/pbx1"));
+    ApplicationConfiguration(Settings::ProfileScope).setSendAnalyticsEnabled(true);
+    Settings(Settings::ProfileScope).setValue(cSystemLock, true);
+    GAnalyticsManager analytics(WebRequestManager::global());
+    analytics.update();
+    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, &analytics);
+
+    AppActivityObserverManager manager;
+    manager.restore();
+    AbstractAppActivityObserver *observer = manager.observer(ActivityObserverType::ScreenLock);
+    QVERIFY(observer);
+    emit observer->autoChangePresence(Presence::NotAvailable);
+    emit observer->autoChangePresence(Presence::NotAvailable); // the same again: nothing
+    // The PBX reports Available: a request for it is nothing new.
+    CurrentUserHandler::self()->setPresence(Presence::Available);
+    emit observer->autoChangePresence(Presence::Available);
+    emit observer->autoChangePresence(Presence::BeRightBack);
+    analytics.endSession();
+    QTRY_COMPARE(server.receivedOn(QStringLiteral("/mp/collect")).size(), 4);
+    QStringList reported;
+    for (const auto &request : server.receivedOn(QStringLiteral("/mp/collect"))) {
+        const QJsonObject event =
+            QJsonDocument::fromJson(request.body).object().value("events").toArray().at(0).toObject();
+        reported.append(event.value("name").toString() + QLatin1Char(':')
+                        + event.value("params").toObject().value("presence").toString());
+    }
+    QCOMPARE(reported, (QStringList {"connected:", "presence_changed:NotAvaliable", "presence_changed:BeRightBack",
+                                     "disconnected:"}));
+    FeaturesGlobalAccess::unregisterFeature(&analytics);
+    WebRequestManager::global()->cancelAll();
 }
 
 VESTO_TEST_GUILESS_MAIN(TestActivityObserver)

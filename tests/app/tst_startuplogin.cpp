@@ -4,8 +4,8 @@
 // what is missing.
 
 #include "app/arguments/apparguments.h"
-#include "app/login/loginconfiguration.h"
-#include "app/login/loginmanager.h"
+#include "login/loginconfiguration.h"
+#include "login/loginmanager.h"
 #include "app/startup.h"
 
 #include "app/base/profile/profiledetails.h"
@@ -155,14 +155,14 @@ void TestStartupLogin::optionalInputsOnlyWhenGiven()
 {
     AppArguments arguments;
     QVERIFY(!Startup::loginInput(arguments).activeRole);
-    QVERIFY(!Startup::loginInput(arguments).roles);
+    QVERIFY(!Startup::loginInput(arguments).agentRoles);
     QVERIFY(!Startup::loginInput(arguments).location);
     arguments.activeRole = QStringLiteral("Support Line");
     arguments.roles = QStringList {QStringLiteral("a"), QString()};
     arguments.location = QStringLiteral("Berlin");
     const LoginInputDetails input = Startup::loginInput(arguments);
     QCOMPARE(input.activeRole.value_or(QString()), QStringLiteral("Support Line"));
-    QCOMPARE(input.roles.value_or(QStringList()), (QStringList {QStringLiteral("a"), QString()}));
+    QCOMPARE(input.agentRoles.value_or(QStringList()), (QStringList {QStringLiteral("a"), QString()}));
     QCOMPARE(input.location.value_or(QString()), QStringLiteral("Berlin"));
 }
 

@@ -1,6 +1,7 @@
 #include "calls/video/callvideoavailability.h"
 #include "calls/video/callvideorecordmanager.h"
 #include "data/calls/softphone.h"
+#include "data/fakesoftphone.h"
 
 #include "../support/testmain.h"
 
@@ -8,21 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+
 namespace {
-
-class FakeSoftPhone : public SoftPhone
-{
-public:
-    bool isActive() const override { return active; }
-    void makeCall(const QString &, const QString &) override {}
-    void makeVideoCall(const QString &, const QString &) override {}
-    void answerCall(const QString &) override {}
-    void answerVideoCall(const QString &) override {}
-    void holdCall(const QString &) override {}
-    void retrieveCall(const QString &) override {}
-
-    bool active = true;
-};
 
 class FakeProvider : public CommonVideoProvider
 {

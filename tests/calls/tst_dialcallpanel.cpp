@@ -105,6 +105,9 @@ private slots:
         keypad->activated(Qt::Key_2);
         keypad->activated(Qt::Key_Asterisk);
         QCOMPARE(m_number->text(), QStringLiteral("12*3"));
+        // "#" is no phone character: the field refuses it.
+        keypad->activated(Qt::Key_NumberSign);
+        QCOMPARE(m_number->text(), QStringLiteral("12*3"));
     }
 
     // An outgoing call becomes current: the controls replace the keypad and
@@ -138,6 +141,23 @@ private slots:
         QVERIFY(m_number->isVisible());
         QCOMPARE(field->mode(), DialPhoneNumberField::EditMode);
         QCOMPARE(m_number->text(), QString());
+    }
+
+    // The call controls as a user sees them: saved for a look, checked loosely.
+    void callModeScreenshot()
+    {
+        m_calls->addItem(call(QStringLiteral("c1"), CallDirection::Outgoing, CallState::Started,
+                              QStringLiteral("5550100"), QStringLiteral("Weather Line")));
+        m_calls->changeItemState(QStringLiteral("c1"), CallState::OnHold, {}, 0, {}, {});
+        const QImage image = m_panel->grab().toImage();
+        QVERIFY(image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/dialcallpanel-call.png")));
+        auto *actions = m_panel->findChild<DialCallPanelActionWidget *>();
+        for (CallActionType action : {CallActionType::Mute, CallActionType::Keypad, CallActionType::Hold,
+                                      CallActionType::Park, CallActionType::EndCall}) {
+            QWidget *control = actions->button(action);
+            QVERIFY(control->isVisible());
+            QVERIFY(m_panel->rect().contains(control->mapTo(m_panel.get(), control->rect().bottomRight())));
+        }
     }
 
     void holdAndRetrieve()

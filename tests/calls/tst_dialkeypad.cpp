@@ -2,7 +2,6 @@
 #include "calls/dial/dialkeypad.h"
 #include "calls/dial/diallineedit.h"
 #include "calls/dial/dialphonenumberfield.h"
-#include "models/search/phonenumbertools.h"
 #include "ui/widgets/menubutton.h"
 #include "ui/widgets/textlabel.h"
 
@@ -139,6 +138,7 @@ private slots:
         QTest::newRow("blanks and brackets") << "030 (12) 3-4" << "030 (12) 3-4";
         QTest::newRow("bracket first refused") << "(1" << "1";
         QTest::newRow("letter refused") << "12x" << "12";
+        QTest::newRow("hash refused") << "12#" << "12";
         QTest::newRow("alias prefix") << "voi" << "voi";
         QTest::newRow("alias prefix any case") << "VOI" << "VOI";
         QTest::newRow("alias then wrong letter") << "voix" << "voi";

@@ -32,6 +32,33 @@ private slots:
         QCOMPARE(keypad->type(), PageType::Keypad);
     }
 
+    // The dialler as a user sees it: saved for a look, checked loosely.
+    void screenshot()
+    {
+        DataManager hub(nullptr, nullptr);
+        DialPage page;
+        page.setDataManager(&hub);
+        page.resize(360, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QImage image = page.grab().toImage();
+        QVERIFY(image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/dialpage.png")));
+        QCOMPARE(image.size(), QSize(360, 600));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        QVERIFY(colours.size() > 2);
+        QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("Number"))->isVisible());
+        for (const char *name : {"Call", "keypadButton5", "keypadButton#"}) {
+            QWidget *widget = nullptr;
+            for (QWidget *candidate : page.findChildren<QWidget *>(QLatin1String(name)))
+                widget = candidate->isVisible() ? candidate : widget;
+            QVERIFY2(widget && widget->isVisible(), name);
+            QVERIFY2(page.rect().contains(widget->mapTo(&page, widget->rect().center())), name);
+        }
+    }
+
     // Restoring empties the field while no call is current and leaves the
     // call controls alone during a call.
     void restore()

@@ -10,6 +10,7 @@
 #include "calls/dial/dialcallpanel.h"
 #include "calls/dial/dialpage.h"
 #include "calls/dial/dialphonenumberfield.h"
+#include "calls/panel/callpanel.h"
 #include "data/calls/callmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using PbxTest::LocalPbx;
 
@@ -64,6 +66,7 @@ private slots:
     void init();
     void cleanup();
     void dialHoldRetrieveEnd();
+    void callPanelHoldRetrieveEnd();
 
 private:
     CallState onlyCallState() const;
@@ -98,7 +101,10 @@ void TestDialPanelCall::init()
     details.loginName = QStringLiteral("alice");
     details.password = QStringLiteral("alice-pass");
     details.url = StrongShortUrl(QStringLiteral("127.0.0.1"), quint16(m_pbx->port()));
-    QVERIFY(m_session->loginManager()->login(details));
+    // The login is locked per user on this computer: another test program
+    // logged in as the same ready-made user holds it until it logs out.
+    bool started = false;
+    QVERIFY(waitFor([&] { return started || (started = m_session->loginManager()->login(details)); }));
     QVERIFY(waitFor([&] { return loaded; }));
     m_session->assignDevice(Device(DeviceType::Desk, QStringLiteral("201")));
     QVERIFY(waitFor([&] { return m_session->deviceState() == DeviceState::AssignedDevice; }));
@@ -163,6 +169,43 @@ void TestDialPanelCall::dialHoldRetrieveEnd()
     // Back to dialling: an empty, editable number field.
     QVERIFY(waitFor([&] { return number->isVisible(); }));
     QCOMPARE(number->text(), QString());
+}
+
+// The call placed from the dial page is held, retrieved and ended with the
+// round buttons of the call panel that a party's call tab shows.
+void TestDialPanelCall::callPanelHoldRetrieveEnd()
+{
+    DialPage page;
+    page.setDataManager(m_data.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *number = page.findChild<QLineEdit *>(QStringLiteral("Number"));
+    QTest::keyClicks(number, OutsideNumber);
+    QTest::keyClick(number, Qt::Key_Return);
+    QVERIFY(waitFor([&] { return onlyCallState() == CallState::Connected; }));
+
+    CallPanel panel;
+    panel.setDataManager(m_data.get());
+    panel.setData(m_session->calls().front().id);
+    panel.resize(900, 70);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *hold = panel.findChild<AbstractButton *>(QStringLiteral("CallPanelHold"));
+    auto *end = panel.findChild<AbstractButton *>(QStringLiteral("CallPanelEndCall"));
+    QVERIFY(hold && end);
+    QVERIFY(waitFor([&] { return hold->isVisible(); }));
+
+    click(hold);
+    QVERIFY(waitFor([&] { return onlyCallState() == CallState::OnHold; }));
+    QVERIFY(waitFor([&] { return hold->isChecked(); }));
+    click(hold);
+    QVERIFY(waitFor([&] { return onlyCallState() == CallState::Retrieved; }));
+    QVERIFY(waitFor([&] { return !hold->isChecked(); }));
+
+    QSignalSpy closes(&panel, &AbstractCallPanel::closeRequested);
+    click(end);
+    QVERIFY(waitFor([&] { return m_session->calls().empty(); }));
+    QVERIFY(waitFor([&] { return closes.count() == 1; }));
 }
 
 VESTO_TEST_MAIN(TestDialPanelCall)

@@ -11,6 +11,7 @@
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/deviceevents.h"
 #include "csta/events/groupevents.h"
+#include "csta/events/screensharingevents.h"
 #include "csta/events/calllogevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/statusmessageevent.h"
@@ -212,6 +213,19 @@ private:
             record("ack " + ackType2Str(p.ackType) + " " + p.from + " " + p.msgId + " " + p.persistId);
         };
         cb.onImHistoryUpToDate = [this]() { record("historyend"); };
+        const auto shareStarted = [this](const ScreenSharingParams *p) {
+            const auto *start = dynamic_cast<const StartScreenSharingParams *>(p);
+            if (start)
+                record("share start " + p->sessionId + " " + msgType2Str(p->type) + " " + p->id + " by "
+                       + start->presenterId + " at " + start->webParams.endpointId);
+        };
+        const auto shareStopped = [this](const ScreenSharingParams *p) {
+            record("share stop " + p->sessionId + " " + msgType2Str(p->type));
+        };
+        cb.onScreenSharingStarted = shareStarted;
+        cb.onImGroupScreenSharingStarted = shareStarted;
+        cb.onScreenSharingStopped = shareStopped;
+        cb.onImGroupScreenSharingStopped = shareStopped;
         cb.onAbUserUpdated = [this](const AbEntry &e) {
             record("abupdate " + e.jid + " " + e.firstName + " " + e.lastName + " " + e.homePhone);
         };
@@ -235,6 +249,9 @@ private:
             record("mfa " + std::to_string(p.code) + (p.mfaCompleted ? " completed" : ""));
         };
         cb.onDeviceAssigned = [this](const AssignParams &p) { record("assigned " + p.deviceId); };
+        cb.onAssignDeviceByCall = [this](const AssignByCallParams &p) {
+            record("bycall " + p.deviceId + (p.success ? " bound" : " failed"));
+        };
         cb.onNetworkError = [this](const _NetworkErrParams &p) { record("networkerror " + p.text); };
         return cb;
     }

@@ -7,12 +7,14 @@
 
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/devicerequests.h"
 #include "csta/messages/conferenceinfo.h"
 #include "csta/messages/greetingrequests.h"
 #include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
 #include "csta/messages/rulerequests.h"
+#include "csta/messages/screensharing.h"
 #include "csta/rules/chrbuilders.h"
 #include "csta/rules/chrparts.h"
 #include "csta/rules/vmntfparts.h"
@@ -144,6 +146,8 @@ private slots:
     void agentsSetAnotherUsersPresence();
     void rulesAreKeptPerUser();
     void usersEditTheirOwnEntry();
+    void screenSharingSignalling();
+    void deviceAssignedByCall();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -480,6 +484,9 @@ void TestLocalPbx::agentsSetAnotherUsersPresence()
     reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
                        {{"userId", "1001"}, {"presence", QString(65, QLatin1Char('x'))}}, &status);
     QCOMPARE(status, 400);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), brunoToken,
+                       {{"userId", "1001"}, {"presenceNote", QString(1001, QLatin1Char('x'))}}, &status);
+    QCOMPARE(status, 400);
     QVERIFY(!alice.has("presence 0 Busy"));
 
     reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
@@ -548,6 +555,10 @@ void TestLocalPbx::rulesAreKeptPerUser()
     QVERIFY(raw.next().find("<loginResponce") != std::string::npos);
     raw.write(PbxLink::encodeFrame(2, "<ChrAdd><unknown>1</unknown></ChrAdd>"));
     QVERIFY(raw.next().find("CSTAErrorCode") != std::string::npos);
+    // Nor is a rule beyond the size limit.
+    raw.write(PbxLink::encodeFrame(3, "<ChrAdd><name>" + std::string(70000, 'x')
+                                          + "</name><enabled>true</enabled><number>1</number><Chr/></ChrAdd>"));
+    QVERIFY(raw.next().find("too large") != std::string::npos);
 
     m_pbx->stop();
     QString error;
@@ -586,6 +597,121 @@ void TestLocalPbx::usersEditTheirOwnEntry()
     const QByteArray directory = file.readAll();
     QVERIFY(directory.contains("\"Alicia\""));
     QVERIFY(directory.contains("\"5551234\""));
+}
+
+// Alice shares her screen with Bruno, then with a group: the viewers hear
+// who presents and where, only the presenter ends it, and her logout ends
+// what she still shares. Video rooms need a media server the PBX lacks.
+void TestLocalPbx::screenSharingSignalling()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
+    CstaWrapper &a = alice.wrapper();
+    ScreenSharingWebParams web;
+    web.endpointId = "endpoint-7";
+    web.pipelineId = "pipeline-7";
+    std::string sessionId;
+    const auto start = [&](const std::string &to, ImMsgRecipType type) {
+        sessionId.clear();
+        return awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncStartScreenSharing(to, type, web, cb); },
+                           [&](CSTAGeneralResponse *r) {
+                               sessionId = static_cast<StartScreenSharingResponse *>(r)->params.sessionId;
+                           });
+    };
+    QVERIFY(!start("1001", ImRecipUser)); // not with herself
+    QVERIFY(!start("9999", ImRecipUser));
+    QVERIFY(start("1002", ImRecipUser));
+    QVERIFY(!sessionId.empty());
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share start"),
+                              "share start " + sessionId + " User 1001 by 1001 at endpoint-7", kWait);
+
+    // Only a viewer joins, only the presenter stops.
+    const auto joined = [&](PbxClient &who) {
+        return awaitAnswer([&](AsyncResponseCallback &cb) {
+            return who.wrapper().CstaAsyncScreenSharingJoined("1002", ImRecipUser, sessionId, cb);
+        });
+    };
+    QVERIFY(joined(bruno));
+    QVERIFY(!joined(erin));
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncStopScreenSharing("1002", ImRecipUser, sessionId, cb);
+    }));
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return a.CstaAsyncStopScreenSharing("1002", ImRecipUser, sessionId, cb); }));
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share stop"), "share stop " + sessionId + " User", kWait);
+
+    // A group share reaches the other members; the presenter's logout ends it.
+    std::wstring groupId;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+        int invokeId = 0;
+        return a.CstaAsyncAddImGroup(L"1001", L"Demo", false, &invokeId, cb);
+    }, [&](CSTAGeneralResponse *r) { groupId = static_cast<AddImGroupResponse *>(r)->groupId; }));
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddUserImGroup(groupId, L"1002", cb); }));
+    const std::string group(groupId.begin(), groupId.end());
+    QVERIFY(start(group, ImRecipGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share start"),
+                              "share start " + sessionId + " Group " + group + " by 1001 at endpoint-7", kWait);
+    QVERIFY(!erin.has("share start"));
+    a.CstaLogout();
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share stop"), "share stop " + sessionId + " Group", kWait);
+
+    // No media server here: a video room is refused for want of resources.
+    auto status = std::make_shared<std::promise<int>>();
+    AsyncResponseCallback roomAnswer = [status](_AsyncResponseParams &params) {
+        const auto *room = dynamic_cast<GetVideoRoomResponse *>(params.response);
+        status->set_value(room && room->isError ? int(room->status) : -1);
+    };
+    std::future<int> roomStatus = status->get_future();
+    QCOMPARE(bruno.wrapper().CstaAsyncGetVideoRoom("1005", ImRecipUser, roomAnswer), 0);
+    QVERIFY(roomStatus.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
+    QCOMPARE(roomStatus.get(), int(VideoRoomNoResources));
+}
+
+// Alice asks for the number that binds a telephone by call and calls it
+// from her extension: the PBX reports the bound telephone and ends the call.
+// The number works once, and not after she withdrew it.
+void TestLocalPbx::deviceAssignedByCall()
+{
+    PbxClient alice, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    std::string number;
+    std::int64_t timeout = 0;
+    const auto request = [&] {
+        return awaitAnswer([&](AsyncResponseCallback &cb) { return alice.wrapper().CstaAsyncAssignDeviceByCall(cb); },
+                           [&](CSTAGeneralResponse *r) {
+                               const auto *answer = static_cast<AssignDeviceByCallResponse *>(r);
+                               number = answer->success ? answer->number : std::string();
+                               timeout = answer->timeout;
+                           });
+    };
+    const auto call = [&](const std::string &to) {
+        MakeCallResponse made;
+        const std::wstring wide(to.begin(), to.end());
+        alice.wrapper().CstaMakeCall(L"201", wide.c_str(), nullptr, nullptr, nullptr, &made);
+        return !made.isError && !made.callID.empty();
+    };
+    QVERIFY(request());
+    QCOMPARE(number, std::string("*77201"));
+    QCOMPARE(timeout, std::int64_t(60));
+    // Erin can neither withdraw nor use Alice's number.
+    QVERIFY(!awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return erin.wrapper().CstaAsyncCancelAssignDeviceByCall(number, cb); }));
+    MakeCallResponse erinsCall;
+    erin.wrapper().CstaMakeCall(L"205", L"*77201", nullptr, nullptr, nullptr, &erinsCall);
+    QVERIFY(erinsCall.isError);
+
+    QVERIFY(call(number));
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("bycall 201 bound"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 201 normalClearing"), kWait);
+    QVERIFY(!erin.has("bycall"));
+    QVERIFY(!call(number));
+
+    QVERIFY(request());
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return alice.wrapper().CstaAsyncCancelAssignDeviceByCall(number, cb); }));
+    QVERIFY(!call(number));
+    QCOMPARE(alice.count("bycall"), 1);
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()
@@ -836,7 +962,8 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     bruno->wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("historyend"), kWait);
     QCOMPARE(bruno->count("history"), 3); // two messages and the end mark
-    QCOMPARE(bruno->events()[bruno->events().size() - 4], "history 1001 " + persistId + " seen Lunch at <noon> & later?");
+    QVERIFY(bruno->has("history 1001 " + persistId + " seen Lunch at <noon> & later?"));
+    QVERIFY(bruno->last("history 1001").find("unseen Are you there?") != std::string::npos);
     QCOMPARE(alice.count("ack IMS_DELIVERED"), 1);
 
     // The one-to-one chats share one history: an empty peer asks for all of

@@ -87,6 +87,12 @@ public:
         QMutexLocker locker(&mutex);
         writes.append("remove " + partyId);
     }
+    void clearCallsCADTemplateID(const QString &templateId) override
+    {
+        QMutexLocker locker(&mutex);
+        clearedTemplates << templateId;
+    }
+    QStringList clearedTemplates;
 
     mutable QMutex mutex;
     CallLogRecords stored;
@@ -145,6 +151,7 @@ private slots:
     void favoriteAndMuteFollowTheAnswer();
     void ownerEventMovesTheOwnerMark();
     void buddyGroupsWaitForWhatTheyName();
+    void groupScreenSharing();
 
 private:
     void scriptGroups();
@@ -453,6 +460,49 @@ void TestSessionChatGroups::buddyGroupsWaitForWhatTheyName()
     contacts->setReadyType(ReadyType::Loaded);
     QCOMPARE(buddies.restores, 1);
     m_session->setBuddyGroupSynchronizer(nullptr);
+}
+
+// A group's screen sharing is one record of the session, named after the
+// presenter; its end removes it, telling the PBX the user left when the
+// user was watching.
+void TestSessionChatGroups::groupScreenSharing()
+{
+    m_peer->answer("ScreenSharingJoined", "<ScreenSharingJoinedResponse/>");
+    m_peer->answer("ScreenSharingLeft", "<ScreenSharingLeftResponse/>");
+    QVERIFY(loginAndLoad());
+    QVERIFY(waitFor("synchronized(true)"));
+    ApiInfoHandler::instance()->setFeature(ApiFeature::ScreenSharing, true);
+    QList<ScreenShare> added;
+    connect(m_session.get(), &CstaSession::screenSharingAdded, this,
+            [&added](const ScreenShare &share) { added << share; });
+    m_log.record(m_session.get(), &CstaSession::screenSharingRemoved, "screenSharingRemoved");
+    const std::string start = "<ImGroupStartScreenSharingEvent><groupId>g1</groupId><sessionId>s-g1</sessionId>"
+                              "<presenterId>u-bob</presenterId><webParams><pipelineId>room-g</pipelineId>"
+                              "<endpointId>ep</endpointId></webParams></ImGroupStartScreenSharingEvent>";
+    m_peer->pushEvent(start);
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 30000);
+    QCOMPARE(added[0].party.id, QStringLiteral("g1"));
+    QCOMPARE(added[0].party.type, PartyType::ChatGroup);
+    QCOMPARE(added[0].presenterName, QStringLiteral("Bob"));
+    QVERIFY(!added[0].running);
+    m_peer->pushEvent(start);
+    m_peer->pushEvent("<ImGroupStartScreenSharingEvent><groupId>g-none</groupId><sessionId>s-x</sessionId>"
+                      "<presenterId>u-bob</presenterId></ImGroupStartScreenSharingEvent>");
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains(QStringLiteral("screenSharingStartedAsync() no group with id(g-none)!")),
+                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains(QStringLiteral("screenSharingStartedAsync() session({id(s-g1)")),
+                             30000);
+
+    m_session->setScreenSharingRunning(QStringLiteral("s-g1"), added[0].party, true);
+    QCOMPARE(waitForRequests("ScreenSharingJoined", 1, 30000).size(), std::size_t(1));
+    m_peer->pushEvent("<ImGroupStopScreenSharingEvent><groupId>g1</groupId><sessionId>s-g1</sessionId>"
+                      "</ImGroupStopScreenSharingEvent>");
+    QVERIFY(waitFor("screenSharingRemoved(s-g1)", 1, 30000));
+    const auto left = waitForRequests("ScreenSharingLeft", 1, 30000);
+    QCOMPARE(requestValue(left[0], QStringLiteral("sessionId")), QStringLiteral("s-g1"));
+    QCOMPARE(added.size(), 1);
+    QVERIFY(m_session->screenShares().isEmpty());
+    QVERIFY(m_log.allOnThread(thread()));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionChatGroups)

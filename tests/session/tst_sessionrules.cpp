@@ -131,6 +131,7 @@ private slots:
     void rulesLoadWhenTheProfileAllows();
     void requests();
     void ruleEvents();
+    void notificationRuleRequests();
 
 private:
     bool start(quint32 features, const std::string &rules = std::string(), int count = 0);
@@ -421,6 +422,51 @@ void TestSessionRules::ruleEvents()
     QCOMPARE(rules.first().name, QStringLiteral("Renamed"));
     QCOMPARE(rules.first().number, 9u);
     QCOMPARE(rules.first().action.type, ChrActionType::Reject);
+    QVERIFY(m_log.allOnThread(thread()));
+}
+
+// The notification rules load with their checks; the editor's requests
+// carry the rule's document, and a refusal is told.
+void TestSessionRules::notificationRuleRequests()
+{
+    const auto ntf = [](const std::string &id, const std::string &name) {
+        return "<VmNtfRule><ruleId>" + id + "</ruleId><number>2</number><name>" + name
+               + "</name><VmNtf><Enabled>true</Enabled><IfUnread><elem>mark_saved</elem></IfUnread></VmNtf>"
+                 "</VmNtfRule>";
+    };
+    m_peer->answer("VmNtfGetList", "<VmNtfGetListResponse totalCount=\"3\">" + ntf("n1", "Urgent") + ntf("n2", "")
+                                       + ntf("n1", "Again") + "</VmNtfGetListResponse>");
+    m_peer->answer("VmNtfAdd", "<VmNtfAddResponse><ruleId>n7</ruleId></VmNtfAddResponse>");
+    m_peer->answer("VmNtfUpdate", "<VmNtfUpdateResponse/>");
+    m_peer->answer("VmNtfDelete", "<CSTAErrorCode><privateErrorCode>Rule is locked</privateErrorCode></CSTAErrorCode>");
+    m_log.record(m_session.get(), &CstaSession::notificationRuleError, "notificationRuleError");
+    QVERIFY(start(0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->notificationRules().size(), 1, 30000);
+    QVERIFY(m_messages->contains(QStringLiteral("\trule is not valid!")));
+    QVERIFY(m_messages->contains(QStringLiteral("\trule with id(n1) exists!")));
+
+    NtfRule rule = m_session->notificationRules().first();
+    rule.id.clear();
+    rule.name = QStringLiteral("Copy");
+    m_session->addRule(&rule, RuleType::Notification);
+    const auto adds = waitForRequests("VmNtfAdd", 1, 30000);
+    QCOMPARE(adds.size(), std::size_t(1));
+    const QString added = QString::fromStdString(adds[0].document);
+    QVERIFY2(added.contains("<name>Copy</name>") && added.contains("mark_saved"), qPrintable(added));
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains(QStringLiteral("addNotificationRuleAsync(n7)")), 30000);
+
+    m_session->updateRule(&rule, RuleType::Notification);
+    QVERIFY(m_messages->contains(QStringLiteral("updateNotificationRule() no rule with id()!")));
+    rule.id = QStringLiteral("n1");
+    m_session->updateRule(&rule, RuleType::Notification);
+    QCOMPARE(requestValue(waitForRequests("VmNtfUpdate", 1, 30000)[0], QStringLiteral("ruleId")), QStringLiteral("n1"));
+    CallHandlingRule foreign = forwardRule();
+    m_session->addRule(&foreign, RuleType::Notification);
+    QVERIFY(m_messages->contains(QStringLiteral("addNotificationRule() rule is invalid!")));
+    m_session->deleteRule(QStringLiteral("n1"), RuleType::Notification);
+    QVERIFY(waitFor("notificationRuleError", 1, 30000));
+    QCOMPARE(m_session->notificationRules().size(), 1);
+    QCOMPARE(m_peer->receivedWithRoot("VmNtfAdd").size(), std::size_t(1));
     QVERIFY(m_log.allOnThread(thread()));
 }
 

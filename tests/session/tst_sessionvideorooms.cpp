@@ -31,6 +31,7 @@ private slots:
     void partiesWithoutRooms();
     void roomAnnouncedByTheEvent();
     void deletingRooms();
+    void roomOnTheScreenSharingServer();
 
 private:
     bool start();
@@ -190,6 +191,20 @@ void TestSessionVideoRooms::deletingRooms()
     QCOMPARE(deleted.size(), std::size_t(2));
     QCOMPARE(requestValue(deleted[1], QStringLiteral("roomId")), QStringLiteral("room-3"));
     QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains(QStringLiteral("deleteVideoRoomAsync: roomId(room-3)")), 30000);
+}
+
+// The screen-sharing server the PBX names hosts the rooms.
+void TestSessionVideoRooms::roomOnTheScreenSharingServer()
+{
+    m_peer->answer("GetVideoRoom", roomAnswer("Success", "room-5"));
+    QVERIFY(start());
+    m_log.record(m_session.get(), &CstaSession::screenShareServerChanged, "screenShareServerChanged");
+    m_peer->pushEvent("<ScreenSharingServerEvent><url>share.example.test</url><port>9443</port>"
+                      "</ScreenSharingServerEvent>");
+    QVERIFY(waitFor("screenShareServerChanged", 1, 30000));
+    m_session->createScreenSharing(PartyId(QStringLiteral("u-bob"), PartyType::User));
+    QVERIFY(waitFor("screenSharingRoomCreated", 1, 30000));
+    QCOMPARE(m_rooms[0].url, QStringLiteral("share.example.test:9443"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionVideoRooms)

@@ -56,6 +56,7 @@ private slots:
         }
         QTest::newRow("public groups") << ":/UIStyle/group_blue.svg" << 5 << 0;
         QTest::newRow("round close") << ":/UIStyle/close_rounded.svg" << 1 << 0;
+        QTest::newRow("pin tab") << ":/UIStyle/pin.svg" << 8 << 0;
     }
     void derivedFilesExist()
     {

@@ -86,6 +86,7 @@ private slots:
     void stackedDelegateNeedsStackedPage();
     void simpleStackedCurrentPage();
     void stackedHeaderLayout();
+    void expandableListLimitAndPlaceholder();
 };
 
 void TestCompoundPages::listInsertClampsAndOrders()
@@ -441,6 +442,53 @@ void TestCompoundPages::stackedHeaderLayout()
     QVERIFY(layout->isRootHeader());
     layout->setHeader(nullptr);
     QCOMPARE(layout->headerContainer()->count(), 0);
+}
+
+void TestCompoundPages::expandableListLimitAndPlaceholder()
+{
+    ExpandableListPage list(nullptr);
+    QCOMPARE(list.type(), PageType::ExpandableList);
+    QVERIFY(list.isExpandable());
+    list.resize(300, 600);
+    list.show();
+    QList<SubPage *> pages;
+    for (const char *name : {"a", "b", "c", "d"}) {
+        SubPage *page = named(QString::fromLatin1(name), &list);
+        page->setContentWidget(new QLabel(QString::fromLatin1(name), page));
+        pages << page;
+        list.addPage(page, false);
+        QCOMPARE(page->closePolicy(), PageClosePolicy(CloseButton));
+    }
+    // At most three stay expanded.
+    int expanded = 0;
+    for (SubPage *page : pages)
+        expanded += page->stateFlagOn(Expanded);
+    QCOMPARE(expanded, 3);
+    QVERIFY(list.placeholderWidget()->isHidden());
+
+    // Adding a contained page expands it instead.
+    SubPage *collapsed = nullptr;
+    for (SubPage *page : pages) {
+        if (!page->stateFlagOn(Expanded))
+            collapsed = page;
+    }
+    QVERIFY(collapsed);
+    list.addPage(collapsed, false);
+    QCOMPARE(list.pageCount(), 4);
+    QVERIFY(collapsed->stateFlagOn(Expanded));
+
+    // With everything collapsed the placeholder takes the free space.
+    for (SubPage *page : pages)
+        page->setExpanded(false);
+    QVERIFY(!list.placeholderWidget()->isHidden());
+    pages.first()->setExpanded(true);
+    QVERIFY(list.placeholderWidget()->isHidden());
+
+    // A page inserted first stands first in the list's layout too.
+    SubPage *top = named("top", &list);
+    list.insertPage(0, top, false);
+    QCOMPARE(list.pageAt(0), top);
+    QVERIFY(top->parentWidget()->layout()->indexOf(top) == 0);
 }
 
 VESTO_TEST_MAIN(TestCompoundPages)

@@ -2,6 +2,7 @@
 
 #include "ui/pages/extended/extendedpagefactory.h"
 #include "ui/pages/extended/extendedpagelayout.h"
+#include "ui/pages/extended/extrarowitemwidget.h"
 #include "ui/pages/page/pagedata.h"
 #include "ui/widgets/stackedwidget.h"
 
@@ -49,6 +50,7 @@ private slots:
     void stackedBodyOnAndOff();
     void stackedPageBuildsCommonPages();
     void showHideScope();
+    void extraRowIsThirtyHigh();
 };
 
 void TestExtendedPage::initTestCase()
@@ -184,6 +186,16 @@ void TestExtendedPage::showHideScope()
         QVERIFY(child->isVisible());
     }
     QVERIFY(child->isHidden());
+}
+
+void TestExtendedPage::extraRowIsThirtyHigh()
+{
+    ExtraRowItemWidget row(new ItemViewNamedItemWidgetData, nullptr);
+    row.setName(QStringLiteral("+49 30 1234 (mobile)"));
+    QCOMPARE(row.sizeHint().height(), 30);
+    QVERIFY(row.sizeHint().width() > 62);
+    QCOMPARE(row.layout()->contentsMargins(), QMargins(62, 0, 16, 0));
+    QCOMPARE(row.layout()->spacing(), 8);
 }
 
 VESTO_TEST_MAIN(TestExtendedPage)

@@ -1,5 +1,7 @@
 #include "support/testmain.h"
 
+#include "data/hub/datamanager.h"
+#include "session/cstasession.h"
 #include "ui/pages/compound/stackedpage.h"
 #include "ui/pages/extended/extendedpagelayout.h"
 #include "ui/pages/page/pagefactory.h"
@@ -7,6 +9,8 @@
 #include "ui/windows/compositetabpage.h"
 #include "ui/windows/extendedtabpage.h"
 #include "ui/windows/tabpage.h"
+#include "ui/windows/tabpagefactory.h"
+#include "ui/windows/windowcontext.h"
 
 #include <QPointer>
 
@@ -23,6 +27,8 @@ public:
     QVariant data() const override { return value; }
     void setData(const QVariant &data) override { value = data; }
     void save() override { ++saves; }
+    void setDataManager(DataManager *manager) override { managers << manager; }
+    QList<DataManager *> managers;
     void restore() override { ++restores; }
     void ask(const PageData &data) { emit replaceRequested(data, internalSignal()); }
     QVariant value;
@@ -77,6 +83,8 @@ private slots:
     void extendedTellsHostedPage();
     void extendedWithoutStackDoesNothing();
     void compositeGivesBackToPushedPages();
+    void builtInKindsOpenWithTheirPage();
+    void contextHandsHubToPages();
 };
 
 void TestTabPage::initTestCase()
@@ -232,6 +240,47 @@ void TestTabPage::compositeGivesBackToPushedPages()
     auto *pushedPage = new HostedPage(PageType::SpeedDialInfo);
     composite.pushTabPage(new TabPage(int(PageType::SpeedDialInfo), pushedPage));
     QCOMPARE(pushedPage->closePolicy(), PageClosePolicy(BackButton));
+}
+
+void TestTabPage::builtInKindsOpenWithTheirPage()
+{
+    // No page class for the fax sender yet: no tab.
+    QVERIFY(!TabPageFactory::hasKind(int(PageType::SendFax)));
+    QCOMPARE(TabPageFactory::create(int(PageType::SendFax)), nullptr);
+    PageFactory::registerPageClass(QStringLiteral("ExtendedSendFaxPage"),
+                                   [] { return new HostedPage(PageType::SendFax); });
+    QVERIFY(TabPageFactory::hasKind(int(PageType::SendFax)));
+    std::unique_ptr<AbstractTabPage> fax(TabPageFactory::create(int(PageType::SendFax)));
+    QVERIFY(fax && fax->widget());
+    QVERIFY(!fax->tabIcon().isNull());
+    QCOMPARE(TabPageFactory::resolve(int(PageType::SendFax), QStringLiteral("x")), std::optional<QVariant>(QStringLiteral("x")));
+    PageFactory::registerPageClass(QStringLiteral("ExtendedSendFaxPage"), {});
+
+    // The call log tab has the stacked body.
+    std::unique_ptr<AbstractTabPage> log(TabPageFactory::create(int(PageType::CallLog)));
+    QVERIFY(dynamic_cast<ExtendedTabPage *>(log.get()));
+    QVERIFY(static_cast<ExtendedTabPage *>(log.get())->stackedPage());
+    // Kinds outside the table never open by themselves.
+    QCOMPARE(TabPageFactory::create(int(PageType::UserInfo)), nullptr);
+}
+
+void TestTabPage::contextHandsHubToPages()
+{
+    CstaSession session;
+    DataManager hub(&session, nullptr);
+    WindowContext context;
+    auto *page = new HostedPage(PageType::UserInfo);
+    TabPage tab(int(PageType::UserInfo), page);
+    tab.setContext(&context); // No hub yet: nothing is handed on.
+    QVERIFY(page->managers.isEmpty());
+    context.dataManager = &hub;
+    tab.setContext(&context);
+    QCOMPARE(page->managers, QList<DataManager *>{&hub});
+
+    ExtendedTabPage extended(int(PageType::CallLog));
+    extended.setContext(&context);
+    QCOMPARE(static_cast<SyncPage *>(extended.page())->managers, QList<DataManager *>{&hub});
+    QCOMPARE(extended.stackedPage()->delegate()->provider()->dataManager(), &hub);
 }
 
 VESTO_TEST_MAIN(TestTabPage)

@@ -154,8 +154,12 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return send(s.client, invokeId, "<GetWebTokenResponse>" + s.webToken + "</GetWebTokenResponse>");
     }
     if (root == "presence") {
-        const bool hasNote = request.has("presenceNote");
+        bool hasNote = request.has("presenceNote");
         const std::string note = request.text("presenceNote");
+        if (note.size() > kMaxPresenceNote) {
+            m_log->note("client " + std::to_string(s.client) + ": a presence note over the size limit ignored");
+            hasNote = false;
+        }
         const std::string status = request.attribute("", "status");
         setPresence(s.userId, status, hasNote ? &note : nullptr);
         return;
@@ -174,12 +178,17 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return callLog(s, request);
     if (root == "iq" && (iqId == "roster2" || iqId == "buddy"))
         return buddies(s, request);
+    if (root == "StartScreenSharing" || root == "StopScreenSharing" || root == "ScreenSharingJoined"
+        || root == "ScreenSharingLeft" || root == "GetVideoRoom" || root == "DeleteVideoRoom")
+        return screenSharingRequest(s, invokeId, root, request);
     if (root == "UpdateUserParams")
         return updateUserParams(s, invokeId, request);
     if (root == "GetAgentState")
         return agentState(s, invokeId, request);
     if (root == "SetAgentState")
         return setAgentState(s, invokeId, request);
+    if (root == "AssignDeviceByCall" || root == "CancelAssignDeviceByCall")
+        return assignDeviceByCall(s, invokeId, root, request);
     if (root == "AssignDevice" || root == "CancelAssignDevice")
         return assignDevice(s, invokeId, root, request);
     if (root == "MonitorStart")

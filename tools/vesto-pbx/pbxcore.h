@@ -47,6 +47,9 @@ public:
     ~PbxCore();
     PbxLink::FrameServer::Handler handler();
 
+    // The longest presence note a user keeps.
+    static constexpr std::size_t kMaxPresenceNote = 1000;
+
     // ---- Web interface (any thread; runs `task` on the server thread and waits) ----
     void runOnServerThread(const std::function<void()> &task);
 
@@ -207,6 +210,12 @@ private:
     void monitorStart(Session &session, int invokeId, const RequestDocument &request);
     void monitorStop(Session &session, int invokeId, const RequestDocument &request);
     void makeCall(Session &session, int invokeId, const RequestDocument &request);
+    void assignDeviceByCall(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    struct AssignByCall
+    {
+        std::string number; // to call from the telephone to bind
+        std::int64_t deadlineMs = 0;
+    };
     void callOperation(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
     void snapshotCalls(Session &session, int invokeId);
     Call *findCall(const std::string &callId);
@@ -276,6 +285,18 @@ private:
     bool readsAsRule(bool chr, const std::string &document) const;
     Rule *findRule(const std::string &userId, bool chr, const std::string &ruleId);
 
+    // ---- Screen sharing and video rooms (pbxscreens.cpp) ----
+    struct ScreenShare
+    {
+        std::string sessionId;
+        std::string presenter; // user id
+        std::string peer;      // the other user's id or the group's id
+        bool group = false;
+    };
+    void screenSharingRequest(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    std::vector<Session *> viewersOf(const ScreenShare &share);
+    void endScreenShare(const std::string &sessionId);
+
     static std::int64_t nowMs();
     // Server thread: the kept state changed; it is written shortly.
     void stateChanged();
@@ -297,6 +318,8 @@ private:
     std::map<std::string, ChatGroup> m_groups;
     std::vector<CallLogEntry> m_callLog;
     std::vector<Rule> m_rules;
+    std::map<std::string, ScreenShare> m_screenShares; // by session id
+    std::map<std::string, AssignByCall> m_assignByCall; // by user id
     std::map<ClientId, int> m_codeAttempts;
     std::map<std::string, StoredFile> m_files;
     std::size_t m_fileBytes = 0;

@@ -16,8 +16,9 @@
 
 namespace {
 
-// Rules of one kind a user may keep.
+// Rules of one kind a user may keep, and the largest rule document.
 constexpr std::size_t kMaxRulesPerKind = 100;
+constexpr std::size_t kMaxRuleBytes = 64 * 1024;
 
 const char *listRoot(bool chr) { return chr ? "ChrGetListResponse" : "VmNtfGetListResponse"; }
 const char *ruleElement(bool chr) { return chr ? "chrInfo" : "VmNtfRule"; }
@@ -90,6 +91,8 @@ void PbxCore::ruleRequest(Session &s, int invokeId, const std::string &root, con
     // Add and update carry the rule document; the PBX gives the id.
     // The library reads leniently: the rule's own element must be there too.
     const std::string document = request.childrenXml("", "ruleId");
+    if (document.size() > kMaxRuleBytes)
+        return answerError(s.client, invokeId, "The rule is too large");
     if (!request.has(chr ? "Chr" : "VmNtf") || !request.has("name") || !readsAsRule(chr, document)) {
         m_log->note("client " + std::to_string(s.client) + ": " + root + " without a readable rule refused");
         return answerError(s.client, invokeId, "The rule cannot be read");

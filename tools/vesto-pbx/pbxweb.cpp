@@ -11,9 +11,8 @@ namespace {
 
 // Wrong one-time codes before a waiting login is ended.
 constexpr int kMaxCodeAttempts = 5;
-// The longest presence text and presence note another user may set.
+// The longest presence text another user may set.
 constexpr std::size_t kMaxPresenceText = 64;
-constexpr std::size_t kMaxPresenceNote = 1000;
 
 } // namespace
 
@@ -183,7 +182,8 @@ PbxCore::WebAnswer PbxCore::mfaCommand(const std::string &command, const std::st
     m_codeAttempts.erase(waiting->client);
     reply.texts["loginResult"] = "loginOk";
     reply.texts["mfaAuthResult"] = "mfaAuthResultOK";
-    event(waiting->client, "<loginMFAEvent" + loginDataAttributes(*waiting, *user, 0) + ">Login successful</loginMFAEvent>");
+    event(waiting->client,
+          "<loginMFAEvent" + loginDataAttributes(*waiting, *user, 0) + ">Login successful</loginMFAEvent>");
     completeLogin(*waiting);
     return reply;
 }

@@ -4,7 +4,7 @@
 #include "app/arguments/appagentroles.h"
 #include "app/arguments/apparguments.h"
 #include "app/arguments/appargumentsconstants.h"
-#include "app/login/loginmanager.h"
+#include "login/loginmanager.h"
 
 #include "app/base/error/errorbridge.h"
 #include "connection/login/kivlogincstaconversion.h"

@@ -15,12 +15,14 @@
 #include "data/calls/callmodelitemdata.h"
 #include "data/calls/callvalues.h"
 #include "data/calls/devicebridge.h"
+#include "data/calls/devicetools.h"
 #include "data/hub/globalaccess.h"
 #include "models/modelitemidentity.h"
 #include "ui/widgets/menubutton.h"
 #include "ui/widgets/toolbutton.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -290,9 +292,16 @@ void DialCallPanelPrivate::updateAnswerButton()
                                      ActionData(ActionDataInterface<BasicCallAction::Value>{type},
                                                 IconTheme::Default));
         shown = true;
+    } else if (isRinging) {
+        // The ringing call can be moved to a recently bound device instead.
+        QMenu *menu = DeviceTools::createRecentDeviceMenu(q->data().toString(), actions->button(CallActionType::Answer));
+        if (menu && !menu->actions().isEmpty()) {
+            actions->setAnswerButtonMenu(menu);
+            shown = true;
+        } else if (menu) {
+            menu->deleteLater();
+        }
     }
-    // A ringing call that cannot be answered here would offer the recent
-    // devices to take it on; that menu comes with the device tools.
     setVisible(CallActionType::Answer, shown);
     actions->moveEndCallButton(shown ? Qt::AlignLeft : Qt::AlignCenter);
 }

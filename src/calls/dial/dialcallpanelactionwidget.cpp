@@ -1,5 +1,6 @@
 #include "calls/dial/dialcallpanelactionwidget.h"
 
+#include "ui/core/style/applicationcolors.h"
 #include "ui/widgets/toolbutton.h"
 
 #include <QGridLayout>
@@ -72,6 +73,8 @@ void DialCallPanelActionWidget::addControl(CallActionType action, int row, int c
     auto *button = static_cast<ToolButton *>(builder.build());
     button->setToolTip(QString());
     button->setFixedWidth(ControlWidth);
+    button->setTextBrush(ControlState(), QBrush(ApplicationColors::Text));
+    button->setTextBrush(ControlStateFlag::Disabled, QBrush(ApplicationColors::Describe));
     connect(button, &AbstractButton::clicked, this,
             [this, action](bool checked) { actionTriggered(action, checked); });
     m_grid->addWidget(button, row, column);

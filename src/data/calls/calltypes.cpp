@@ -4,7 +4,7 @@
 #include "csta/messages/callenums.h"
 #include "session/sessiontypesregistration.h"
 #include "data/calls/callvalues.h"
-#include "data/calls/callresolvecandidate.h"
+#include "session/callresolvecandidate.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -11,20 +11,6 @@ bool PhoneNumberTools::isSmsToNumberEnabled(const QString &text)
     return ApiFeatureTest::isEnabled(ApiFeature(43)) ? isPhoneNumber(text) : isExternalPhoneNumber(text);
 }
 
-QString CADAccessId::toString() const
-{
-    if (!isValid())
-        return QString();
-    return QStringLiteral("%1&%2").arg(handle).arg(node);
-}
-
-QString CADEntry::toString() const
-{
-    if (!accessId.isValid() || templateId.isEmpty())
-        return QString();
-    return QStringLiteral("accessId(%1) templateId(%2)").arg(accessId.toString(), templateId);
-}
-
 bool MakeCall::isValid() const
 {
     return PhoneNumberTools::isPhoneNumber(number);
@@ -140,6 +126,10 @@ QList<int> ItemColumnsDifference<CallInfo>::operator()(const CallInfo &old, cons
         add(20);
     if (old.groupName != now.groupName)
         add(21);
+    if (old.cad.accessId != now.cad.accessId)
+        add(22);
+    if (old.cad.templateId != now.cad.templateId)
+        add(23);
     if (old.onMyDevice != now.onMyDevice)
         add(24);
     return columns;

@@ -21,35 +21,6 @@ namespace PhoneNumberTools {
 bool isSmsToNumberEnabled(const QString &text);
 } // namespace PhoneNumberTools
 
-// The call attached data reference: absent while handle is 0 or less.
-struct CADAccessId
-{
-    qint32 handle = 0;
-    qint32 node = 0;
-
-    bool isValid() const { return handle > 0; }
-    // "<handle>&<node>", empty when absent.
-    QString toString() const;
-    friend bool operator==(const CADAccessId &a, const CADAccessId &b)
-    {
-        return a.handle == b.handle && a.node == b.node;
-    }
-    friend bool operator!=(const CADAccessId &a, const CADAccessId &b) { return !(a == b); }
-};
-
-struct CADEntry
-{
-    CADAccessId accessId;
-    QString templateId;
-
-    QString toString() const;
-    friend bool operator==(const CADEntry &a, const CADEntry &b)
-    {
-        return a.accessId == b.accessId && a.templateId == b.templateId;
-    }
-    friend bool operator!=(const CADEntry &a, const CADEntry &b) { return !(a == b); }
-};
-
 // A request to place a call, on the user's own behalf (empty groupId) or
 // on that of an agent group.
 struct MakeCall
@@ -89,6 +60,4 @@ QString partyFullName(const QString &name, const QString &number, const QString 
 QString partyDisplayNameWithoutNumber(const QString &name, const QString &number,
                                       const QString &extra, PartyType type);
 
-Q_DECLARE_METATYPE(CADAccessId)
-Q_DECLARE_METATYPE(CADEntry)
 Q_DECLARE_METATYPE(MakeCall)

@@ -7,6 +7,7 @@
 #include "app/base/settings/settingsbridge.h"
 #include "data/calls/bridges/calldisconnectmanager.h"
 #include "data/calls/callbridge.h"
+#include "data/calls/callcurrentvideomanager.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/devicebridge.h"
@@ -16,10 +17,28 @@
 #include "data/calls/softphone.h"
 #include "data/hub/abstractfeature.h"
 #include "data/hub/globalaccess.h"
+#include "data/messagestore/draftmanager.h"
+#include "data/presence/currentusermanager.h"
+#include "data/presence/currentuserrequesthandler.h"
+#include "data/users/userchatpartydirectory.h"
+#include "data/users/useritemmanager.h"
+#include "data/users/usermanager.h"
+#include "data/users/usermodel.h"
+#include "data/users/userprofilemanager.h"
+#include "data/users/userprofileservice.h"
+#include "data/users/userwebapi.h"
+#include "connection/kiv/foreignkivrecognizer.h"
+#include "connection/kivweb/kivweburlbuilder.h"
+#include "connection/login/kivregularloginmanager.h"
+#include "connection/web/kivwebrequestmanager.h"
+#include "connection/webtoken/kivwebtokenhandler.h"
+#include "models/itemmodel.h"
 #include "models/party/partyid.h"
 #include "session/cstasession.h"
 
 #include <QTimer>
+
+#include <type_traits>
 
 namespace {
 
@@ -57,25 +76,112 @@ QList<ModelType> modelTableOrder()
     return order;
 }
 
+// Hands the drafts to a session that takes them (setDraftManager); a
+// session without that plug-in point keeps none and the hub keeps them.
+template<typename Session, typename = void>
+struct DraftPlugIn
+{
+    static bool install(Session *, DraftManager *) { return false; }
+};
+template<typename Session>
+struct DraftPlugIn<Session, std::void_t<decltype(std::declval<Session *>()->setDraftManager(
+                                 std::declval<DraftManager *>()))>>
+{
+    static bool install(Session *session, DraftManager *drafts)
+    {
+        session->setDraftManager(drafts);
+        return true;
+    }
+};
+
 } // namespace
 
-DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, QObject *parent)
-    : QObject(parent)
+DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, SoftPhoneVideo *softPhoneVideo,
+                         QObject *parent)
+    : CompoundReadyProxyQObject(parent)
     , m_session(session)
     , m_softPhone(softPhone)
+    , m_callVideoManager(new CallCurrentVideoManager(softPhoneVideo, this))
     , m_dataLoadTimer(session ? new DataLoadTimer(session, DataLoadTimer::DefaultInterval, this) : nullptr)
 {
-    // The current-call and conference video managers come with the media
-    // layer.
+    // The conference video manager comes with the conferences.
     registerPartyTypes();
     registerCallTypes();
+    createSessionManagers();
     createData();
-    connectDevice();
+    connectReady();
+    connectUserModel();
     connectCallModel();
+    connectUserManagers();
+    connectDevice();
+    connectError();
     connectCallBridge();
 }
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager()
+{
+    // The session may outlive the hub: it forgets what the hub gave it.
+    if (m_session) {
+        m_session->setUserProfileService(nullptr);
+        m_session->setChatPartyDirectory(nullptr);
+    }
+    delete m_userProfileService;
+}
+
+KivAbstractLoginManager *DataManager::loginManager() const
+{
+    return m_session ? m_session->loginManager() : nullptr;
+}
+
+CurrentUserImageUploader *DataManager::currentUserImageUploader() const
+{
+    return m_currentUserManager ? m_currentUserManager->imageUploader() : nullptr;
+}
+
+// The data managers the session drives: the directory (its user item
+// manager), the user profiles (its profile service), the logged-in user, the
+// chat parties and the drafts.
+void DataManager::createSessionManagers()
+{
+    if (!m_session)
+        return;
+    CstaSession *session = m_session;
+    // The PBX web interface: one web token holder and one request manager
+    // for the process; a running one is used as it is.
+    if (!KivWebTokenHandler::instance())
+        new KivWebTokenHandler(session->csta(), session->loginManager(), this);
+    m_webRequestManager = KivWebRequestManager::instance();
+    if (!m_webRequestManager)
+        m_webRequestManager = new KivWebRequestManager(KivWebTokenHandler::instance(), this);
+
+    auto *users = new UserItemManager(session->csta(), m_webRequestManager, session->database(), nullptr);
+    m_userProfileManager = new UserProfileManager(m_webRequestManager, users->userManager()->listener(), this);
+    users->addCallbacksConnector(m_userProfileManager->callbacksConnector());
+    session->installItemManager(CstaSession::ItemManager::User, users);
+    if (session->itemManager(CstaSession::ItemManager::User) == users) {
+        m_userManager = users->userManager();
+    } else {
+        qWarning("DataManager::createSessionManagers: the session has a directory already");
+        delete m_userProfileManager;
+        m_userProfileManager = new UserProfileManager(m_webRequestManager, nullptr, this);
+        delete users;
+    }
+    UserModel *userModel = m_userManager ? m_userManager->model() : nullptr;
+    m_userProfileService = new UserProfileSessionService(m_userProfileManager);
+    session->setUserProfileService(m_userProfileService);
+
+    m_currentUserManager = new CurrentUserManager(session->csta(), session->loginManager(), userModel, this);
+
+    m_chatPartyDirectory = new UserChatPartyDirectory(this);
+    m_chatPartyDirectory->setModel(userModel);
+    session->setChatPartyDirectory(m_chatPartyDirectory);
+
+    m_draftManager = new DraftManager(this);
+    m_draftManager->setDatabaseManager(session->messageDatabaseManager());
+    // Until the session takes the drafts over, the hub keeps them.
+    if (!DraftPlugIn<CstaSession>::install(session, m_draftManager))
+        qDebug("DataManager::createSessionManagers: the session keeps no drafts yet");
+}
 
 void DataManager::createData()
 {
@@ -94,6 +200,8 @@ void DataManager::createBridges()
     m_bridges.insert(BridgeType::Error, ErrorBridge::instance());
     m_bridges.insert(BridgeType::Settings, SettingsBridge::instance());
     m_bridges.insert(BridgeType::Call, CallBridge::instance());
+    if (m_currentUserManager)
+        m_bridges.insert(BridgeType::CurrentUser, new CurrentUserBridge(m_currentUserManager, this));
     for (auto it = m_bridges.constBegin(); it != m_bridges.constEnd(); ++it)
         BridgeGlobalAccess::registerBridge(it.key(), it.value());
 }
@@ -103,17 +211,75 @@ void DataManager::createModels()
     // The conference model and the party video availability come with
     // their subsystems; until then the call model offers no video and no
     // chat-group conference drags.
-    m_callModel = new CallModel(nullptr, nullptr, nullptr, this);
+    m_callModel = new CallModel(m_callVideoManager, nullptr, nullptr, this);
     // The agent chat model comes with the contact-centre chats.
     auto *sessions = new SessionModel(this);
     sessions->setSourceModel(ModelType::Call, m_callModel);
     const QList<ModelType> order = modelTableOrder();
     for (ModelType type : order)
         m_models.insert(type, nullptr);
+    if (m_userManager)
+        m_models.insert(ModelType::User, m_userManager->model());
     m_models.insert(ModelType::Call, m_callModel);
     m_models.insert(ModelType::Session, sessions);
     for (ModelType type : order)
         ModelGlobalAccess::registerModel(type, m_models.value(type));
+}
+
+void DataManager::connectReady()
+{
+    // Item models only: proxies and flat models follow their sources.
+    for (auto it = m_models.constBegin(); it != m_models.constEnd(); ++it) {
+        if (auto *model = qobject_cast<ItemModel *>(it.value()))
+            sourceObject()->installObject(model);
+    }
+}
+
+void DataManager::connectUserModel()
+{
+    auto *model = qobject_cast<UserModel *>(m_models.value(ModelType::User));
+    if (!model) {
+        qWarning("[model] unknown AB model!");
+        return;
+    }
+    ForeignKivRecognizer::self()->installReadyObject(model);
+}
+
+void DataManager::connectUserManagers()
+{
+    if (!m_session)
+        return;
+    CstaSession *session = m_session;
+    CurrentUserManager *current = m_currentUserManager;
+    // Before the session restores the profiles (it does so right after
+    // announcing the login): the web interface of the PBX logged in to.
+    connect(session, &CstaSession::loggedIn, this, [current](const LoginResult &result) {
+        if (result.hasError())
+            return;
+        UserWebApi::setBaseUrl(KivWebUrlBuilder(QString()).build());
+        current->restore();
+    });
+    connect(session, &CstaSession::loggedOut, this, [current](LogoutReason reason) {
+        if (reason == LogoutReason::ConnectionLost) {
+            current->resetOnConnectionLost();
+            return;
+        }
+        current->reset();
+        UserWebApi::clearBaseUrl();
+    });
+    connect(session, &CstaSession::passwordChanged, current, &CurrentUserManager::setUserPassword);
+    connect(m_userProfileManager, &UserProfileManager::readyDidChange, session, [session](bool ready) {
+        if (ready)
+            session->profileLoaded();
+    });
+}
+
+void DataManager::connectError()
+{
+    if (!m_session)
+        return;
+    // The session reports from any thread: queued to the bridge's.
+    connect(m_session, &CstaSession::errorOccurred, ErrorBridge::instance(), &ErrorBridge::cause);
 }
 
 void DataManager::connectDevice()

@@ -1,7 +1,9 @@
 #include "ui/windows/extendedtabpage.h"
 
+#include "data/hub/datamanager.h"
 #include "ui/pages/compound/stackedpage.h"
 #include "ui/pages/extended/extendedpagelayout.h"
+#include "ui/windows/windowcontext.h"
 
 ExtendedTabPage::ExtendedTabPage(int type)
     : ExtendedTabPage(new ExtendedTabPagePrivate, type, buildPage(type))
@@ -53,6 +55,12 @@ void ExtendedTabPage::setDataManager(DataManager *manager)
         stack->setDataManager(manager);
     if (manager && page())
         page()->setDataManager(manager);
+}
+
+void ExtendedTabPage::setContext(WindowContext *context)
+{
+    if (context)
+        setDataManager(context->dataManager);
 }
 
 void ExtendedTabPage::pushPage(const PageData &data, bool asRoot)

@@ -36,6 +36,8 @@ public:
     StackedPage *stackedPage() const;
     // Hands the data hub to the stacked body's pages and to the hosted page.
     void setDataManager(DataManager *manager);
+    // Hands on the context's data hub.
+    void setContext(WindowContext *context) override;
 
     void pushPage(const PageData &data, bool asRoot) override;
     void popPage(PageType type) override;

@@ -1,8 +1,10 @@
 #include "ui/windows/tabpage.h"
 
+#include "data/hub/datamanager.h"
 #include "ui/pages/page/page.h"
 #include "ui/pages/page/pagebuilder.h"
 #include "ui/pages/page/pageheader.h"
+#include "ui/windows/windowcontext.h"
 
 void TabPagePrivate::pinChanged(bool pinned)
 {
@@ -83,8 +85,11 @@ void TabPage::restore()
         hosted->restore();
 }
 
-void TabPage::setContext(WindowContext *)
+void TabPage::setContext(WindowContext *context)
 {
+    // The page takes the data hub; a missing one is ignored.
+    if (context && context->dataManager && page())
+        page()->setDataManager(context->dataManager);
 }
 
 QIcon TabPage::tabIcon() const

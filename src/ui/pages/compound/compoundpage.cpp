@@ -1,7 +1,13 @@
 #include "ui/pages/compound/compoundpage.h"
 
+#include "ui/core/handlers/qwidgetfocuschain.h"
 #include "ui/pages/page/pagedata.h"
+#include "ui/pages/page/pageexpandgroup.h"
 #include "ui/pages/page/pagefactory.h"
+#include "ui/widgets/focushintwidget.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
 
 CompoundPagePrivate::CompoundPagePrivate(PageType type, CompoundPageDelegate *delegate)
     : PagePrivate(type)
@@ -313,6 +319,113 @@ void CompoundCommonPage::removePages(bool animated)
 {
     while (pageCount() > 0)
         removePageAt(pageCount() - 1, animated);
+}
+
+ExpandableListPagePrivate::ExpandableListPagePrivate(CompoundPageDelegate *delegate)
+    : CompoundCommonPagePrivate(PageType::ExpandableList, delegate)
+{
+}
+
+void ExpandableListPagePrivate::initializeList()
+{
+    q->setExpandable(true);
+    pagesGroup = new PageExpandGroup(q);
+    pagesGroup->setExpandLimit(3);
+    QObject::connect(pagesGroup, &PageExpandGroup::expandedChanged, q,
+                     [this](const QVariant &, Page *page, bool expanded) { groupExpandedChanged(page, expanded); });
+    placeholderWidget = new QWidget;
+    pagesLayout = new QBoxLayout(QBoxLayout::TopToBottom);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    pagesLayout->setSpacing(1);
+    pagesLayout->addWidget(placeholderWidget, 1);
+    auto *container = new QWidget;
+    container->setLayout(pagesLayout);
+    container->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *scroll = new TabFocusSkipWidget<QScrollArea>;
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(container);
+    q->setContentWidget(scroll);
+}
+
+void ExpandableListPagePrivate::setupPage(Page *page, int index)
+{
+    CompoundCommonPagePrivate::setupPage(page, index);
+    page->setClosePolicy(CloseButton);
+}
+
+void ExpandableListPagePrivate::pageInserted(Page *page, int index)
+{
+    const bool expanded = page->stateFlagOn(Expanded);
+    if (expanded)
+        placeholderWidget->hide();
+    pagesLayout->insertWidget(index, page, expanded ? 1 : 0);
+    pagesGroup->addPage(page);
+    QLayoutItem *before = index > 0 ? pagesLayout->itemAt(index - 1) : nullptr;
+    QWidgetFocusChain::setOrderAfter(page, before ? before->widget() : nullptr);
+    CompoundCommonPagePrivate::pageInserted(page, index);
+}
+
+void ExpandableListPagePrivate::pageAboutToBeRemoved(Page *page, int index)
+{
+    CompoundPagePrivate::pageAboutToBeRemoved(page, index);
+    const bool expanded = page->stateFlagOn(Expanded);
+    pagesGroup->removePage(page);
+    pagesLayout->removeWidget(page);
+    if (expanded)
+        showHidePlaceholderWidget();
+}
+
+void ExpandableListPagePrivate::showHidePlaceholderWidget()
+{
+    placeholderWidget->setVisible(!pagesGroup->isAnyExpanded());
+}
+
+void ExpandableListPagePrivate::groupExpandedChanged(Page *page, bool expanded)
+{
+    if (expanded || pagesGroup->isAnyExpanded())
+        placeholderWidget->hide();
+    pagesLayout->setStretchFactor(page, expanded ? 1 : 0);
+    if (!expanded && !pagesGroup->isAnyExpanded())
+        placeholderWidget->show();
+}
+
+ExpandableListPage::ExpandableListPage(CompoundPageDelegate *delegate, QWidget *parent)
+    : ExpandableListPage(new ExpandableListPagePrivate(delegate), parent)
+{
+}
+
+ExpandableListPage::ExpandableListPage(ExpandableListPagePrivate *d, QWidget *parent)
+    : CompoundCommonPage(d, parent)
+{
+    d->initializeList();
+}
+
+ExpandableListPagePrivate *ExpandableListPage::listD() const
+{
+    return static_cast<ExpandableListPagePrivate *>(d_ptr.get());
+}
+
+PageExpandGroup *ExpandableListPage::pagesGroup() const
+{
+    return listD()->pagesGroup;
+}
+
+QWidget *ExpandableListPage::placeholderWidget() const
+{
+    return listD()->placeholderWidget;
+}
+
+void ExpandableListPage::insertPage(int index, Page *page, bool animated)
+{
+    if (!page)
+        return;
+    if (containsPage(page)) {
+        page->setExpanded(true);
+        return;
+    }
+    CompoundCommonPage::insertPage(index, page, animated);
 }
 
 CompoundPageDelegate::CompoundPageDelegate(QObject *parent)

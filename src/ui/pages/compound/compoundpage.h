@@ -10,6 +10,7 @@
 #include <memory>
 
 class CompoundPage;
+class QBoxLayout;
 class CompoundPageDelegate;
 class PageData;
 class PageProvider;
@@ -131,6 +132,50 @@ public:
 protected:
     CompoundCommonPage(CompoundCommonPagePrivate *d, QWidget *parent);
     CompoundCommonPagePrivate *commonD() const;
+};
+
+class PageExpandGroup;
+
+class ExpandableListPagePrivate : public CompoundCommonPagePrivate
+{
+public:
+    explicit ExpandableListPagePrivate(CompoundPageDelegate *delegate);
+
+    void expandedChanged(bool) override {}
+    void expandedChanged(Page *, bool) override {}
+    void setupPage(Page *page, int index) override;
+    void pageInserted(Page *page, int index) override;
+    void pageAboutToBeRemoved(Page *page, int index) override;
+    virtual void showHidePlaceholderWidget();
+
+    void initializeList();
+    void groupExpandedChanged(Page *page, bool expanded);
+
+    PageExpandGroup *pagesGroup = nullptr;   // Child of the page.
+    QWidget *placeholderWidget = nullptr;    // Fills the free space while nothing is expanded.
+    QBoxLayout *pagesLayout = nullptr;       // The sub-pages, then the placeholder.
+};
+
+// A vertical list of expandable sub-pages, at most three expanded at once;
+// expanded sub-pages share the height, collapsed ones keep their natural
+// height, and with nothing expanded a placeholder takes the free space.
+// GUI thread.
+class ExpandableListPage : public CompoundCommonPage
+{
+    Q_OBJECT
+public:
+    explicit ExpandableListPage(CompoundPageDelegate *delegate, QWidget *parent = nullptr);
+
+    PageExpandGroup *pagesGroup() const;
+    QWidget *placeholderWidget() const;
+    // A sub-page already in the list is expanded instead.
+    void insertPage(int index, Page *page, bool animated) override;
+
+protected:
+    ExpandableListPage(ExpandableListPagePrivate *d, QWidget *parent);
+
+private:
+    ExpandableListPagePrivate *listD() const;
 };
 
 class CompoundPageDelegatePrivate

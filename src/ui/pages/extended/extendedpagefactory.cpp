@@ -30,6 +30,12 @@ QString ExtendedPageFactory::extendedClassName(PageType type)
     }
 }
 
+bool ExtendedPageFactory::canCreatePage(PageType type)
+{
+    const QString extended = extendedClassName(type);
+    return isPageClassRegistered(extended.isEmpty() ? pageClassName(type) : extended);
+}
+
 Page *ExtendedPageFactory::createPage(PageType type) const
 {
     const QString className = extendedClassName(type);

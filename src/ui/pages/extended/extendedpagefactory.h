@@ -13,4 +13,6 @@ public:
     // The full-mode class built for a kind; empty for kinds the common
     // factory builds.
     static QString extendedClassName(PageType type);
+    // Whether the class this factory builds for the kind is registered.
+    static bool canCreatePage(PageType type);
 };

@@ -308,7 +308,9 @@ void TestCallHub::deviceModeChangeBindsAgain()
 {
     QTRY_COMPARE(int(DeviceBridge::instance()->deviceState()), int(DeviceState::AssignedDevice));
     // The mode is stored in the logged-in profile; changing it binds the
-    // desk phone again with the new mode.
+    // desk phone again with the new mode. The stored mode decides while the
+    // PBX does not let the user profile define it.
+    ApiInfoHandler::instance()->setFeature(ApiFeature(21), false);
     for (DeviceCallControlMode mode : {DeviceCallControlMode::SingleLine, DeviceCallControlMode::MultiLine}) {
         m_peer->clearReceived();
         DeviceConfiguration().setCallControlMode(mode);

@@ -46,9 +46,12 @@ namespace {
 const char WebCommandPortKey[] = "Network/webCommandPort";
 
 // The web command interface of the PBX logged in to.
-QUrl webCommandUrl()
+QUrl webCommandUrl(const QString &host)
 {
-    QUrl url = KivWebUrlBuilder(QString()).build();
+    // The login's host may still carry the protocol port ("host:port").
+    QUrl authority;
+    authority.setAuthority(host);
+    QUrl url = KivWebUrlBuilder(authority.host().isEmpty() ? host : authority.host(), QString()).build();
     bool ok = false;
     const int port = Settings(Settings::ApplicationScope).value(QLatin1String(WebCommandPortKey)).toInt(&ok);
     if (ok && port > 0 && port <= 65535)
@@ -247,10 +250,10 @@ void DataManager::connectUserManagers()
     CurrentUserManager *current = m_currentUserManager;
     // Before the session restores the profiles (it does so right after
     // announcing the login): the web interface of the PBX logged in to.
-    connect(session, &CstaSession::loggedIn, this, [current](const LoginResult &result) {
+    connect(session, &CstaSession::loggedIn, this, [session, current](const LoginResult &result) {
         if (result.hasError())
             return;
-        UserWebApi::setBaseUrl(webCommandUrl());
+        UserWebApi::setBaseUrl(webCommandUrl(session->loginManager()->loginDetails().url.host));
         current->restore();
     });
     connect(session, &CstaSession::loggedOut, this, [current](LogoutReason reason) {

@@ -621,8 +621,16 @@ void TestDataManager::readinessFollowsTheItemModels()
     QVERIFY(!m_hub->isReady());
     QCOMPARE(m_hub->chatPartyDirectory()->size(), 0);
 
+    // The data-load timer giving up shows what the directory has.
+    AbstractItemManager *item = m_session->itemManager(CstaSession::ItemManager::User);
+    QCOMPARE(item->readyType(), ReadyType::NotReady);
+    m_session->markDataReceived();
+    QCOMPARE(users->readyType(), UserManager::LocalReady);
+    QCOMPARE(item->readyType(), ReadyType::Local);
+
     users->restore();
     QTRY_COMPARE_WITH_TIMEOUT(users->readyType(), UserManager::KivReady, 10000);
+    QCOMPARE(item->readyType(), ReadyType::Loaded);
     QTRY_VERIFY(m_hub->isReady());
     QCOMPARE(hubReady.last().at(0).toBool(), true);
     QCOMPARE(m_hub->chatPartyDirectory()->size(), users->model()->rowCount());

@@ -4,7 +4,7 @@
 // as ended leaves the call list by itself; the device bridge follows the
 // binding the PBX reports, and an offer to bind by call expires.
 
-#include "../session/sessionfixture.h"
+#include "hubfixture.h"
 
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
@@ -27,7 +27,7 @@ using namespace SessionTest;
 using BridgeCall = std::function<void(CallBridge *, const QString &id)>;
 Q_DECLARE_METATYPE(BridgeCall)
 
-class TestCallHub : public QObject, public SessionFixture
+class TestCallHub : public QObject, public HubFixture
 {
     Q_OBJECT
 
@@ -44,14 +44,10 @@ private slots:
     void bindByCallOfferExpires();
 
 private:
-    bool waitForState(const QString &callId, CallState state);
-    void clearCalls();
-
     std::unique_ptr<FakeSoftPhone> m_phone;
     std::unique_ptr<DataManager> m_hub;
     std::unique_ptr<UserPbx::AddressBook> m_book;
     VestoTest::HttpsTestServer m_web;
-    CallModel *m_calls = nullptr;
     int m_nextCall = 0;
 };
 
@@ -94,25 +90,6 @@ void TestCallHub::cleanupTestCase()
     stopPeer();
 }
 
-bool TestCallHub::waitForState(const QString &callId, CallState state)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        const CallInfo *call = m_calls->getItem(callId);
-        if (call && call->state == state)
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return false;
-}
-
-void TestCallHub::clearCalls()
-{
-    for (const CallInfo &call : m_session->calls())
-        m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
-    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
-}
 
 void TestCallHub::requests_data()
 {

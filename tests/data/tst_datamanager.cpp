@@ -5,7 +5,7 @@
 // bridge. The registries are process-wide, so this executable builds one hub
 // for all its tests.
 
-#include "../session/sessionfixture.h"
+#include "hubfixture.h"
 
 #include "data/calls/callbridge.h"
 #include "data/calls/callmimedata.h"
@@ -46,7 +46,7 @@
 
 using namespace SessionTest;
 
-class TestDataManager : public QObject, public SessionFixture
+class TestDataManager : public QObject, public HubFixture
 {
     Q_OBJECT
 
@@ -73,8 +73,6 @@ private slots:
 
 private:
     QString cell(const QString &callId, int column, int role = Qt::DisplayRole) const;
-    bool waitForState(const QString &callId, CallState state);
-    void clearCalls();
 
     std::unique_ptr<FakeSoftPhone> m_phone;
     std::unique_ptr<DataManager> m_hub;
@@ -85,7 +83,6 @@ private:
     std::unique_ptr<QAbstractItemModelTester> m_userTester;
     std::unique_ptr<UserPbx::AddressBook> m_book;
     VestoTest::HttpsTestServer m_web;
-    CallModel *m_calls = nullptr;
     SessionModel *m_sessions = nullptr;
     int m_nextCall = 0;
 };
@@ -155,26 +152,6 @@ QString TestDataManager::cell(const QString &callId, int column, int role) const
     return m_calls->getIndex(callId, column).data(role).toString();
 }
 
-bool TestDataManager::waitForState(const QString &callId, CallState state)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        const CallInfo *call = m_calls->getItem(callId);
-        if (call && call->state == state)
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return false;
-}
-
-// Every call ends, so that the next test starts without calls.
-void TestDataManager::clearCalls()
-{
-    for (const CallInfo &call : m_session->calls())
-        m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
-    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
-}
 
 void TestDataManager::tablesAndRegistries()
 {

@@ -11,6 +11,7 @@
 #include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
 #include "data/dnd/partymimedata.h"
+#include "data/messages/draftmodel.h"
 #include "session/callresolvecandidate.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/sessionmodel.h"
@@ -69,6 +70,7 @@ private slots:
     void userDroppedOnCallTransfersIt();
     void noAnswerCallIsAnsweredOnTheChosenDevice();
     void presenceViewAsksThePbx();
+    void draftsFollowTheSession();
     void sessionErrorsReachTheErrorBridge();
 
 private:
@@ -627,6 +629,25 @@ void TestDataManager::presenceViewAsksThePbx()
     QVERIFY2(requests.front().document.find("status=\"Busy\"") != std::string::npos,
              requests.front().document.c_str());
     QCOMPARE(view.presence(), QStringLiteral("Available"));
+}
+
+// The drafts the session keeps reach the hub's draft model row by row.
+void TestDataManager::draftsFollowTheSession()
+{
+    auto *drafts = qobject_cast<DraftModel *>(ModelGlobalAccess::model(ModelType::Draft));
+    QVERIFY(drafts);
+    QAbstractItemModelTester tester(drafts, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(drafts->isReady());
+    const int before = drafts->rowCount();
+    QSignalSpy inserted(drafts, &QAbstractItemModel::rowsInserted);
+    m_session->addDraft(PartyId(QStringLiteral("u1"), PartyType::User), QStringLiteral("Name1"),
+                        QStringLiteral("see you at 3"), 1700000000, QString());
+    QTRY_COMPARE(inserted.count(), 1);
+    QCOMPARE(drafts->rowCount(), before + 1);
+    const QModelIndex text = drafts->getIndex(QStringLiteral("u1"), DraftModel::TextColumn);
+    QCOMPARE(text.data().toString(), QStringLiteral("see you at 3"));
+    m_session->removeDraft(QStringLiteral("u1"));
+    QTRY_COMPARE(drafts->rowCount(), before);
 }
 
 // The session's errors reach the user through the error bridge.

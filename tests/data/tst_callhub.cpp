@@ -4,7 +4,7 @@
 // as ended leaves the call list by itself; the device bridge follows the
 // binding the PBX reports, and an offer to bind by call expires.
 
-#include "../session/sessionfixture.h"
+#include "hubfixture.h"
 
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
@@ -14,7 +14,6 @@
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 
-#include "callstatewait.h"
 #include "fakesoftphone.h"
 #include "userpbxfixture.h"
 
@@ -30,7 +29,7 @@ using namespace SessionTest;
 using BridgeCall = std::function<void(CallBridge *, const QString &id)>;
 Q_DECLARE_METATYPE(BridgeCall)
 
-class TestCallHub : public QObject, public SessionFixture
+class TestCallHub : public QObject, public HubFixture
 {
     Q_OBJECT
 
@@ -49,14 +48,10 @@ private slots:
     void deviceModeChangeBindsAgain();
 
 private:
-    bool waitForState(const QString &callId, CallState state);
-    void clearCalls();
-
     std::unique_ptr<FakeSoftPhone> m_phone;
     std::unique_ptr<DataManager> m_hub;
     std::unique_ptr<UserPbx::AddressBook> m_book;
     VestoTest::HttpsTestServer m_web;
-    CallModel *m_calls = nullptr;
     int m_nextCall = 0;
 };
 
@@ -99,17 +94,6 @@ void TestCallHub::cleanupTestCase()
     stopPeer();
 }
 
-bool TestCallHub::waitForState(const QString &callId, CallState state)
-{
-    return waitForCallState(m_calls, callId, state);
-}
-
-void TestCallHub::clearCalls()
-{
-    for (const CallInfo &call : m_session->calls())
-        m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
-    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
-}
 
 void TestCallHub::requests_data()
 {

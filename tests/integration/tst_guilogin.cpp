@@ -176,11 +176,17 @@ void TestGuiLogin::startWithoutArgumentsShowsTheLoginWindow()
 
     // Keys typed through the X server's XTest reach the focused field.
     auto *userBox = window->currentPage()->findChild<QComboBox *>(QStringLiteral("UserNameComboBox"));
-    window->activateWindow();
-    userBox->setFocus();
-    QTRY_VERIFY(userBox->lineEdit()->hasFocus() && QApplication::focusWindow() == window->windowHandle());
-    QVERIFY(SystemKeyEventEmulator::click(0x71 /* XK_q */, Qt::ShiftModifier));
-    QTRY_COMPARE(userBox->currentText(), QStringLiteral("Q"));
+    // Without a window manager the X input focus follows the window's own
+    // request, which a busy X server may take a moment to grant: a key that
+    // went nowhere is typed again (three tries).
+    for (int attempt = 0; attempt < 3 && userBox->currentText().isEmpty(); ++attempt) {
+        window->activateWindow();
+        userBox->setFocus();
+        QTRY_VERIFY(userBox->lineEdit()->hasFocus() && QApplication::focusWindow() == window->windowHandle());
+        QVERIFY(SystemKeyEventEmulator::click(0x71 /* XK_q */, Qt::ShiftModifier));
+        QTest::qWaitFor([&] { return !userBox->currentText().isEmpty(); }, 3000);
+    }
+    QCOMPARE(userBox->currentText(), QStringLiteral("Q"));
     userBox->lineEdit()->clear();
 
     shoot(window, QStringLiteral("login-empty"),

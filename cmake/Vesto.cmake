@@ -101,12 +101,24 @@ function(vesto_add_library name)
   endif()
 endfunction()
 
+# Each test and benchmark program links the libraries it uses statically; with
+# their debug information a build folder grows past 20 GB. The programs drop
+# the debug sections when linked unless this is on (for a debugger).
+option(VESTO_TEST_DEBUG_INFO "Keep debug information in test and benchmark programs" OFF)
+
+function(_vesto_strip_debug_info target)
+  if(NOT VESTO_TEST_DEBUG_INFO)
+    target_link_options(${target} PRIVATE -Wl,--strip-debug)
+  endif()
+endfunction()
+
 # A Qt Test executable registered with CTest, run headless with a time-out.
 function(vesto_add_test name)
   cmake_parse_arguments(ARG "WIDGETS_PCH" "TIMEOUT;LABEL" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON VESTO_WIDGETS_PCH "${ARG_WIDGETS_PCH}")
   target_link_libraries(${name} PRIVATE Qt5::Test vesto_testsupport ${ARG_DEPENDS})
+  _vesto_strip_debug_info(${name})
   _vesto_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
@@ -146,5 +158,6 @@ function(vesto_add_area_benchmarks area)
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${_target} PRIVATE benchmark::benchmark vesto_testsupport ${ARG_DEPENDS})
+    _vesto_strip_debug_info(${_target})
   endforeach()
 endfunction()

@@ -19,6 +19,8 @@ packages=(
   libtiff-dev libtiff-tools libcsv-dev libyuv-dev
   # desktop layer: MIME database, default handlers, Secret Service
   shared-mime-info xdg-utils libsecret-1-dev gnome-keyring dbus dbus-x11 dbus-bin
+  # desktop layer: screen lock and input idle time
+  libxcb-screensaver0-dev
   # synthetic key presses on the X server
   libxtst-dev libx11-dev
   # tests and benchmarks; the end-to-end window tests run on a virtual X

@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
 
     QSharedPointer<MainCenter> mainCenter(new MainCenter);
     app->argumentsHandler()->setLoginManager(mainCenter->loginManager());
+    app->argumentsHandler()->setDataManager(mainCenter->dataManager());
 
     const LoginInputDetails input = Startup::loginInput(AppArguments::instance());
     mainCenter->loginManager()->login(input);

@@ -1,25 +1,35 @@
 #include "app/maincenter.h"
 
+#include "app/activity/appactivityobservermanager.h"
+#include "app/analytics/ganalyticsmanager.h"
+#include "app/analytics/ganalyticswiring.h"
 #include "app/consolestatus.h"
 #include "app/arguments/apparguments.h"
 #include "app/tlsconfiguration.h"
 #include "login/loginbridge.h"
+#include "login/loginconfiguration.h"
 #include "login/loginmanager.h"
 #include "login/loginuibridge.h"
 #include "login/loginwindow.h"
 
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
+#include "calls/dial/callpages.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
-#include "app/base/settings/settingsbridge.h"
+#include "connection/web/webrequestmanager.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
+#include "connection/failover/kivfailoverhandler.h"
+#include "app/base/settings/settingsbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
 #include "ui/windows/windowmanager.h"
 #include "connection/login/kivregularloginmanager.h"
+#include "connection/relogin/kivreloginhandler.h"
+#include "data/presence/currentuserhandler.h"
 #include "session/cstasession.h"
+#include "ui/pages/pageservices.h"
 
 #include <memory>
 
@@ -68,6 +78,8 @@ public:
     WindowManager *windowManager = nullptr;  // owned; its windows go later
     WindowContext *windowContext = nullptr;  // child of the owner
     ConsoleStatus *consoleStatus = nullptr;  // child of the owner
+    GAnalyticsManager *analytics = nullptr;  // child of the owner
+    AppActivityObserverManager *activity = nullptr; // child of the owner
     std::unique_ptr<ProfileChecker> profileChecker;
     MainCenter *owner;
 };
@@ -79,11 +91,23 @@ void MainCenterPrivate::initialize()
     // Every PBX link made from now on checks the PBX's certificate as the
     // settings say.
     TlsConfiguration().apply();
+    // A re-login uses the password changed during the login; a failover
+    // login the trusted device of the profile it lands in.
+    KivReloginHandler::setCurrentPasswordProvider([] { return CurrentUserInfo::password(); });
+    KivFailoverHandler::setTrustedDeviceRestorer([](LoginDetails &details) {
+        const LoginProfileConfiguration profile(details);
+        if (profile.isTrustedDeviceEnabled())
+            details.trustedDeviceId = profile.trustedDeviceID();
+    });
     session = std::make_unique<CstaSession>();
     session->setBindDeviceArgument(AppArguments::instance().device);
 
     // The softphone comes with the media layer.
     dataManager = new DataManager(session.get(), nullptr);
+    // The pages of the call user interface (dial page, keypad page).
+    registerCallPages();
+    // The page layer's open gates follow the PBX's features and the user.
+    installPageServices();
 
     // The bridges of the login and the windows, found by the views through
     // the process-wide registry beside the hub's own.
@@ -103,6 +127,16 @@ void MainCenterPrivate::initialize()
 
     setupConnection();
     setupWindows();
+
+    // Usage analytics: the hub's feature, joined to what the user does.
+    analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
+    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, analytics);
+    // The privacy switch is the profile's: read when a session opens, before
+    // the analytics session starts.
+    QObject::connect(session.get(), &CstaSession::opened, analytics, &GAnalyticsManager::restore);
+    connectGAnalyticsFeature(dataManager, analytics);
+    // Automatic presence changes; reports to the analytics feature above.
+    activity = new AppActivityObserverManager(owner);
 
     profileChecker = std::make_unique<ProfileChecker>(this);
     profileChecker->setLoginBridge(dataManager->bridgeMap().value(BridgeType::Login));
@@ -155,6 +189,8 @@ void MainCenterPrivate::save()
 void MainCenterPrivate::restore()
 {
     SharedDirCleaner::self()->recover();
+    if (activity)
+        activity->restore();
 }
 
 MainCenter::MainCenter(QObject *parent)
@@ -182,4 +218,9 @@ WindowManager *MainCenter::windowManager() const
 ConsoleStatus *MainCenter::consoleStatus() const
 {
     return d->consoleStatus;
+}
+
+DataManager *MainCenter::dataManager() const
+{
+    return d->dataManager;
 }

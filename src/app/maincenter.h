@@ -3,6 +3,7 @@
 #include <QObject>
 
 class ConsoleStatus;
+class DataManager;
 class LoginManager;
 class MainCenterPrivate;
 class WindowManager;
@@ -22,6 +23,7 @@ public:
 
     LoginManager *loginManager() const;
     ConsoleStatus *consoleStatus() const;
+    DataManager *dataManager() const;
     // The top windows: the login window, then the main window.
     WindowManager *windowManager() const;
 

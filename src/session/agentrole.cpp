@@ -1,5 +1,6 @@
 #include "session/agentrole.h"
 
+#include "csta/events/agentevents.h"
 #include "csta/events/callgroupevents.h"
 #include "csta/messages/agentstaterequests.h"
 
@@ -25,6 +26,20 @@ AgentRoleMember AgentRoleMember::fromCstaAgentMember(const QString &groupId, con
     out.isSupervisor = member.isSupervisor;
     out.canCall = member.canCall;
     out.canChat = member.canChat;
+    return out;
+}
+
+AgentRoleMember AgentRoleMember::fromCstaAgentInfo(const QString &agentId, const AgentInfo &info)
+{
+    AgentRoleMember out;
+    out.id = AgentId(QString::fromStdString(info.roleId), agentId);
+    out.isSupervisor = info.isSupervisor;
+    out.priority = info.priority;
+    out.vm = info.mailboxAccess ? 1 : 0;
+    out.recordingOnDemand = info.recordingAccess ? 1 : 0;
+    out.autoRecording = int(info.autoRecordingAccess);
+    out.canCall = info.canCall;
+    out.canChat = info.canChat;
     return out;
 }
 

@@ -73,6 +73,7 @@ inline uint qHash(const AgentId &id, uint seed = 0)
     return qHash(qMakePair(id.groupId, id.agentId), seed);
 }
 
+struct AgentInfo;
 struct CallGroupMember;
 
 // One member of one of the user's agent roles.
@@ -89,6 +90,9 @@ struct AgentRoleMember
     bool loggedIn = false;
 
     static AgentRoleMember fromCstaAgentMember(const QString &groupId, const CallGroupMember &member);
+    // The user's own membership of a role: vm and recording on demand are
+    // known (1 or 0).
+    static AgentRoleMember fromCstaAgentInfo(const QString &agentId, const AgentInfo &info);
     // Takes the other member's values (vm and recording on demand only when
     // known, auto recording only when set); keeps loggedIn. False when
     // nothing changed or the ids differ.

@@ -167,6 +167,20 @@ bool isVideoAvailableForSpecialType(SpecialCallType type)
            || type == SpecialCallType::Conference;
 }
 
+QString CADAccessId::toString() const
+{
+    if (!isValid())
+        return QString();
+    return QStringLiteral("%1&%2").arg(handle).arg(node);
+}
+
+QString CADEntry::toString() const
+{
+    if (!accessId.isValid() || templateId.isEmpty())
+        return QString();
+    return QStringLiteral("accessId(%1) templateId(%2)").arg(accessId.toString(), templateId);
+}
+
 CallInfo CallInfo::fromCsta(const CallParams &params)
 {
     CallInfo call;
@@ -187,6 +201,11 @@ CallInfo CallInfo::fromCsta(const CallParams &params)
     call.partyName = fromUtf8(other.displayName);
     call.ownerId = fromUtf8(other.owner.id);
     call.groupExtension = fromUtf8(params.serviceExtension);
+    call.resolveCandidates = callResolveCandidatesFromCsta(int(other.addressSpace));
+    const CallDeviceParams &own = outgoing ? params.fromDevice : params.toDevice;
+    call.physicalDevice = fromUtf8(own.physical);
+    call.cad.accessId = CADAccessId{params.cadHandle, params.cadKivNode};
+    call.cad.templateId = fromUtf8(params.cadTemplateID);
     return call;
 }
 
@@ -293,5 +312,5 @@ bool operator==(const CallInfo &a, const CallInfo &b)
            && a.partyId == b.partyId && a.partyType == b.partyType && a.conferenceId == b.conferenceId
            && a.conferenceMute == b.conferenceMute && a.globalCallId == b.globalCallId
            && a.monitoredGlobalCallId == b.monitoredGlobalCallId && a.onMyDevice == b.onMyDevice
-           && a.deviceId == b.deviceId && a.ownerId == b.ownerId;
+           && a.deviceId == b.deviceId && a.ownerId == b.ownerId && a.cad == b.cad;
 }

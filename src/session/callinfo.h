@@ -5,6 +5,7 @@
 // on the protocol worker thread.
 
 #include "models/party/partyid.h"
+#include "session/callresolvecandidate.h"
 
 #include "csta/messages/callenums.h"
 
@@ -136,6 +137,36 @@ CallState callStateFromCsta(CstaCallState state, CallDirection direction);
 CallStateFlags callStateFlagFromCsta(CstaCallState state);
 bool isVideoAvailableForSpecialType(SpecialCallType type);
 
+// The call attached data reference: absent while handle is 0 or less.
+struct CADAccessId
+{
+    qint32 handle = 0;
+    qint32 node = 0;
+
+    bool isValid() const { return handle > 0; }
+    // "<handle>&<node>", empty when absent.
+    QString toString() const;
+    friend bool operator==(const CADAccessId &a, const CADAccessId &b)
+    {
+        return a.handle == b.handle && a.node == b.node;
+    }
+    friend bool operator!=(const CADAccessId &a, const CADAccessId &b) { return !(a == b); }
+};
+
+// The attached data of a call: its reference and its template.
+struct CADEntry
+{
+    CADAccessId accessId;
+    QString templateId;
+
+    QString toString() const;
+    friend bool operator==(const CADEntry &a, const CADEntry &b)
+    {
+        return a.accessId == b.accessId && a.templateId == b.templateId;
+    }
+    friend bool operator!=(const CADEntry &a, const CADEntry &b) { return !(a == b); }
+};
+
 class CallInfo
 {
 public:
@@ -166,6 +197,11 @@ public:
     bool onMyDevice = false;
     QString deviceId; // the PBX device of the user's side of the call
     QString ownerId;
+    CADEntry cad;
+    // Where to look the other party up, in order (from its address space).
+    CallResolveCandidates resolveCandidates;
+    // The physical device of the user's side of the call.
+    QString physicalDevice;
 
     // The call as the PBX describes it: ids, direction, flags, commands and
     // the other party's number and name.
@@ -198,6 +234,9 @@ public:
 };
 
 using CallInfoList = QList<CallInfo>;
+
+Q_DECLARE_METATYPE(CADAccessId)
+Q_DECLARE_METATYPE(CADEntry)
 
 // The one call operation that waits until another call is on hold.
 struct ActiveCallOperation

@@ -67,6 +67,8 @@ public:
     virtual void updateCallsPartyName(PartyType type, const QString &partyId, const QString &name) = 0;
     virtual void updateCallsPartyType(const QString &partyId, PartyType type) = 0;
     virtual void removeCallsForParty(const QString &partyId) = 0;
+    // The call-attached-data template the PBX deleted leaves every record.
+    virtual void clearCallsCADTemplateID(const QString &templateId) = 0;
 };
 
 Q_DECLARE_METATYPE(CallLogRecord)

@@ -100,6 +100,8 @@ void CstaGroupManager::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onImGroupRemoved = [this](const ImGroupRemovedParams &p) { deletedAsync(p); };
     callbacks.onImGroupUserAdded = [this](const ImGroupUserParams *p) { memberAddedAsync(p); };
     callbacks.onImGroupUserRemoved = [this](const ImGroupUserRemovedParams &p) { memberRemovedAsync(p); };
+    callbacks.onImGroupScreenSharingStarted = [this](const ScreenSharingParams *p) { screenSharingStartedAsync(p); };
+    callbacks.onImGroupScreenSharingStopped = [this](const ScreenSharingParams *p) { screenSharingStoppedAsync(p); };
 }
 
 void CstaGroupManager::loadLocal()

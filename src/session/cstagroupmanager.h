@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/cstamanagerobject.h"
+#include "session/screensharedata.h"
 
 #include "models/party/partyid.h"
 
@@ -14,6 +15,7 @@
 #include <optional>
 
 struct GroupIdParam;
+struct ScreenSharingParams;
 struct ImGroupRemovedParams;
 struct ImGroupUpdatedParams;
 struct ImGroupUserParams;
@@ -191,6 +193,13 @@ private:
     void memberAddedAsync(const ImGroupUserParams *params);
     void memberRemovedAsync(const ImGroupUserRemovedParams &params);
     void responseAsync(_AsyncResponseParams &answer);
+    // Group screen sharing: the events on the worker thread, the session's
+    // sharing records on the GUI thread.
+    void screenSharingStartedAsync(const ScreenSharingParams *params);
+    void screenSharingStoppedAsync(const ScreenSharingParams *params);
+    void addScreenSharingImpl(const ScreenShare &share); // GUI thread
+    void deleteScreenSharingImpl(const QString &groupId); // GUI thread
+    void resolveScreenSharingPresenterName(const QString &groupId, ScreenShare &share) const;
 
     void loadMembers();
     void membersReceivedImpl(ChatGroup &group);

@@ -103,8 +103,10 @@ CstaSession::CstaSession(QObject *parent)
     m_chatGroupManager = new CstaGroupManager(this);
     installManagerObject(ManagerObject::ChatGroup, m_chatGroupManager);
     connect(m_chatGroupManager, &CstaGroupManager::synchronized, this, [this](bool synchronized) {
-        if (synchronized)
+        if (synchronized) {
             reResolveCalls(false);
+            loadBuddyGroupsIfRelatedDataReady();
+        }
     });
     m_callbacksConnector->installConnector(this);
     m_callbacksConnector->setConnectionListener(m_loginManager->connectionListener());
@@ -246,14 +248,38 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
     case ItemManager::Service:
     case ItemManager::User:
     case ItemManager::PersonalContact:
+        if (type != ReadyType::NotReady)
+            pendingResolveCallLog();
+        // The chat groups are loaded from the PBX once its directory is.
+        if (which == ItemManager::User && type == ReadyType::Loaded && m_chatGroupManager)
+            m_chatGroupManager->loadKiv();
         if (type == ReadyType::Loaded)
             checkDataReceived();
+        if (which != ItemManager::Service)
+            loadBuddyGroupsIfRelatedDataReady();
         break;
     default:
         if (type != ReadyType::NotReady)
             checkDataReceived();
         break;
     }
+}
+
+void CstaSession::setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer)
+{
+    m_buddyGroupSynchronizer = synchronizer;
+}
+
+void CstaSession::loadBuddyGroupsIfRelatedDataReady()
+{
+    const auto loaded = [this](ItemManager which) {
+        const AbstractItemManager *manager = itemManager(which);
+        return manager && manager->readyType() == ReadyType::Loaded;
+    };
+    if (!loaded(ItemManager::User) || !loaded(ItemManager::PersonalContact) || !m_chatGroupManager->isSynchronized()
+        || !m_buddyGroupSynchronizer || m_buddyGroupSynchronizer->isReady())
+        return;
+    m_buddyGroupSynchronizer->restoreData();
 }
 
 QByteArray CstaSession::fallbackSecurityPhrase()
@@ -294,6 +320,17 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onOtherRetrieved = [this](const RetrievedParams &p) { callOtherRetrievedAsync(p); };
     callbacks.onRecordingState = [this](const RecordingParams &p) { callRecordingStateAsync(p); };
     callbacks.onChrStatusChanged = [this](const ChrStatusParams &p) { callHandlingRulesStatusAsync(p); };
+    callbacks.onChrChanged = [this](const RuleChangedParams &p) { callHandlingRuleUpdatedAsync(p); };
+    callbacks.onVideoRoomCreated = [this](const AsyncVideoRoomParams &p) { videoRoomCreatedAsync(p); };
+    callbacks.onAgentsInfo = [this](const AgentInfosParams &p) { agentRolesInfoAsync(p); };
+    callbacks.onAgentRoleUpdated = [this](const AgentInfoParams &p) { agentRoleInfoUpdatedAsync(p); };
+    callbacks.onScreenSharingStarted = [this](const ScreenSharingParams *p) { screenSharingStartedAsync(p); };
+    callbacks.onScreenSharingStopped = [this](const ScreenSharingParams *p) { screenSharingStoppedAsync(p); };
+    callbacks.onFileTransferParams = [this](const MsgFileParams &p) { fileParamsAsync(p); };
+    callbacks.onCadTemplateChanged = [this](const CadChangedParams &p) { cadTemplateChangedAsync(p); };
+    callbacks.onCadValueListChanged = [this](const CadChangedParams &p) { cadValueListChangedAsync(p); };
+    callbacks.onScreenSharingServer = [this](const ScreenSharingServerParams &p) { screenSharingServerAsync(p); };
+    callbacks.onChrDeleted = [this](const RuleDeletedParams &p) { callHandlingRuleDeletedAsync(p); };
     callbacks.onVmNtfAdded = [this](const RuleChangedParams &p) { notificationRuleAddedAsync(p); };
     callbacks.onVmNtfUpdated = [this](const RuleChangedParams &p) { notificationRuleUpdatedAsync(p); };
     callbacks.onVmNtfDeleted = [this](const RuleDeletedParams &p) { notificationRuleDeletedAsync(p); };

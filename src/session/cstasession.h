@@ -1,10 +1,12 @@
 #pragma once
 
 #include "session/agentrole.h"
+#include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
+#include "session/screensharedata.h"
 
 #include "connection/callbacks/callbackguard.h"
 #include "connection/callbacks/cstacallbacksconnector.h"
@@ -58,6 +60,9 @@ struct ImMsgParamsBase;
 struct _AsyncResponseParams;
 struct _CSTACallbacks;
 struct AgentForceLogoutParams;
+struct AgentInfo;
+struct AgentInfoParams;
+struct AgentInfosParams;
 struct AgentLoginChangeParams;
 struct AgentRoleAddedParams;
 struct AgentRoleDeletedParams;
@@ -66,6 +71,13 @@ struct CallGroupMemberStatus;
 template<typename T>
 struct CallGroupMembersEventData;
 struct AssignByCallParams;
+struct AsyncVideoRoomParams;
+struct ScreenSharingParams;
+struct ScreenSharingWebParams;
+struct StartScreenSharingParams;
+struct CadChangedParams;
+struct MsgFileParams;
+struct ScreenSharingServerParams;
 struct AssignParams;
 struct CallParams;
 struct ChrStatusParams;
@@ -119,6 +131,27 @@ public:
     virtual ~CallPartyResolver() = default;
     // Fills the call's party type, id and name and returns true when found.
     virtual bool resolve(CallInfo &call) const = 0;
+};
+
+// The synchronizer of the user's buddy groups, installed by the service
+// that keeps them: the session tells it to restore the groups once the
+// directory users, the personal contacts and the chat groups they name are
+// complete. GUI thread.
+class BuddyGroupSynchronizer
+{
+public:
+    virtual ~BuddyGroupSynchronizer() = default;
+    virtual bool isReady() const = 0;
+    virtual void restoreData() = 0;
+};
+
+// Removes the locally kept voicemails or recordings of an agent role's
+// mailbox, installed by the voicemail service. GUI thread.
+class AgentRoleMailboxStore
+{
+public:
+    virtual ~AgentRoleMailboxStore() = default;
+    virtual void removeLocalVoiceMails(const QString &roleId, bool recordings) = 0;
 };
 
 // The application's one session with the PBX. Owns the protocol facade and
@@ -192,6 +225,12 @@ public:
     AgentRoles agentRoles() const;
     AgentRoleMembers agentRoleMembers() const;
     NtfRules notificationRules() const;
+    CallHandlingRules callHandlingRules() const;
+
+    // The rule document of a call-handling rule and back. No session state:
+    // any thread.
+    static CallHandlingRule callHandlingRuleFromCsta(const boost::shared_ptr<RuleDataInfo> &document);
+    static boost::shared_ptr<RuleDataInfo> createChrData(const CallHandlingRule &rule);
 
     // ---- Plug-in points (GUI thread; before the first login) ----
     // Takes ownership (the manager becomes a child), wires its readiness
@@ -202,6 +241,9 @@ public:
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
     void setUserProfileService(UserProfileService *service);
+    // The profile service tells the session each time the user's profile
+    // has loaded (or changed): the rules it allows load then.
+    void profileLoaded();
     // Not owned; set before the first login.
     void setCallLogStore(CallLogStore *store);
     CallLogRecords callLog() const;
@@ -216,6 +258,17 @@ public:
     void updateCallLogPartyTypeImpl(const QString &partyId, PartyType type);
     void deleteCallLogPartyImpl(const QString &partyId);
     void resetCallLogPartyImpl(const QString &partyId);
+
+    // Not owned.
+    void setAgentRoleMailboxStore(AgentRoleMailboxStore *store) { m_agentRoleMailboxStore = store; }
+    // The user's own membership of each role, as the PBX last told it.
+    AgentRoleMembers agentRoleMemberships() const;
+    // Not owned.
+    void setBuddyGroupSynchronizer(BuddyGroupSynchronizer *synchronizer);
+    // Restores the buddy groups when the users and personal contacts are
+    // loaded from the PBX and the chat groups agree with it, unless they are
+    // restored already.
+    void loadBuddyGroupsIfRelatedDataReady();
 
     // Not owned; calls are resolved again at once.
     void setCallPartyResolver(const CallPartyResolver *resolver);
@@ -285,6 +338,9 @@ public:
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
+    // The user profile service has loaded the logged-in user's profile: the
+    // pieces that wait for it go on.
+    void profileLoaded();
     // Drops the records that started before `from`; with reset, every
     // record, and asks the PBX again from `from`.
     void removeCallLogOlderThan(qint64 from, bool reset = false);
@@ -333,6 +389,34 @@ public slots:
     void seeIncomingMessages(const QString &chatId, qint64 to);
     void seeAllIncomingMessages(const QString &chatId);
     void changeTypingState(const QString &chatId, PartyType chatType, bool started);
+
+    // Video rooms for screen sharing: asked of the PBX for a party, reported
+    // with screenSharingRoomCreated or ...CreationFailed; deleted when no
+    // longer wanted.
+    Q_INVOKABLE void createScreenSharing(const PartyId &party);
+    Q_INVOKABLE void invalidateScreenSharing(const ScreenShareWebData &webData);
+    // The room created last and not yet started or deleted.
+    ScreenShare pendingScreenShare() const;
+
+    // Screen sharing with colleagues: started and stopped on the user's
+    // request, recorded when the PBX reports a colleague's, and the user's
+    // taking part as a viewer told to the PBX. GUI thread.
+    Q_INVOKABLE void startScreenSharing(const PartyId &party, const ScreenShareWebData &webData);
+    Q_INVOKABLE void stopScreenSharing(const PartyId &party);
+    Q_INVOKABLE void setScreenSharingRunning(const QString &sessionId, const ScreenShareParty &party, bool running);
+    QList<ScreenShare> screenShares() const { return m_screenShares; }
+    // A colleague whose client can no longer share screens: a session in
+    // which the user presents to them should stop.
+    void userScreenSharingUnavailable(const QString &userId);
+    // For the chat-group manager, which keeps the group sessions.
+    void addScreenSharingImpl(const ScreenShare &record);
+    void notifyViewerScreenSharingRunning(const QString &sessionId, const ScreenShareParty &party, bool running);
+
+    // The user's rules: type CallHandling or Notification. The rule stays
+    // the caller's; the change itself comes back as the PBX's rule event.
+    void addRule(const Rule *rule, RuleType type);
+    void updateRule(const Rule *rule, RuleType type);
+    void deleteRule(const QString &id, RuleType type);
     // Makes sure the full form of an SMS number is known; the answer comes
     // as smsNumberResolved (at once when it is known).
     void getFullSmsNumber(const QString &number);
@@ -356,6 +440,9 @@ signals:
     void agentRoleDeleted(const QString &roleId);
     void agentRolesLoginStateChanged(const AgentLoginStates &rolesStates);
     void agentRoleForcedLogout(const QString &roleId, int reason);
+    void agentRoleVoiceMailAvailabilityChanged(const QString &roleId, bool available);
+    void agentRoleRecordingOnDemandAvailabilityChanged(const QString &roleId, bool available);
+    void agentRoleAutoRecordingFlagsChanged(const QString &roleId, int flags);
     void agentRoleMembersReadyChanged(const AgentRoleMembers &members, bool ready);
     void agentRoleMembersAdded(const AgentRoleMembers &added);
     void agentRoleMembersChanged(const AgentRoleMembers &changed);
@@ -368,7 +455,15 @@ signals:
     void notificationRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
     void notificationRuleChanged(const QString &id, const NtfRule &rule);
     void notificationRuleDeleted(const QString &id);
-    void callHandlingRulesReadyChanged(bool ready);
+    void callHandlingChanged(const CallHandlingRules &rules, bool ready);
+    void callHandlingRuleError();
+    void notificationRuleError();
+    void callHandlingRuleAdded(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleNameChanged(const QString &id, const QString &name);
+    void callHandlingRuleEnableChanged(const QString &id, bool enabled);
+    void callHandlingRulesNumbersChanged(const QMap<QString, unsigned int> &numbers);
+    void callHandlingRuleChanged(const QString &id, const CallHandlingRule &rule);
+    void callHandlingRuleDeleted(const QString &id);
     void messagesReadyChanged(bool ready);
     void webChatsReadyChanged(bool ready);
     void callLogsChanged(const CallLogRecords &records, bool ready);
@@ -431,6 +526,23 @@ signals:
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
 
+    // Call-attached-data templates and value lists the PBX changed.
+    void cadTemplateDeleted(const QString &id);
+    void cadTemplateUpdated(const QString &id);
+    void cadValueListDeleted(const QString &id);
+    void cadValueListUpdated(const QString &id);
+
+    // Screen sharing.
+    void screenSharingAdded(const ScreenShare &record);
+    void screenSharingRemoved(const QString &id);
+    void screenSharingChanged(const ScreenShare &record);
+    void screenSharingStartFailed(const PartyId &party, const ScreenShare &record);
+    void userScreenSharingUnavailableRequest(const QString &userId);
+
+    // Video rooms.
+    void screenSharingRoomCreated(const PartyId &party, const ScreenShareWebData &webData);
+    void screenSharingRoomCreationFailed(const PartyId &party);
+
     // Chat files.
     void fileStateChanged(const QString &persistId, const FileState &state);
     void filesStateFlagChanged(const QStringList &ids, FileStateFlag flag, bool on);
@@ -460,7 +572,6 @@ private:
     void changeScreenShareServer(const StrongShortUrl &url);
     void changeMaxFileSize(int size);
     void reportConfiguration();
-    void profileLoaded();
 
     // Data loading.
     void monitorReady();
@@ -479,7 +590,29 @@ private:
     void notificationRuleDeletedAsync(const RuleDeletedParams &params);  // worker thread
     void notifyNotificationRules(bool ready);
     void updateCallHandlingRules();
+    void pendingResolveCallLog();
     void notifyCallHandlingRules(bool ready);
+    // Call-handling rules (results and events on the worker thread; the
+    // list under the mutex).
+    void loadCallHandlingRules();
+    void loadCallHandlingRulesAsync(_AsyncResponseParams &answer);
+    void addCallHandlingRuleImpl(const Rule *rule);
+    void updateCallHandlingRuleImpl(const Rule *rule);
+    void deleteCallHandlingRuleImpl(const QString &id);
+    void addCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void updateCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void deleteCallHandlingRuleAsync(_AsyncResponseParams &answer);
+    void callHandlingRuleUpdatedAsync(const RuleChangedParams &params);
+    void callHandlingRuleDeletedAsync(const RuleDeletedParams &params);
+    int callHandlingRuleIndex(const QString &id) const;
+    // Voicemail-notification rules (results on the worker thread).
+    void addNotificationRuleImpl(const Rule *rule);
+    void updateNotificationRuleImpl(const Rule *rule);
+    void deleteNotificationRuleImpl(const QString &id);
+    void addNotificationRuleAsync(_AsyncResponseParams &answer);
+    void updateNotificationRuleAsync(_AsyncResponseParams &answer);
+    void deleteNotificationRuleAsync(_AsyncResponseParams &answer);
+    int notificationRuleIndex(const QString &id) const;
     void notifyMessages(bool ready);
     void notifyWebChats(bool ready);
     void notifyCallLog(bool ready);
@@ -512,6 +645,11 @@ private:
     void agentRoleAddedAsync(const AgentRoleAddedParams &params);       // worker thread
     void agentRoleDeletedAsync(const AgentRoleDeletedParams &params);   // worker thread
     void agentForceLogoutAsync(const AgentForceLogoutParams &params);   // worker thread
+    void agentRolesInfoAsync(const AgentInfosParams &params);           // worker thread
+    void agentRoleInfoUpdatedAsync(const AgentInfoParams &params);      // worker thread
+    void mergeMyAgentGroupMembership(const std::vector<AgentInfo> &infos); // under the mutex
+    void updateAgentRoleMediaAvailability(const QString &roleId, bool voiceMail, bool recordingOnDemand,
+                                          int autoRecording); // under the mutex
     void writeAgentLoginHistory(const QStringList &history);            // GUI thread
     // Agent group members (worker thread; under the mutex).
     void agentGroupMembersAddedAsync(const CallGroupMembersEventData<CallGroupMember> &data);
@@ -639,6 +777,7 @@ private:
     bool m_agentRoleMembersReady = false;
     AgentRoles m_agentRoles;
     QHash<AgentId, AgentRoleMember> m_agentRoleMembers; // keyed by the (group, agent) pair
+    AgentRoleMembers m_agentRoleMemberships; // the user's own, in arrival order
     QStringList m_agentLoginHistory; // the "AgentLogin/history" setting, read on the GUI thread at login
     QString m_callingRoleId;
     bool m_callLogNotified = false;
@@ -648,6 +787,7 @@ private:
     QHash<CallLogUpdateId, QPair<QString, int>> m_pendingCallLogUpdates;
     CallLogStore *m_callLogStore = nullptr; // not owned
     bool m_callHandlingRulesNotified = false;
+    CallHandlingRules m_callHandlingRules;
     bool m_notificationRulesNotified = false;
     NtfRules m_notificationRules;
     QStringList m_pendingAudioConnectedCalls;
@@ -674,6 +814,8 @@ private:
     AbstractItemManager *m_itemManagers[int(ItemManager::Count)] = {};
     CstaManagerObject *m_managerObjects[int(ManagerObject::Count)] = {};
     UserProfileService *m_userProfile = nullptr; // not owned
+    BuddyGroupSynchronizer *m_buddyGroupSynchronizer = nullptr; // not owned
+    AgentRoleMailboxStore *m_agentRoleMailboxStore = nullptr;   // not owned; GUI thread
     const CallPartyResolver *m_partyResolver = nullptr; // not owned; guarded by m_mutex
     KivCallbacksConnector *m_callbacksConnector = nullptr; // child
 
@@ -734,6 +876,39 @@ private:
 
     // Chat files (under m_mutex; the held uploads under m_pendingLock).
     void getFullSmsNumberAsync(_AsyncResponseParams &answer); // worker thread
+    // Smaller events (worker thread).
+    void imMsgAsync(const ImMsgParams &params);
+    void fileParamsAsync(const MsgFileParams &params);
+    void cadTemplateChangedAsync(const CadChangedParams &params);
+    void cadValueListChangedAsync(const CadChangedParams &params);
+    void screenSharingServerAsync(const ScreenSharingServerParams &params);
+    // Video rooms (GUI thread; the answers and the event on the worker).
+    void getVideoRoomImpl(const PartyId &party);
+    void getVideoRoomAsync(_AsyncResponseParams &answer);
+    void videoRoomCreatedAsync(const AsyncVideoRoomParams &params);
+    void notifyVideoRoomCreated(const PartyId &party, const QString &roomId, const QString &gatewayAddress,
+                                const QString &gatewayToken);
+    bool handleVideoRoomStatus(int status); // any thread
+    void deleteVideoRoomImpl(const QString &roomId);
+    void deleteVideoRoomAsync(_AsyncResponseParams &answer);
+    // Screen sharing (GUI thread; the answers and events are posted here).
+    void startScreenSharingImpl(const QString &chatId, PartyType type, const ScreenShareWebData &webData);
+    void startScreenSharingAsync(_AsyncResponseParams &answer);          // worker thread
+    void stopScreenSharingAsync(_AsyncResponseParams &answer);           // worker thread
+    void viewerScreenSharingRunningAsync(_AsyncResponseParams &answer);  // worker thread
+    void screenSharingStartedAsync(const ScreenSharingParams *params);   // worker thread
+    void screenSharingStoppedAsync(const ScreenSharingParams *params);   // worker thread
+    void startUserScreenSharingImpl(const QString &viewerId, const QString &sessionId,
+                                    const ScreenShareWebData &webData);
+    void userScreenSharingStartedImpl(const QString &presenterId, const QString &sessionId,
+                                      const ScreenShareWebData &webData);
+    void addUserScreenSharingImpl(const ChatPartyDirectory::Entry &user, ScreenShare &record);
+    void stopScreenSharingImpl(const QString &sessionId);
+    void screenSharingStoppedImpl(const QString &sessionId);
+    QList<ScreenShare>::iterator deleteScreenSharingImpl(QList<ScreenShare>::iterator position);
+    ScreenShareWebData webDataFromCsta(const ScreenSharingWebParams &params) const;
+    // The screen-sharing server, else the current PBX. GUI thread.
+    QString webDataUrl() const;
     void fileAddedImpl(const MessageEntry &entry);
     // Runs f on the draft manager's thread when one is set; any thread.
     void withDrafts(std::function<void(DraftManager *)> f);
@@ -773,6 +948,8 @@ private:
     MessageEntries m_pendingUploads; // under m_pendingLock
     QPointer<QObject> m_chatFileWebManager; // not owned
     QPointer<DraftManager> m_draftManager;   // not owned
+    ScreenShare m_pendingScreenShare;        // GUI thread
+    QList<ScreenShare> m_screenShares;       // GUI thread
 
     // Closed first in the destructor: no posted handler runs afterwards.
     CallbackGuard m_guard;

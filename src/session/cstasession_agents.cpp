@@ -94,6 +94,7 @@ void CstaSession::clearAgentState()
     QMutexLocker locker(&m_mutex);
     m_agentRoles.clear();
     m_agentRoleMembers.clear();
+    m_agentRoleMemberships.clear();
     m_callingRoleId.clear();
     notifyAgentRoles(false);
     notifyAgentRoleMembers(false);

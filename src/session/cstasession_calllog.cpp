@@ -72,6 +72,24 @@ void CstaSession::loadLocalCallLog()
         notifyCallLog(true);
 }
 
+// The local call log waits for the directory, the services and the
+// personal contacts: once all three have data it is complete, and the PBX
+// is asked for newer records.
+void CstaSession::pendingResolveCallLog()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_callLogNotified)
+            return;
+        if (!managerReady(itemManager(ItemManager::User)) || !managerReady(itemManager(ItemManager::Service))
+            || !managerReady(itemManager(ItemManager::PersonalContact)))
+            return;
+        notifyCallLog(true);
+    }
+    tryLoadKivCallLog();
+    checkDataReceived();
+}
+
 void CstaSession::tryLoadKivCallLog()
 {
     bool notified = false;

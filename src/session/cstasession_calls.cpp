@@ -13,11 +13,13 @@
 #include "csta/messages/callcontrolrequests.h"
 #include "csta/messages/callrequests.h"
 
+#include "models/search/servicealiases.h"
+
 #include <QDebug>
 
 namespace {
 
-const QString VoiceMailAlias = QStringLiteral("voicemail");
+const QString VoiceMailAlias = QLatin1String(CallAliases::VoiceMailAlias);
 const QStringList ConferenceAliases = {QStringLiteral("kiv.conference"), QStringLiteral("xocnf")};
 
 bool isConferenceNumber(const QString &number)

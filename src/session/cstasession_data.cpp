@@ -272,8 +272,8 @@ void CstaSession::clearData()
     }
     clearCallsData();
     clearCallLog();
-    m_callHandlingRulesNotified = false;
-    emit callHandlingRulesReadyChanged(false);
+    m_callHandlingRules.clear();
+    notifyCallHandlingRules(false);
     clearNotificationRules();
     clearKivMsgs();
     m_messagesNotified = false;
@@ -303,8 +303,8 @@ void CstaSession::clearKivData()
     clearCallsData();
     {
         QMutexLocker locker(&m_mutex);
-        m_callHandlingRulesNotified = false;
-        emit callHandlingRulesReadyChanged(false);
+        m_callHandlingRules.clear();
+        notifyCallHandlingRules(false);
         clearNotificationRules();
         clearKivMsgs();
     }
@@ -339,19 +339,25 @@ void CstaSession::clearKivMsgs()
 
 void CstaSession::clearScreenSharing()
 {
+    m_screenShares.clear();
+    m_pendingScreenShare = ScreenShare();
     changeScreenShareServer(StrongShortUrl(QString(), 0));
     emit screenSharingsCleared();
 }
 
 void CstaSession::updateCallHandlingRules()
 {
-    // The rules come with the user profile service; without the profile's
-    // permission (or without the service) the list is complete and empty.
+    {
+        QMutexLocker locker(&m_mutex);
+        m_callHandlingRules.clear();
+    }
+    // Only a profile that allows the rules has them; without the profile's
+    // permission (or without a profile service) the list is complete and
+    // empty.
     if (m_userProfile && m_userProfile->isFeatureEnabled(UserProfileService::CallHandlingRules)) {
-        qDebug("loadCallHandlingRules() rules are kept by the rules service");
+        loadCallHandlingRules();
         return;
     }
-    QMutexLocker locker(&m_mutex);
     notifyCallHandlingRules(true);
 }
 
@@ -359,7 +365,7 @@ void CstaSession::notifyCallHandlingRules(bool ready)
 {
     QMutexLocker locker(&m_mutex);
     m_callHandlingRulesNotified = ready;
-    emit callHandlingRulesReadyChanged(ready);
+    emit callHandlingChanged(m_callHandlingRules, ready);
 }
 
 void CstaSession::loadNotificationRules()
@@ -377,16 +383,23 @@ void CstaSession::loadNotificationRulesAsync(_AsyncResponseParams &answer)
     const auto *response = dynamic_cast<GetRuleListResponse *>(answer.response);
     if (!response)
         return;
-    NtfRules rules;
-    for (const RuleNodePtr &node : response->rules) {
-        const NtfRule rule = NtfRule::fromCsta(node);
-        if (rule.isValid())
-            rules.append(rule);
-    }
-    qDebug("%s() rules(%d)", "loadNotificationRuleAsync", int(rules.size()));
+    qDebug("loadNotificationRuleAsync() rules - %zu", response->rules.size());
     {
         QMutexLocker locker(&m_mutex);
-        m_notificationRules = rules;
+        for (const RuleNodePtr &node : response->rules) {
+            const NtfRule rule = NtfRule::fromCsta(node);
+            qDebug("loadNotificationRuleAsync() id(%s) name(%s) enabled(%i) number(%i)", qPrintable(rule.id),
+                   qPrintable(rule.name), int(rule.enabled), int(rule.number));
+            if (!rule.isValid()) {
+                qWarning("\trule is not valid!");
+                continue;
+            }
+            if (notificationRuleIndex(rule.id) >= 0) {
+                qWarning("\trule with id(%s) exists!", qPrintable(rule.id));
+                continue;
+            }
+            m_notificationRules.append(rule);
+        }
         notifyNotificationRules(true);
     }
     // The readiness check runs where the load runs.
@@ -424,20 +437,7 @@ void CstaSession::notifyWebChats(bool ready)
 
 // ---- Rule events (worker thread; the rule lists under the mutex) ----
 
-namespace {
 
-// The written form of a notification rule's conditions and actions.
-std::string ntfRuleParts(const NtfRule &rule)
-{
-    const auto *node = dynamic_cast<const VmNtfRule *>(rule.rule.get());
-    std::string out;
-    if (node)
-        for (const RuleNodePtr &part : node->parts)
-            out += part ? part->serialize() : std::string();
-    return out;
-}
-
-} // namespace
 
 void CstaSession::callHandlingRulesStatusAsync(const ChrStatusParams &params)
 {
@@ -448,7 +448,7 @@ void CstaSession::notificationRuleAddedAsync(const RuleChangedParams &params)
 {
     const NtfRule rule = NtfRule::fromCsta(params.rule);
     qDebug("notificationRuleAddedAsync() id(%s) name(%s) enabled(%i) number(%i)", qPrintable(rule.id),
-           qPrintable(rule.name), int(rule.enabled), rule.number);
+           qPrintable(rule.name), int(rule.enabled), int(rule.number));
     QMutexLocker locker(&m_mutex);
     for (const NtfRule &stored : qAsConst(m_notificationRules)) {
         if (stored.id == rule.id) {
@@ -464,7 +464,7 @@ void CstaSession::notificationRuleUpdatedAsync(const RuleChangedParams &params)
 {
     const NtfRule rule = NtfRule::fromCsta(params.rule);
     qDebug("notificationRuleUpdatedAsync() id(%s) name(%s) enabled(%i) number(%i)", qPrintable(rule.id),
-           qPrintable(rule.name), int(rule.enabled), rule.number);
+           qPrintable(rule.name), int(rule.enabled), int(rule.number));
     QMutexLocker locker(&m_mutex);
     for (NtfRule &stored : m_notificationRules) {
         if (stored.id != rule.id)
@@ -485,7 +485,7 @@ void CstaSession::notificationRuleUpdatedAsync(const RuleChangedParams &params)
             emit notificationRulesNumbersChanged({{rule.id, unsigned(rule.number)}});
         }
         // The conditions and actions: compared in their document form.
-        if (ntfRuleParts(stored) != ntfRuleParts(rule)) {
+        if (stored.partsText() != rule.partsText()) {
             qDebug("\tproperties changed");
             stored = rule;
             emit notificationRuleChanged(rule.id, stored);

@@ -14,6 +14,7 @@
 #include "csta/events/deviceevents.h"
 #include "csta/messages/passwordrequests.h"
 #include "csta/messages/protocolvalues.h"
+#include "session/emergencycalldescription.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -57,21 +58,6 @@ CategoryErrorType categoryOf(CSTAErrorArea area)
     case CSTAErrorArea::Other: break;
     }
     return CategoryErrorType::General;
-}
-
-QString emergencyCallDescription(const EmergencyCall &call)
-{
-    QStringList users;
-    for (const EmergencyCallUser &user : call.users)
-        users.append(QStringLiteral("%1 (%2)").arg(QString::fromStdString(user.name), QString::fromStdString(user.ext)));
-    QString text = QObject::tr("Emergency call from device %1 at %2, location: %3")
-                       .arg(QString::fromStdString(call.deviceId), QString::fromStdString(call.startTime),
-                            QString::fromStdString(call.locationName));
-    if (!users.isEmpty())
-        text += QLatin1Char('\n') + users.join(QStringLiteral(", "));
-    if (!call.success)
-        text += QLatin1Char('\n') + QString::fromStdString(call.failureCause);
-    return text;
 }
 
 } // namespace

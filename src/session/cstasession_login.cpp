@@ -170,4 +170,6 @@ void CstaSession::profileLoaded()
     tryAssignRecentDevice();
     updateCallHandlingRules();
     tryLoadKivCallLog();
+    // The rules may have been the last piece of the data load.
+    checkDataReceived();
 }

@@ -133,12 +133,7 @@ constexpr int FirstHistoryChunk = 50;
 
 void CstaSession::connectMessageCallbacks(_CSTACallbacks &callbacks)
 {
-    callbacks.onImMessage = [this](const ImMsgParams &p) {
-        if (filePacketType(p.packetType))
-            fileAsyncImpl(p);
-        else
-            msgAsyncImpl(p);
-    };
+    callbacks.onImMessage = [this](const ImMsgParams &p) { imMsgAsync(p); };
     callbacks.onImMessageHistoryChunk = [this](const ImMsgHistoryParams &p) { msgHistoryChunkAsync(p); };
     callbacks.onImMessageAck = [this](const ImMsgAckParams &p) { msgAckAsync(p); };
 }
@@ -490,6 +485,20 @@ void CstaSession::requestHistoryChunk(ImMsgRecipType type, const QString &id, qi
     csta()->CstaGetImHistoryByChunks(long(start), unsigned(first), unsigned(count), toWide(id), type, &response);
     if (response.isError)
         qWarning("loadMsgKivHistory() error(%s)!", response.errorText.c_str());
+}
+
+// Worker thread.
+void CstaSession::imMsgAsync(const ImMsgParams &params)
+{
+    QMutexLocker locker(&m_mutex);
+    // A live message is acknowledged as delivered before anything else.
+    if (!params.history)
+        ackRequestImpl(MessageDelivery::Delivered, QString(), params.recipType, fromUtf8(params.persistId),
+                       fromUtf8(params.msgId), nullptr);
+    if (filePacketType(params.packetType))
+        fileAsyncImpl(params);
+    else if (msgPacketType(params.packetType))
+        msgAsyncImpl(params);
 }
 
 // Worker thread.

@@ -1,7 +1,49 @@
 #include "session/devicetypes.h"
 
-namespace {
-const QString SoftphoneAlias = QStringLiteral("wjs");
+#include "app/base/api/apiinfohandler.h"
+#include "app/base/user/currentuserinfo.h"
+#include "models/search/servicealiases.h"
+
+#include <QCoreApplication>
+
+const QString DeviceCallControlModeSingleLineString = QStringLiteral("SingleLine");
+const QString DeviceCallControlModeMultiLineString = QStringLiteral("MultiLine");
+
+QString StringConverter<DeviceCallControlMode>::toString(DeviceCallControlMode mode)
+{
+    switch (mode) {
+    case DeviceCallControlMode::SingleLine: return DeviceCallControlModeSingleLineString;
+    case DeviceCallControlMode::MultiLine: return DeviceCallControlModeMultiLineString;
+    }
+    return QString();
+}
+
+DeviceCallControlMode StringConverter<DeviceCallControlMode>::fromString(const QString &text)
+{
+    return text == DeviceCallControlModeSingleLineString ? DeviceCallControlMode::SingleLine
+                                                         : DeviceCallControlMode::MultiLine;
+}
+
+QString StringConverter<std::optional<DeviceCallControlMode>>::toString(const std::optional<DeviceCallControlMode> &mode)
+{
+    return mode ? StringConverter<DeviceCallControlMode>::toString(*mode) : QString();
+}
+
+std::optional<DeviceCallControlMode> StringConverter<std::optional<DeviceCallControlMode>>::fromString(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return StringConverter<DeviceCallControlMode>::fromString(text);
+}
+
+QString deviceTypeToUIString(DeviceType type)
+{
+    switch (type) {
+    case DeviceType::Desk: return QCoreApplication::translate("QObject", "Device");
+    case DeviceType::Softphone: return QCoreApplication::translate("QObject", "Internal softphone");
+    case DeviceType::External: return QCoreApplication::translate("QObject", "External");
+    }
+    return QString();
 }
 
 QString toString(DeviceState state)
@@ -59,9 +101,15 @@ DeviceType deviceTypeFromDeviceId(const QString &deviceId, const QString &loginN
     if (loginName.isEmpty())
         return DeviceType::Desk;
     QString id = deviceId;
-    const QString prefix = SoftphoneAlias + QLatin1Char('.');
+    const QString prefix = QStringLiteral("%1.").arg(QLatin1String(CallAliases::JanusSoftphoneAlias));
     if (id.size() > prefix.size() && id.startsWith(prefix))
         id = id.mid(prefix.size());
     const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     return id.compare(loginName, cs) == 0 ? DeviceType::Softphone : DeviceType::Desk;
+}
+
+DeviceType deviceTypeFromDeviceId(const QString &deviceId)
+{
+    return deviceTypeFromDeviceId(deviceId, CurrentUserInfo::loginName(),
+                                  ApiFeatureTest::isEnabled(ApiFeature::CaseInsensitiveDeviceId));
 }

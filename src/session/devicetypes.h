@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/stringconverter.h"
 #include "csta/messages/callenums.h"
 
 #include <QMetaType>
 #include <QString>
+
+#include <optional>
 
 // The kinds of telephone device a user can bind. Stored by their prefix
 // ("Device", "Softphone", "External").
@@ -45,12 +48,36 @@ struct Device
     friend bool operator!=(const Device &a, const Device &b) { return !(a == b); }
 };
 
+// The stored texts of the call-control modes.
+extern const QString DeviceCallControlModeSingleLineString; // "SingleLine"
+extern const QString DeviceCallControlModeMultiLineString;  // "MultiLine"
+
+template<>
+struct StringConverter<DeviceCallControlMode>
+{
+    // Empty for other values.
+    static QString toString(DeviceCallControlMode mode);
+    // "SingleLine" gives SingleLine, every other text MultiLine.
+    static DeviceCallControlMode fromString(const QString &text);
+};
+
+template<>
+struct StringConverter<std::optional<DeviceCallControlMode>>
+{
+    // Empty for no value.
+    static QString toString(const std::optional<DeviceCallControlMode> &mode);
+    // No value for the empty text.
+    static std::optional<DeviceCallControlMode> fromString(const QString &text);
+};
+
 // "NoDevice" ... "AssignedDevice"; "Undefined!" for other values.
 QString toString(DeviceState state);
 // "SingleLine", "MultiLine".
 QString toString(DeviceCallControlMode mode);
 // "Device", "Softphone", "External"; empty for other values.
 QString deviceTypePrefix(DeviceType type);
+// "Device", "Internal softphone", "External", translated; empty otherwise.
+QString deviceTypeToUIString(DeviceType type);
 // The inverse of deviceTypePrefix, case-sensitive; any other text is Desk.
 DeviceType deviceTypeFromPrefix(const QString &prefix);
 
@@ -61,6 +88,9 @@ DeviceType fromCstaType(CstaDeviceType type);
 // The softphone's device id is the user's login name, optionally behind the
 // softphone alias and a full stop. Compared without case when caseInsensitive.
 DeviceType deviceTypeFromDeviceId(const QString &deviceId, const QString &loginName, bool caseInsensitive);
+// The same for the logged-in user; case is ignored when the PBX offers
+// case-insensitive device ids. GUI thread.
+DeviceType deviceTypeFromDeviceId(const QString &deviceId);
 
 Q_DECLARE_METATYPE(DeviceType)
 Q_DECLARE_METATYPE(DeviceState)

@@ -2,6 +2,27 @@
 
 #include "csta/rules/vmntfparts.h"
 
+bool NtfRule::isValid() const
+{
+    return Rule::isValid() && dynamic_cast<const VmNtfRule *>(rule.get());
+}
+
+bool NtfRule::isEqual(const Rule &other) const
+{
+    const auto *ntf = dynamic_cast<const NtfRule *>(&other);
+    return ntf && Rule::isEqual(other) && partsText() == ntf->partsText();
+}
+
+std::string NtfRule::partsText() const
+{
+    const auto *node = dynamic_cast<const VmNtfRule *>(rule.get());
+    std::string out;
+    if (node)
+        for (const RuleNodePtr &part : node->parts)
+            out += part ? part->serialize() : std::string();
+    return out;
+}
+
 NtfRule NtfRule::fromCsta(const boost::shared_ptr<RuleDataInfo> &node)
 {
     NtfRule out;
@@ -14,4 +35,11 @@ NtfRule NtfRule::fromCsta(const boost::shared_ptr<RuleDataInfo> &node)
     out.enabled = rule->enabled;
     out.rule = node;
     return out;
+}
+
+boost::shared_ptr<RuleDataInfo> NtfRule::toCsta() const
+{
+    const auto *node = dynamic_cast<const VmNtfRule *>(rule.get());
+    return createNtfRule(std::string(), static_cast<std::uint16_t>(number), enabled, name.toStdString(),
+                         node ? node->parts : RuleNodeList());
 }

@@ -1,11 +1,13 @@
 #include "session/sessiontypesregistration.h"
 
 #include "session/agentrole.h"
+#include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/cstagroupmanager.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
 #include "session/ntfrule.h"
+#include "session/screensharedata.h"
 
 #include "connection/login/loginresult.h"
 
@@ -53,6 +55,12 @@ void registerSessionTypes()
         qRegisterMetaType<ChatGroupConference>();
         qRegisterMetaType<NtfRule>();
         qRegisterMetaType<NtfRules>();
+        qRegisterMetaType<CallHandlingRule>();
+        qRegisterMetaType<CallHandlingRules>();
+        qRegisterMetaType<RuleType>();
+        qRegisterMetaType<ScreenShareWebData>();
+        qRegisterMetaType<ScreenShareParty>();
+        qRegisterMetaType<ScreenShare>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");
         qRegisterMetaType<CategoryError>();
         qRegisterMetaType<PasswordQuality>();

@@ -64,6 +64,7 @@ private slots:
     void cleanup();
 
     void backgroundLoginFollowsThePairedNode();
+    void pairedNodeEventBeforeTheLoginResultIsIgnored();
     void switchCommandMovesTheWorkingLogin();
     void otherCommandsAreIgnored_data();
     void otherCommandsAreIgnored();
@@ -74,11 +75,13 @@ private slots:
     void restoreLoginUsesTheStoredNode();
     void redundantListenerReadsTheResidency_data();
     void redundantListenerReadsTheResidency();
+    void pairedNodeGetsTheSameTlsChecks();
     void handlerEndsTheBackgroundLinkFirst();
     void regularManagerGoneFirst();
 
 private:
-    bool startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port);
+    bool startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port,
+                   const std::string &issuerOrganisation = "Corvale");
     void loginHome(const std::string &pairedNode = PairedHost);
     StrongShortUrl url(const QString &host) const { return StrongShortUrl(host, quint16(m_home->port())); }
 
@@ -94,9 +97,11 @@ private:
     SignalLog m_log;
 };
 
-bool TestFailover::startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port)
+bool TestFailover::startNode(std::unique_ptr<TestPbxPeer> &node, const std::string &address, int port,
+                             const std::string &issuerOrganisation)
 {
     TestPbxPeer::Options options;
+    options.certificates.issuerOrganisation = issuerOrganisation;
     options.address = address;
     options.port = port;
     options.certificates.ipAddresses = {address};
@@ -198,6 +203,20 @@ void TestFailover::backgroundLoginFollowsThePairedNode()
     QTRY_COMPARE(m_paired->receivedWithRoot("logout").size(), std::size_t(1));
     QVERIFY(!KivFailoverConfiguration().contains(KivFailoverConfigurationKeys::URL));
     QVERIFY(m_regular->isLoggedIn());
+}
+
+void TestFailover::pairedNodeEventBeforeTheLoginResultIsIgnored()
+{
+    answerLogins(*m_paired, loginSuccess());
+    TestPbxPeer *home = m_home.get();
+    m_home->answerWith("loginRequest", [home](const TestPbxPeer::Frame &) {
+        home->pushEvent(pairedNodeEvent("127.0.0.9", 3));
+        return homeLoginNaming(PairedHost);
+    });
+    QVERIFY(m_regular->login(peerDetails(url("127.0.0.1"))));
+    QTRY_VERIFY(m_handler->isReady());
+    QCOMPARE(m_handler->listener()->failover().toString(), QStringLiteral("127.0.0.2&5"));
+    QVERIFY(!m_messages->contains("url(127.0.0.9)"));
 }
 
 void TestFailover::switchCommandMovesTheWorkingLogin()
@@ -351,6 +370,29 @@ void TestFailover::redundantListenerReadsTheResidency()
     QVERIFY(!after.isLoggedIn());
     m_regular.reset();
     QCOMPARE(after.loginManager(), nullptr);
+}
+
+void TestFailover::pairedNodeGetsTheSameTlsChecks()
+{
+    // The paired node's chain is trusted, but its issuer is not the
+    // organisation the client checks.
+    m_paired.reset();
+    std::unique_ptr<TestPbxPeer> foreign;
+    QVERIFY(startNode(foreign, PairedHost, m_home->port(), "Elsewhere"));
+    QFile roots(QString::fromStdString(Connector::defaultTlsSettings().extraRootCertificatesFile));
+    QVERIFY(roots.open(QIODevice::Append));
+    QFile in(QString::fromStdString(foreign->rootCertificateFile()));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    roots.write(in.readAll());
+    roots.close();
+    answerLogins(*foreign, loginSuccess());
+
+    KivPairedLoginManager *paired = m_handler->pairedManager();
+    QSignalSpy failed(paired->loginFailedListener(), &KivLoginFailedListener::loginFailed);
+    loginHome();
+    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY(!m_handler->isReady());
+    QVERIFY(foreign->receivedWithRoot("loginRequest").empty());
 }
 
 void TestFailover::handlerEndsTheBackgroundLinkFirst()

@@ -28,6 +28,7 @@ private slots:
     void contentPrintForm();
     void printFormMasksSecrets_data();
     void printFormMasksSecrets();
+    void printFormKeepsPercentSigns();
     void queryKeepsValidItemsUniqueByKey();
     void uniteAppendsAfterTheUrlQuery();
     void queryTextIsEncodedForServers();
@@ -242,6 +243,15 @@ void TestWebRequest::printFormMasksSecrets()
         QVERIFY2(printed.contains(part), qPrintable(printed));
 }
 
+void TestWebRequest::printFormKeepsPercentSigns()
+{
+    WebRequest request(QUrl(QStringLiteral("https://h/p?a=x%2B1%2F%3D")));
+    request.setTransferTimeout(std::chrono::milliseconds(1500));
+    const QString printed = toPrintString(request);
+    QVERIFY2(printed.contains(QStringLiteral("url(https://h/p?a=x%2B1%2F%3D)")), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("transfer timeout(1500ms)")), qPrintable(printed));
+}
+
 void TestWebRequest::queryKeepsValidItemsUniqueByKey()
 {
     WebRequestQuery query{{WebRequestQueryItemKey::Command, QStringLiteral("cli_users")},
@@ -362,6 +372,9 @@ void TestWebRequest::sessionIsStrippedFromErrorTexts_data()
     QTest::newRow("session and token beside others")
         << QStringLiteral("https://h/api?a=1&session=abc&token=def&b=2 failed")
         << QStringLiteral("https://h/api?a=1&b=2 failed");
+    QTest::newRow("other secrets masked")
+        << QStringLiteral("Error transferring https://h/mp/collect?measurement_id=G-AB12&api_secret=x%2By - 404")
+        << QStringLiteral("Error transferring https://h/mp/collect?measurement_id=********&api_secret=******** - 404");
     QTest::newRow("no url") << QStringLiteral("Connection refused") << QStringLiteral("Connection refused");
 }
 

@@ -29,6 +29,19 @@ public:
         requests.append(QStringLiteral("retrieve(%1)").arg(callId));
     }
 
+    int outputVolume() const override { return volume; }
+    int linearVolume() const override { return 100; }
+    int minVolume() const override { return 0; }
+    int maxVolume() const override { return 1500; }
+    void setOutputVolume(int value) override { requests.append(QStringLiteral("volume(%1)").arg(value)); }
+    bool isMuted(const QString &callId) const override { return muted.contains(callId); }
+    void setMute(const QString &callId, bool on) override
+    {
+        requests.append(QStringLiteral("mute(%1,%2)").arg(callId).arg(on));
+    }
+
     bool active = true;
+    int volume = 100;
+    QStringList muted;
     QStringList requests;
 };

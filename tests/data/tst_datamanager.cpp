@@ -1,27 +1,47 @@
 // The data hub against the test PBX: a logged-in session's call events fill
 // the call model; call requests pass the request handler; answer, hold and
-// retrieve go to the softphone or the PBX. The registries are process-wide,
-// so this executable builds one hub for all its tests.
+// retrieve go to the softphone or the PBX; the directory, the logged-in user
+// and the profiles follow the login; the session's errors reach the error
+// bridge. The registries are process-wide, so this executable builds one hub
+// for all its tests.
 
 #include "../session/sessionfixture.h"
 
 #include "data/calls/callbridge.h"
 #include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
+#include "data/dnd/partymimedata.h"
+#include "session/callresolvecandidate.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/sessionmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
+#include "data/presence/currentuserhandler.h"
+#include "data/presence/currentusermanager.h"
+#include "data/presence/currentuserrequesthandler.h"
+#include "data/presence/widgets/presencemenu.h"
+#include "data/presence/widgets/presenceview.h"
+#include "data/users/userchatpartydirectory.h"
+#include "data/users/usermanager.h"
+#include "data/users/usermodel.h"
+#include "data/users/userprofile.h"
+#include "data/users/userprofilemanager.h"
+#include "data/users/userwebapi.h"
+#include "connection/kiv/foreignkivrecognizer.h"
 
 #include "app/base/error/errorbridge.h"
 
+#include "callstatewait.h"
 #include "fakesoftphone.h"
+#include "support/httpstestserver.h"
+#include "userpbxfixture.h"
 
 #include "support/testmain.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QSignalSpy>
+#include <QtConcurrent>
 #include <QtTest>
 
 using namespace SessionTest;
@@ -36,12 +56,20 @@ private slots:
     void cleanupTestCase();
 
     void tablesAndRegistries();
+    void directoryAndCurrentUserFollowTheLogin();
+    void directoryFollowsUserEvents();
+    void readinessFollowsTheItemModels();
     void outgoingAndIncomingCallsFollowThePbx();
+    void callCarriesAttachedDataAndDevices();
     void makeCallChecks();
     void routing_data();
     void routing();
     void callDroppedOnCallTransfersIt();
+    void callDroppedOnUserTransfersIt();
+    void userDroppedOnCallTransfersIt();
     void noAnswerCallIsAnsweredOnTheChosenDevice();
+    void presenceViewAsksThePbx();
+    void sessionErrorsReachTheErrorBridge();
 
 private:
     QString cell(const QString &callId, int column, int role = Qt::DisplayRole) const;
@@ -54,6 +82,9 @@ private:
     std::unique_ptr<QAbstractItemModelTester> m_sessionTester;
     std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
     std::unique_ptr<SessionProxyModel> m_proxy;
+    std::unique_ptr<QAbstractItemModelTester> m_userTester;
+    std::unique_ptr<UserPbx::AddressBook> m_book;
+    VestoTest::HttpsTestServer m_web;
     CallModel *m_calls = nullptr;
     SessionModel *m_sessions = nullptr;
     int m_nextCall = 0;
@@ -63,10 +94,30 @@ void TestDataManager::initTestCase()
 {
     QVERIFY(startPeer());
     scriptPeer();
+    m_book = std::make_unique<UserPbx::AddressBook>(m_peer.get());
+    std::vector<UserPbx::Entry> entries = UserPbx::book(3);
+    entries.push_back({"u-alice", "Alice", "Available", Extension, "+15550100"});
+    entries[1].mobile = "+15550111";
+    m_book->serve(entries);
+    // The PBX's web interface answers the profiles.
+    QVERIFY(m_web.start());
+    m_web.trustInDefaultConfiguration();
+    m_web.answer(QStringLiteral("/newapi/"),
+                 VestoTest::HttpsTestServer::json(QJsonObject{
+                     {"success", true},
+                     {"userProfile", QJsonObject{{"profileId", "p1"}, {"enableIM", true}, {"allowPersonalRules", false}}},
+                     {"userCallRecProfile", QJsonObject{{"profileId", "r1"}}}}));
     createSession();
     m_phone.reset(new FakeSoftPhone);
     m_phone->active = false;
     m_hub.reset(new DataManager(m_session.get(), m_phone.get()));
+    // The hub points the web requests at the PBX's host (port 443); here the
+    // test server's port stands in, set right after the hub did.
+    connect(m_session.get(), &CstaSession::loggedIn, this, [this](const LoginResult &result) {
+        QVERIFY(!result.hasError());
+        QCOMPARE(UserWebApi::baseUrl().toString(), QStringLiteral("https://127.0.0.1/newapi/"));
+        QVERIFY(UserWebApi::setBaseUrl(m_web.url(QStringLiteral("/newapi/"))));
+    });
     m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
     QVERIFY(m_calls);
     m_tester.reset(new QAbstractItemModelTester(m_calls, QAbstractItemModelTester::FailureReportingMode::QtTest));
@@ -79,6 +130,9 @@ void TestDataManager::initTestCase()
         new QAbstractItemModelTester(m_sessions, QAbstractItemModelTester::FailureReportingMode::QtTest));
     m_proxyTester.reset(
         new QAbstractItemModelTester(m_proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    QVERIFY(ModelGlobalAccess::model(ModelType::User));
+    m_userTester.reset(new QAbstractItemModelTester(ModelGlobalAccess::model(ModelType::User),
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest));
     // A login name of its own: the session tests log in as alice at the same
     // host, and one user's session is locked against a second process.
     LoginDetails login = details();
@@ -99,6 +153,7 @@ void TestDataManager::init()
 
 void TestDataManager::cleanupTestCase()
 {
+    m_userTester.reset();
     m_proxyTester.reset();
     m_sessionTester.reset();
     m_proxy.reset();
@@ -115,15 +170,7 @@ QString TestDataManager::cell(const QString &callId, int column, int role) const
 
 bool TestDataManager::waitForState(const QString &callId, CallState state)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        const CallInfo *call = m_calls->getItem(callId);
-        if (call && call->state == state)
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return false;
+    return waitForCallState(m_calls, callId, state);
 }
 
 // Every call ends, so that the next test starts without calls.
@@ -142,6 +189,8 @@ void TestDataManager::tablesAndRegistries()
     QCOMPARE(m_hub->featureMap().size(), 16);
     QCOMPARE(BridgeGlobalAccess::bridge(BridgeType::Call), CallBridge::instance());
     QCOMPARE(BridgeGlobalAccess::bridge(BridgeType::Error), ErrorBridge::instance());
+    auto *currentUser = qobject_cast<CurrentUserBridge *>(BridgeGlobalAccess::bridge(BridgeType::CurrentUser));
+    QVERIFY(currentUser);
     // Reading the tables never adds a key.
     QCOMPARE(m_hub->bridgeMap().value(BridgeType(28)), nullptr);
     QCOMPARE(m_hub->bridgeMap().size(), 36);
@@ -207,6 +256,52 @@ void TestDataManager::outgoingAndIncomingCallsFollowThePbx()
     m_peer->pushEvent(clearedEvent("i1", Extension));
     QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
     QCOMPARE(m_proxy->rowCount(), 0);
+}
+
+// What the PBX says of the call's attached data, of the other party's
+// address space and of the user's physical device reaches the call's row.
+void TestDataManager::callCarriesAttachedDataAndDevices()
+{
+    std::string event = deliveredEvent("c1", "5551234", Extension, false);
+    const auto insertAfter = [&event](const std::string &anchor, const std::string &text) {
+        const std::size_t at = event.find(anchor);
+        QVERIFY2(at != std::string::npos, anchor.c_str());
+        event.insert(at + anchor.size(), text);
+    };
+    insertAfter("<callingDevice>", "<addressSpace>Number</addressSpace>");
+    insertAfter("<alertingDevice>", "<party><addr>" + Extension + "</addr><phy>SIP/201-desk</phy></party>");
+    insertAfter("</direction>", "<CADTemplateID>t7</CADTemplateID><CADHandle><Handle>12</Handle>"
+                                "<KivNode>3</KivNode></CADHandle>");
+    QSignalSpy inserted(m_calls, &QAbstractItemModel::rowsInserted);
+    m_peer->pushEvent(event);
+    QVERIFY(waitForState(QStringLiteral("c1"), CallState::Ringing));
+    const CallInfo *call = m_calls->getItem(QStringLiteral("c1"));
+    QCOMPARE(call->cad.accessId.handle, 12);
+    QCOMPARE(call->cad.accessId.node, 3);
+    QCOMPARE(call->cad.templateId, QStringLiteral("t7"));
+    QCOMPARE(call->physicalDevice, QStringLiteral("SIP/201-desk"));
+    QCOMPARE(toString(call->resolveCandidates), toString(callResolveCandidatesFromCsta(AddressSpaceNumber)));
+    QVERIFY(!call->resolveCandidates.isEmpty());
+    const QModelIndex cad = m_calls->getIndex(QStringLiteral("c1"), CallModel::CadAccessIdColumn);
+    QCOMPARE(cad.data().value<CADAccessId>(), (CADAccessId{12, 3}));
+    QCOMPARE(m_calls->getIndex(QStringLiteral("c1"), CallModel::CadTemplateColumn).data().toString(),
+             QStringLiteral("t7"));
+
+    // A new template is reported in its column.
+    QSignalSpy changed(m_calls, &QAbstractItemModel::dataChanged);
+    std::string update = event;
+    update.replace(update.find("t7"), 2, "t8");
+    m_peer->pushEvent(update);
+    QTRY_COMPARE_WITH_TIMEOUT(m_calls->getItem(QStringLiteral("c1"))->cad.templateId, QStringLiteral("t8"), 10000);
+    bool reported = false;
+    for (const QList<QVariant> &signal : changed) {
+        const QModelIndex from = signal.at(0).toModelIndex();
+        const QModelIndex to = signal.at(1).toModelIndex();
+        reported = reported
+            || (from.column() <= CallModel::CadTemplateColumn && to.column() >= CallModel::CadTemplateColumn);
+    }
+    QVERIFY(reported);
+    clearCalls();
 }
 
 void TestDataManager::makeCallChecks()
@@ -351,6 +446,70 @@ void TestDataManager::callDroppedOnCallTransfersIt()
     clearCalls();
 }
 
+// A call dragged onto a user row is sent to that user's number; the call is
+// judged as the call model holds it now.
+void TestDataManager::callDroppedOnUserTransfersIt()
+{
+    UserModel *users = m_hub->userManager()->model();
+    m_peer->pushEvent(deliveredEvent("t1", "202", Extension, false));
+    m_peer->pushEvent(establishedEvent("t1", "202", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("t1"), CallState::Connected));
+    m_peer->clearReceived();
+    std::unique_ptr<QMimeData> dragged(m_calls->mimeData({m_calls->getIndex(QStringLiteral("t1"))}));
+    QVERIFY(dragged);
+    const auto row = [users](const char *id) { return users->getIndex(QString::fromLatin1(id), 0).row(); };
+
+    // The user the call is already with, the logged-in user, a move, party
+    // data and a call the model no longer holds: refused.
+    QVERIFY(!users->canDropMimeData(dragged.get(), Qt::CopyAction, row("u2"), 0, QModelIndex()));
+    QVERIFY(!users->canDropMimeData(dragged.get(), Qt::CopyAction, row("u-alice"), 0, QModelIndex()));
+    QVERIFY(!users->canDropMimeData(dragged.get(), Qt::MoveAction, row("u0"), 0, QModelIndex()));
+    std::unique_ptr<QMimeData> party(users->mimeData({users->getIndex(QStringLiteral("u0"), 0)}));
+    QVERIFY(!users->canDropMimeData(party.get(), Qt::CopyAction, row("u1"), 0, QModelIndex()));
+    QMimeData stale;
+    CallMimeData gone;
+    gone.id = QStringLiteral("gone");
+    gone.number = QStringLiteral("333");
+    stale.setData(callMimeType(), CallMimeData::encode(QList<CallMimeData>{gone}));
+    QVERIFY(!users->dropMimeData(&stale, Qt::CopyAction, row("u0"), 0, QModelIndex()));
+    QVERIFY(m_peer->receivedWithRoot("SingleStepTransferCall").empty());
+
+    QVERIFY(users->flags(users->index(row("u0"), 0)).testFlag(Qt::ItemIsDropEnabled));
+    QVERIFY(users->dropMimeData(dragged.get(), Qt::CopyAction, row("u0"), 0, QModelIndex()));
+    const auto transfers = waitForRequests("SingleStepTransferCall");
+    QCOMPARE(transfers.size(), std::size_t(1));
+    const QString document = QString::fromStdString(transfers.front().document);
+    QVERIFY2(document.contains(QStringLiteral("t1")) && document.contains(QStringLiteral("200")), qPrintable(document));
+    clearCalls();
+}
+
+// A user row dragged onto a call has the call sent to the user's number.
+void TestDataManager::userDroppedOnCallTransfersIt()
+{
+    UserModel *users = m_hub->userManager()->model();
+    m_peer->pushEvent(deliveredEvent("t2", "340", Extension, false));
+    m_peer->pushEvent(establishedEvent("t2", "340", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("t2"), CallState::Connected));
+    m_peer->clearReceived();
+    const int callRow = m_calls->getRow(QStringLiteral("t2"));
+
+    std::unique_ptr<QMimeData> own(users->mimeData({users->getIndex(QStringLiteral("u-alice"), 0)}));
+    QVERIFY(own);
+    QCOMPARE(getPartyMimeDataList(own.get()).value(0).id, PartyId(QStringLiteral("u-alice"), PartyType::User));
+    QVERIFY(!m_calls->canDropMimeData(own.get(), Qt::CopyAction, callRow, 0, QModelIndex()));
+
+    std::unique_ptr<QMimeData> dragged(users->mimeData({users->getIndex(QStringLiteral("u2"), 0)}));
+    const PartyMimeData party = getPartyMimeDataList(dragged.get()).value(0);
+    QCOMPARE(party.number, QStringLiteral("202"));
+    QCOMPARE(party.name, QStringLiteral("Name2"));
+    QVERIFY(m_calls->dropMimeData(dragged.get(), Qt::CopyAction, callRow, 0, QModelIndex()));
+    const auto transfers = waitForRequests("SingleStepTransferCall");
+    QCOMPARE(transfers.size(), std::size_t(1));
+    const QString document = QString::fromStdString(transfers.front().document);
+    QVERIFY2(document.contains(QStringLiteral("t2")) && document.contains(QStringLiteral("202")), qPrintable(document));
+    clearCalls();
+}
+
 void TestDataManager::noAnswerCallIsAnsweredOnTheChosenDevice()
 {
     auto *noAnswer = FeaturesGlobalAccess::feature<CallNoAnswerManager>(FeatureType::CallNoAnswer);
@@ -378,6 +537,126 @@ void TestDataManager::noAnswerCallIsAnsweredOnTheChosenDevice()
     QCOMPARE(waitForRequests("AnswerCall").size(), std::size_t(1));
     QVERIFY(noAnswer->pendingCalls().isEmpty());
     clearCalls();
+}
+
+// After the login the session has loaded the stored copy and the PBX's
+// address book into the directory the hub installed; the logged-in user
+// follows his own row; the profiles are loaded; the directory answers the
+// chat parties on any thread.
+void TestDataManager::directoryAndCurrentUserFollowTheLogin()
+{
+    UserManager *users = m_hub->userManager();
+    QVERIFY(users);
+    QCOMPARE(m_session->itemManager(CstaSession::ItemManager::User)->model(), users->model());
+    QCOMPARE(ModelGlobalAccess::model(ModelType::User), users->model());
+    QCOMPARE(users->readyType(), UserManager::KivReady);
+    QCOMPARE(m_session->itemManager(CstaSession::ItemManager::User)->readyType(), ReadyType::Loaded);
+    QCOMPARE(users->model()->rowCount(), 4);
+
+    QVERIFY(m_hub->currentUserManager()->isReady());
+    QTRY_COMPARE(CurrentUserHandler::self()->user().name, QStringLiteral("Alice"));
+    QCOMPARE(CurrentUserHandler::self()->user().id, QStringLiteral("u-alice"));
+    QCOMPARE(CurrentUserHandler::self()->user().presence, Presence::Available);
+
+    // The profiles came from the PBX's web interface once, and the session
+    // went on with what waits for them.
+    QVERIFY(ApiFeatureTest::isEnabled(ApiFeature::UserProfileSupport));
+    const auto requests = m_web.receivedOn(QStringLiteral("/newapi/"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().query.queryItemValue(QStringLiteral("command")), QStringLiteral("cli_get_user_profile"));
+    QVERIFY(m_hub->userProfileManager()->isReady());
+    QCOMPARE(UserProfileHandler::instance()->profiles().profile.id, QStringLiteral("p1"));
+    QVERIFY(UserProfileFeatureTest::isEnabled(UserProfileFeature::Chat));
+    QVERIFY(!UserProfileFeatureTest::isEnabled(UserProfileFeature::CHR));
+
+    UserChatPartyDirectory *directory = m_hub->chatPartyDirectory();
+    QCOMPARE(directory->size(), 4);
+    ChatPartyDirectory::Entry entry;
+    QVERIFY(directory->findUser(QStringLiteral("u1"), entry));
+    QCOMPARE(entry.name, QStringLiteral("Name1"));
+    QCOMPARE(int(entry.type), int(PartyType::User));
+    QCOMPARE(entry.smsNumber, QStringLiteral("+15550111"));
+    QVERIFY(!directory->findUser(QStringLiteral("nobody"), entry));
+    // From the protocol worker's side: a copy under the directory's lock.
+    const QString found = QtConcurrent::run([directory] {
+                              ChatPartyDirectory::Entry e;
+                              return directory->findSmsParty(QStringLiteral("+15550111"), e) ? e.id : QString();
+                          }).result();
+    QCOMPARE(found, QStringLiteral("u1"));
+}
+
+// The PBX's user events change the directory's rows, and the chat parties
+// follow them.
+void TestDataManager::directoryFollowsUserEvents()
+{
+    UserModel *model = m_hub->userManager()->model();
+    UserChatPartyDirectory *directory = m_hub->chatPartyDirectory();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+
+    m_peer->pushEvent(UserPbx::userEvent("AbUpdateUserEvent", {"u2", "Renamed", "Available", "202", ""}));
+    QVERIFY(changed.wait(10000) || !changed.isEmpty());
+    ChatPartyDirectory::Entry entry;
+    QTRY_VERIFY(directory->findUser(QStringLiteral("u2"), entry) && entry.name == QLatin1String("Renamed"));
+
+    m_peer->pushEvent(UserPbx::userEvent("AbAddUserEvent", {"u9", "Newcomer", "Available", "209", ""}));
+    QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 10000);
+    QVERIFY(directory->findUser(QStringLiteral("u9"), entry));
+    QVERIFY(directory->findSmsParty(QStringLiteral("209"), entry) || entry.id == QLatin1String("u9"));
+
+    m_peer->pushEvent(UserPbx::deleteEvent("u9"));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 10000);
+    QVERIFY(!directory->findUser(QStringLiteral("u9"), entry));
+    QCOMPARE(directory->size(), model->rowCount());
+}
+
+// The hub is ready while every item model of its table is: the directory
+// going back to not ready takes the hub with it; the recognizer of foreign
+// systems waits for the directory too.
+void TestDataManager::readinessFollowsTheItemModels()
+{
+    QTRY_VERIFY(m_hub->isReady());
+    QSignalSpy hubReady(m_hub.get(), &DataManager::readyDidChange);
+    UserManager *users = m_hub->userManager();
+    users->reset();
+    QCOMPARE(hubReady.count(), 1);
+    QCOMPARE(hubReady.last().at(0).toBool(), false);
+    QVERIFY(!m_hub->isReady());
+    QCOMPARE(m_hub->chatPartyDirectory()->size(), 0);
+
+    users->restore();
+    QTRY_COMPARE_WITH_TIMEOUT(users->readyType(), UserManager::KivReady, 10000);
+    QTRY_VERIFY(m_hub->isReady());
+    QCOMPARE(hubReady.last().at(0).toBool(), true);
+    QCOMPARE(m_hub->chatPartyDirectory()->size(), users->model()->rowCount());
+}
+
+// The presence view takes the current user bridge from the hub: a presence
+// chosen in its menu reaches the PBX, and the view waits for the PBX.
+void TestDataManager::presenceViewAsksThePbx()
+{
+    PresenceView view;
+    view.setDataManager(m_hub.get());
+    QAction *busy = view.menu()->actions().at(2);
+    QCOMPARE(busy->text(), QStringLiteral("Busy"));
+    busy->trigger();
+    const auto requests = waitForRequests("presence");
+    QCOMPARE(requests.size(), std::size_t(1));
+    QVERIFY2(requests.front().document.find("status=\"Busy\"") != std::string::npos,
+             requests.front().document.c_str());
+    QCOMPARE(view.presence(), QStringLiteral("Available"));
+}
+
+// The session's errors reach the user through the error bridge.
+void TestDataManager::sessionErrorsReachTheErrorBridge()
+{
+    QSignalSpy errors(ErrorBridge::instance(), &ErrorBridge::occurred);
+    m_peer->answer("AssignDevice", "<CSTAErrorCode><privateErrorCode>Device is busy</privateErrorCode></CSTAErrorCode>");
+    m_session->assignDevice(Device(DeviceType::Desk, QStringLiteral("209")));
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
+    QCOMPARE(errors.last().at(0).value<CategoryError>().text(), QStringLiteral("Device is busy"));
+    m_peer->answer("AssignDevice", "<AssignDeviceResponse/>");
 }
 
 VESTO_TEST_MAIN(TestDataManager)

@@ -7,6 +7,7 @@
 #include "data/presence/widgets/presenceview.h"
 #include "ui/widgets/toolbutton.h"
 
+#include "data/hub/analyticseventsink.h"
 #include "support/testmain.h"
 
 #include <QLabel>
@@ -15,6 +16,23 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QtTest>
+
+namespace {
+// Records the usage events the view reports.
+class RecordingAnalytics : public AnalyticsEventSink
+{
+public:
+    void sendEvent(const QString &name, const QHash<QString, QString> &parameters) override
+    {
+        QStringList pairs;
+        for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+            pairs.append(it.key() + QLatin1Char('=') + it.value());
+        pairs.sort();
+        events.append(name + QLatin1Char('(') + pairs.join(QLatin1Char(',')) + QLatin1Char(')'));
+    }
+    QStringList events;
+};
+} // namespace
 
 class tst_PresenceView : public QObject
 {
@@ -105,11 +123,14 @@ void tst_PresenceView::choosingAPresenceAsksAndWaits()
     PresenceView view;
     CurrentUserHandler::self()->setPresence(Presence::Available);
     view.setCurrentUserBridge(&bridge);
+    RecordingAnalytics analytics;
+    view.setAnalytics(&analytics);
     QTest::ignoreMessage(QtWarningMsg, "CurrentUserManager::setUserPresence: manager is not ready");
     QAction *busy = view.menu()->actions().at(2);
     QCOMPARE(busy->text(), QString("Busy"));
     busy->trigger();
     QCOMPARE(view.presence(), QString("Available")); // unchanged until the handler reports
+    QCOMPARE(analytics.events, QStringList{QStringLiteral("presence_menu(menu_action=Busy)")});
     CurrentUserHandler::self()->setPresence(Presence::Busy);
     QCOMPARE(view.presence(), QString("Busy"));
 }

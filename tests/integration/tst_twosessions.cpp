@@ -545,7 +545,8 @@ void TestTwoSessions::chatBothWaysAndHistoryAfterRestart()
     QVERIFY(m_bruno->start(*m_pbx, QStringLiteral("bruno"), QStringLiteral("202")));
     QVERIFY2(m_bruno->waitForMessage(QStringLiteral("in/1001/Seen/Hello Bruno")), qPrintable(m_bruno->messages()));
     QVERIFY2(m_bruno->waitForMessage(QStringLiteral("out/1001/Seen/Hi Alice")), qPrintable(m_bruno->messages()));
-    QVERIFY2(m_bruno->waitForMessage(QStringLiteral("in/1001/Delivered/See you later")), qPrintable(m_bruno->messages()));
+    QVERIFY2(m_bruno->waitForMessage(QStringLiteral("in/1001/Delivered/See you later")),
+             qPrintable(m_bruno->messages()));
     QCOMPARE(m_bruno->messages().count(QLatin1Char(',')), 2);
     QCOMPARE(alice.count(QStringLiteral("errorOccurred")), 0);
 }

@@ -10,6 +10,8 @@
 #include "csta/events/chatmsgackevent.h"
 #include "csta/events/cstacallbacks.h"
 #include "csta/events/deviceevents.h"
+#include "csta/events/groupevents.h"
+#include "csta/events/screensharingevents.h"
 #include "csta/events/calllogevents.h"
 #include "csta/events/callstateevents.h"
 #include "csta/events/statusmessageevent.h"
@@ -211,6 +213,26 @@ private:
             record("ack " + ackType2Str(p.ackType) + " " + p.from + " " + p.msgId + " " + p.persistId);
         };
         cb.onImHistoryUpToDate = [this]() { record("historyend"); };
+        const auto shareStarted = [this](const ScreenSharingParams *p) {
+            const auto *start = dynamic_cast<const StartScreenSharingParams *>(p);
+            if (start)
+                record("share start " + p->sessionId + " " + msgType2Str(p->type) + " " + p->id + " by "
+                       + start->presenterId + " at " + start->webParams.endpointId);
+        };
+        const auto shareStopped = [this](const ScreenSharingParams *p) {
+            record("share stop " + p->sessionId + " " + msgType2Str(p->type));
+        };
+        cb.onScreenSharingStarted = shareStarted;
+        cb.onImGroupScreenSharingStarted = shareStarted;
+        cb.onScreenSharingStopped = shareStopped;
+        cb.onImGroupScreenSharingStopped = shareStopped;
+        cb.onAbUserUpdated = [this](const AbEntry &e) {
+            record("abupdate " + e.jid + " " + e.firstName + " " + e.lastName + " " + e.homePhone);
+        };
+        cb.onImGroups = [this](const ImGroupsParams &p) {
+            for (const ImGroupInfo &g : p.groups)
+                record("group " + g.groupId + (g.buddy ? " buddy" : "") + (g.notify ? "" : " muted"));
+        };
         cb.onImMessageHistoryChunk = [this](const ImMsgHistoryParams &p) {
             record("chunk " + std::to_string(p.fromIndex) + " " + std::to_string(p.chunkSize) + " "
                    + std::to_string(p.totalCount));
@@ -227,6 +249,9 @@ private:
             record("mfa " + std::to_string(p.code) + (p.mfaCompleted ? " completed" : ""));
         };
         cb.onDeviceAssigned = [this](const AssignParams &p) { record("assigned " + p.deviceId); };
+        cb.onAssignDeviceByCall = [this](const AssignByCallParams &p) {
+            record("bycall " + p.deviceId + (p.success ? " bound" : " failed"));
+        };
         cb.onNetworkError = [this](const _NetworkErrParams &p) { record("networkerror " + p.text); };
         return cb;
     }

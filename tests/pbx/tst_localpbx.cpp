@@ -7,11 +7,17 @@
 
 #include "csta/messages/addressbook.h"
 #include "csta/messages/callcontrolrequests.h"
+#include "csta/messages/devicerequests.h"
 #include "csta/messages/conferenceinfo.h"
 #include "csta/messages/greetingrequests.h"
 #include "csta/messages/receivemessages.h"
 #include "csta/messages/imgrouprequests.h"
 #include "csta/messages/passwordrequests.h"
+#include "csta/messages/rulerequests.h"
+#include "csta/messages/screensharing.h"
+#include "csta/rules/chrbuilders.h"
+#include "csta/rules/chrparts.h"
+#include "csta/rules/vmntfparts.h"
 #include "csta/messages/sendimmsgrequest.h"
 
 #include "pbxlink/framecodec.h"
@@ -87,6 +93,39 @@ std::string login(const std::string &user, const std::string &password)
     return LoginRequest(params).toXml();
 }
 
+// Sends one asynchronous request and waits for its answer; `read` takes what
+// it needs from the response (on the connector's worker thread). False for
+// an error answer or none.
+bool awaitAnswer(const std::function<int(AsyncResponseCallback &)> &sendRequest,
+                 const std::function<void(CSTAGeneralResponse *)> &read = {})
+{
+    auto done = std::make_shared<std::promise<bool>>();
+    AsyncResponseCallback callback = [done, read](_AsyncResponseParams &params) {
+        const bool ok = params.result == 0 && params.response && !params.response->isError;
+        if (ok && read)
+            read(params.response);
+        done->set_value(ok);
+    };
+    std::future<bool> answered = done->get_future();
+    if (sendRequest(callback) < 0)
+        return false;
+    return answered.wait_for(std::chrono::seconds(20)) == std::future_status::ready && answered.get();
+}
+
+// "<id> <name>" of each call-handling rule in the user's list; "failed"
+// when the list did not come.
+std::vector<std::string> chrList(CstaWrapper &wrapper)
+{
+    std::vector<std::string> out;
+    const bool ok = awaitAnswer([&](AsyncResponseCallback &cb) { return wrapper.CstaAsyncGetChrList(cb); },
+                                [&](CSTAGeneralResponse *response) {
+                                    for (const auto &rule : static_cast<GetRuleListResponse *>(response)->rules)
+                                        if (auto chr = boost::dynamic_pointer_cast<Chr>(rule))
+                                            out.push_back(chr->ruleId + " " + chr->ruleName);
+                                });
+    return ok ? out : std::vector<std::string> {"failed"};
+}
+
 } // namespace
 
 class TestLocalPbx : public QObject
@@ -105,6 +144,10 @@ private slots:
     void singleSignOnLeadsToThePasswordLogin();
     void userCommandsNeedTheLoginsWebToken();
     void agentsSetAnotherUsersPresence();
+    void rulesAreKeptPerUser();
+    void usersEditTheirOwnEntry();
+    void screenSharingSignalling();
+    void deviceAssignedByCall();
     void passwordMustBeChangedFirst();
     void secondLoginOfAUser();
     void restartKeepsCertificatesAndDirectory();
@@ -236,6 +279,8 @@ void TestLocalPbx::editDirectory(const std::function<void(QJsonObject &)> &edit)
     edit(root);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(root).toJson());
+    // Written out before the time is set: writing at close would set it again.
+    QVERIFY(file.flush());
     // A new modification time, whatever the file system's clock resolution.
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     file.close();
@@ -439,6 +484,9 @@ void TestLocalPbx::agentsSetAnotherUsersPresence()
     reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
                        {{"userId", "1001"}, {"presence", QString(65, QLatin1Char('x'))}}, &status);
     QCOMPARE(status, 400);
+    reply = webCommand(QStringLiteral("cli_set_other_user_presence_note"), brunoToken,
+                       {{"userId", "1001"}, {"presenceNote", QString(1001, QLatin1Char('x'))}}, &status);
+    QCOMPARE(status, 400);
     QVERIFY(!alice.has("presence 0 Busy"));
 
     reply = webCommand(QStringLiteral("cli_set_other_user_presence"), brunoToken,
@@ -451,6 +499,219 @@ void TestLocalPbx::agentsSetAnotherUsersPresence()
                        {{"userId", "1001"}, {"presenceNote", "In the lab"}}, &status);
     QCOMPARE(status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(alice.count("presence 0 Busy"), 2, kWait);
+}
+
+// Each user keeps call-handling and notification rules of their own, with
+// the ids the PBX gave them, across a restart of the PBX.
+void TestLocalPbx::rulesAreKeptPerUser()
+{
+    auto alice = std::make_unique<PbxClient>();
+    PbxClient bruno;
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(bruno, "bruno", "bruno-pass", "202"));
+    CstaWrapper &a = alice->wrapper();
+
+    const auto rule = [](const std::string &name) {
+        return createChr(std::string(), true, 1, name, false,
+                         createTriggers({}), createConditions({}), createActions({createActFwdToData("5550100")}));
+    };
+    std::wstring ruleId;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddChr(rule("Out of office"), cb); },
+                        [&](CSTAGeneralResponse *r) { ruleId = static_cast<AddRuleResponse *>(r)->ruleId; }));
+    QVERIFY(!ruleId.empty());
+    const std::string id(ruleId.begin(), ruleId.end());
+    QCOMPARE(chrList(a), std::vector<std::string> {id + " Out of office"});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncUpdateChr(ruleId, rule("Lunch"), cb); }));
+    QCOMPARE(chrList(a), std::vector<std::string> {id + " Lunch"});
+
+    // Another user neither sees nor changes it.
+    QCOMPARE(chrList(bruno.wrapper()), std::vector<std::string> {});
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncUpdateChr(ruleId, rule("Taken"), cb);
+    }));
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) { return bruno.wrapper().CstaAsyncDeleteChr(ruleId, cb); }));
+
+    // A notification rule lives in its own list.
+    const RuleNodePtr notification = createNtfRule(std::string(), 2, true, "Every message",
+                                                   {createNtfNotify({createNtfTransport(
+                                                       eNtfTransport::EMail, {"alice@example.com"},
+                                                       eNtfCallMethod::Simultaneously, false, 1, 5)})});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddVmNtf(notification, cb); }));
+    std::vector<std::string> notifications;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncGetVmNtfList(cb); },
+                        [&](CSTAGeneralResponse *r) {
+                            for (const auto &n : static_cast<GetRuleListResponse *>(r)->rules)
+                                if (auto ntf = boost::dynamic_pointer_cast<VmNtfRule>(n))
+                                    notifications.push_back(ntf->ruleName);
+                        }));
+    QCOMPARE(notifications, std::vector<std::string> {"Every message"});
+    QCOMPARE(chrList(a).size(), std::size_t(1));
+
+    // A document that is no rule is refused and not kept.
+    RawLink raw;
+    alice.reset();
+    QVERIFY(raw.open(*m_pbx));
+    raw.write(PbxLink::encodeFrame(1, login("alice", "alice-pass")));
+    QVERIFY(raw.next().find("<loginResponce") != std::string::npos);
+    raw.write(PbxLink::encodeFrame(2, "<ChrAdd><unknown>1</unknown></ChrAdd>"));
+    QVERIFY(raw.next().find("CSTAErrorCode") != std::string::npos);
+    // Nor is a rule beyond the size limit.
+    raw.write(PbxLink::encodeFrame(3, "<ChrAdd><name>" + std::string(70000, 'x')
+                                          + "</name><enabled>true</enabled><number>1</number><Chr/></ChrAdd>"));
+    QVERIFY(raw.next().find("too large") != std::string::npos);
+
+    m_pbx->stop();
+    QString error;
+    QVERIFY2(m_pbx->start(&error), qPrintable(error));
+    alice = std::make_unique<PbxClient>();
+    QVERIFY(loggedIn(*alice, "alice", "alice-pass", "201"));
+    QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {id + " Lunch"});
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return alice->wrapper().CstaAsyncDeleteChr(ruleId, cb); }));
+    QCOMPARE(chrList(alice->wrapper()), std::vector<std::string> {});
+}
+
+// A user edits the own directory entry; sessions that follow the directory
+// hear it, and the directory file keeps it.
+void TestLocalPbx::usersEditTheirOwnEntry()
+{
+    PbxClient alice, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    CSTAGeneralResponse monitor;
+    QCOMPARE(erin.wrapper().CstaMonitorStartAb(&monitor), 0);
+    QVERIFY(!monitor.isError);
+
+    const auto change = [&](const std::string &first, const std::string &home) {
+        return awaitAnswer([&](AsyncResponseCallback &cb) {
+            return alice.wrapper().CstaChangeUserParams(first, "Moreau", home, "", "alice@example.com", cb);
+        });
+    };
+    QVERIFY(!change("", "5551234"));
+    QVERIFY(!change(std::string(129, 'a'), "5551234"));
+    QVERIFY(change("Alicia", "5551234"));
+    QTRY_COMPARE_WITH_TIMEOUT(erin.last("abupdate"), std::string("abupdate 1001 Alicia Moreau 5551234"), kWait);
+    QCOMPARE(erin.count("abupdate"), 1);
+
+    QFile file(m_pbx->dataFolder() + QStringLiteral("/directory.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray directory = file.readAll();
+    QVERIFY(directory.contains("\"Alicia\""));
+    QVERIFY(directory.contains("\"5551234\""));
+}
+
+// Alice shares her screen with Bruno, then with a group: the viewers hear
+// who presents and where, only the presenter ends it, and her logout ends
+// what she still shares. Video rooms need a media server the PBX lacks.
+void TestLocalPbx::screenSharingSignalling()
+{
+    PbxClient alice, bruno, erin;
+    QVERIFY(threeLoggedIn(alice, bruno, erin));
+    CstaWrapper &a = alice.wrapper();
+    ScreenSharingWebParams web;
+    web.endpointId = "endpoint-7";
+    web.pipelineId = "pipeline-7";
+    std::string sessionId;
+    const auto start = [&](const std::string &to, ImMsgRecipType type) {
+        sessionId.clear();
+        return awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncStartScreenSharing(to, type, web, cb); },
+                           [&](CSTAGeneralResponse *r) {
+                               sessionId = static_cast<StartScreenSharingResponse *>(r)->params.sessionId;
+                           });
+    };
+    QVERIFY(!start("1001", ImRecipUser)); // not with herself
+    QVERIFY(!start("9999", ImRecipUser));
+    QVERIFY(start("1002", ImRecipUser));
+    QVERIFY(!sessionId.empty());
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share start"),
+                              "share start " + sessionId + " User 1001 by 1001 at endpoint-7", kWait);
+
+    // Only a viewer joins, only the presenter stops.
+    const auto joined = [&](PbxClient &who) {
+        return awaitAnswer([&](AsyncResponseCallback &cb) {
+            return who.wrapper().CstaAsyncScreenSharingJoined("1002", ImRecipUser, sessionId, cb);
+        });
+    };
+    QVERIFY(joined(bruno));
+    QVERIFY(!joined(erin));
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncStopScreenSharing("1002", ImRecipUser, sessionId, cb);
+    }));
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return a.CstaAsyncStopScreenSharing("1002", ImRecipUser, sessionId, cb); }));
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share stop"), "share stop " + sessionId + " User", kWait);
+
+    // A group share reaches the other members; the presenter's logout ends it.
+    std::wstring groupId;
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+        int invokeId = 0;
+        return a.CstaAsyncAddImGroup(L"1001", L"Demo", false, &invokeId, cb);
+    }, [&](CSTAGeneralResponse *r) { groupId = static_cast<AddImGroupResponse *>(r)->groupId; }));
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) { return a.CstaAsyncAddUserImGroup(groupId, L"1002", cb); }));
+    const std::string group(groupId.begin(), groupId.end());
+    QVERIFY(start(group, ImRecipGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share start"),
+                              "share start " + sessionId + " Group " + group + " by 1001 at endpoint-7", kWait);
+    QVERIFY(!erin.has("share start"));
+    a.CstaLogout();
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("share stop"), "share stop " + sessionId + " Group", kWait);
+
+    // No media server here: a video room is refused for want of resources.
+    auto status = std::make_shared<std::promise<int>>();
+    AsyncResponseCallback roomAnswer = [status](_AsyncResponseParams &params) {
+        const auto *room = dynamic_cast<GetVideoRoomResponse *>(params.response);
+        status->set_value(room && room->isError ? int(room->status) : -1);
+    };
+    std::future<int> roomStatus = status->get_future();
+    QCOMPARE(bruno.wrapper().CstaAsyncGetVideoRoom("1005", ImRecipUser, roomAnswer), 0);
+    QVERIFY(roomStatus.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
+    QCOMPARE(roomStatus.get(), int(VideoRoomNoResources));
+}
+
+// Alice asks for the number that binds a telephone by call and calls it
+// from her extension: the PBX reports the bound telephone and ends the call.
+// The number works once, and not after she withdrew it.
+void TestLocalPbx::deviceAssignedByCall()
+{
+    PbxClient alice, erin;
+    QVERIFY(loggedIn(alice, "alice", "alice-pass", "201"));
+    QVERIFY(loggedIn(erin, "erin", "erin-pass", "205"));
+    std::string number;
+    std::int64_t timeout = 0;
+    const auto request = [&] {
+        return awaitAnswer([&](AsyncResponseCallback &cb) { return alice.wrapper().CstaAsyncAssignDeviceByCall(cb); },
+                           [&](CSTAGeneralResponse *r) {
+                               const auto *answer = static_cast<AssignDeviceByCallResponse *>(r);
+                               number = answer->success ? answer->number : std::string();
+                               timeout = answer->timeout;
+                           });
+    };
+    const auto call = [&](const std::string &to) {
+        MakeCallResponse made;
+        const std::wstring wide(to.begin(), to.end());
+        alice.wrapper().CstaMakeCall(L"201", wide.c_str(), nullptr, nullptr, nullptr, &made);
+        return !made.isError && !made.callID.empty();
+    };
+    QVERIFY(request());
+    QCOMPARE(number, std::string("*77201"));
+    QCOMPARE(timeout, std::int64_t(60));
+    // Erin can neither withdraw nor use Alice's number.
+    QVERIFY(!awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return erin.wrapper().CstaAsyncCancelAssignDeviceByCall(number, cb); }));
+    MakeCallResponse erinsCall;
+    erin.wrapper().CstaMakeCall(L"205", L"*77201", nullptr, nullptr, nullptr, &erinsCall);
+    QVERIFY(erinsCall.isError);
+
+    QVERIFY(call(number));
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("bycall 201 bound"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(alice.has("cleared 201 normalClearing"), kWait);
+    QVERIFY(!erin.has("bycall"));
+    QVERIFY(!call(number));
+
+    QVERIFY(request());
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return alice.wrapper().CstaAsyncCancelAssignDeviceByCall(number, cb); }));
+    QVERIFY(!call(number));
+    QCOMPARE(alice.count("bycall"), 1);
 }
 
 void TestLocalPbx::passwordMustBeChangedFirst()
@@ -701,7 +962,8 @@ void TestLocalPbx::chatWithAcknowledgementsAndHistory()
     bruno->wrapper().CstaGetImHistory(0, L"1001", ImRecipUser, &general);
     QTRY_VERIFY_WITH_TIMEOUT(bruno->has("historyend"), kWait);
     QCOMPARE(bruno->count("history"), 3); // two messages and the end mark
-    QCOMPARE(bruno->events()[bruno->events().size() - 4], "history 1001 " + persistId + " seen Lunch at <noon> & later?");
+    QVERIFY(bruno->has("history 1001 " + persistId + " seen Lunch at <noon> & later?"));
+    QVERIFY(bruno->last("history 1001").find("unseen Are you there?") != std::string::npos);
     QCOMPARE(alice.count("ack IMS_DELIVERED"), 1);
 
     // The one-to-one chats share one history: an empty peer asks for all of
@@ -828,6 +1090,27 @@ void TestLocalPbx::chatGroupMessages()
     QTRY_VERIFY_WITH_TIMEOUT(erin.has("ack IMS_ERROR"), kWait);
     QCOMPARE(bruno.count("message"), 1);
     QCOMPARE(erin.count("message"), 0);
+
+    // Bruno mutes the group and makes it a favourite, for himself alone;
+    // Erin cannot, not being a member.
+    QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+        return bruno.wrapper().CstaAsyncChangeImGroupNtf(groupId, false, cb);
+    }));
+    bool buddy = false;
+    QVERIFY(awaitAnswer(
+        [&](AsyncResponseCallback &cb) { return bruno.wrapper().CstaAsyncSetImGroupBuddy(group, true, cb); },
+        [&](CSTAGeneralResponse *r) { buddy = static_cast<SetImGroupBuddyResponse *>(r)->buddy; }));
+    QVERIFY(buddy);
+    QVERIFY(!awaitAnswer([&](AsyncResponseCallback &cb) {
+        return erin.wrapper().CstaAsyncChangeImGroupNtf(groupId, false, cb);
+    }));
+    for (PbxClient *client : {&alice, &bruno}) {
+        QVERIFY(awaitAnswer([&](AsyncResponseCallback &cb) {
+            return client->wrapper().CstaAsyncGetImGroups(std::wstring(), cb);
+        }));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(bruno.last("group "), "group " + group + " buddy muted", kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.last("group "), "group " + group, kWait);
 }
 
 void TestLocalPbx::twoStepTransfer()
@@ -851,7 +1134,7 @@ void TestLocalPbx::twoStepTransfer()
     const std::string joined(first.begin(), first.end());
     QTRY_VERIFY_WITH_TIMEOUT(bruno.has("established 205 Connected " + joined), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(erin.has("established 205 Connected " + joined), kWait);
-    QCOMPARE(alice.count("cleared 201 transferred"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(alice.count("cleared 201 transferred"), 2, kWait);
 
     // Bruno and Erin talk on; either may end it.
     QCOMPARE(erin.wrapper().CstaClearConnection(first.c_str(), L"205", &general), 0);

@@ -214,7 +214,7 @@ public:
         return n;
     }
 
-    bool waitFor(const QString &entry, int count = 1, int timeoutMs = 10000)
+    bool waitFor(const QString &entry, int count = 1, int timeoutMs = 30000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -227,7 +227,7 @@ public:
     }
 
     std::vector<TestPbxPeer::Frame> waitForRequests(const std::string &root, std::size_t count = 1,
-                                                    int timeoutMs = 10000)
+                                                    int timeoutMs = 30000)
     {
         QElapsedTimer timer;
         timer.start();

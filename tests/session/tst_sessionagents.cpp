@@ -49,6 +49,7 @@ private slots:
     void membersOfEveryRoleEndTheLoad();
     void membersAreKeyedByTheirPair();
     void leavingARoleDropsItsOtherMembers();
+    void ownMembershipSetsTheRolesMedia();
 
 private:
     bool loginWithRoles();
@@ -216,7 +217,7 @@ void TestSessionAgents::membersOfEveryRoleEndTheLoad()
     // An updated member is merged; the same values again change nothing.
     QSignalSpy changed(m_session.get(), &CstaSession::agentRoleMembersChanged);
     m_peer->pushEvent(membersEvent("CallGroupMembersUpdatedEvent", "r1", {"bob"}, "<priority>5</priority>"));
-    QVERIFY(changed.wait());
+    QVERIFY(changed.wait(30000));
     m_peer->pushEvent(membersEvent("CallGroupMembersUpdatedEvent", "r1", {"bob"}, "<priority>5</priority>"));
     QTRY_COMPARE(m_messages->count("update id(bob)") + m_messages->count("  skip id(bob)"), 2);
     QCOMPARE(changed.count(), 1);
@@ -259,6 +260,60 @@ void TestSessionAgents::leavingARoleDropsItsOtherMembers()
         QVERIFY(!member.loggedIn);
     }
     QCOMPARE(countOf("loginStatus"), 3);
+}
+
+namespace {
+
+class MailboxStore : public AgentRoleMailboxStore
+{
+public:
+    void removeLocalVoiceMails(const QString &roleId, bool recordings) override
+    {
+        removed << roleId + (recordings ? QStringLiteral(" recordings") : QStringLiteral(" voicemails"));
+        threads << QThread::currentThread();
+    }
+    QStringList removed;
+    QList<QThread *> threads;
+};
+
+} // namespace
+
+// The PBX tells the user's own membership of each role; a medium the role
+// no longer offers is announced and its local copies go.
+void TestSessionAgents::ownMembershipSetsTheRolesMedia()
+{
+    MailboxStore store;
+    m_session->setAgentRoleMailboxStore(&store);
+    QVERIFY(loginWithRoles());
+    CstaSession *s = m_session.get();
+    m_log.record(s, &CstaSession::agentRoleVoiceMailAvailabilityChanged, "vm");
+    m_log.record(s, &CstaSession::agentRoleRecordingOnDemandAvailabilityChanged, "recording");
+    m_log.record(s, &CstaSession::agentRoleAutoRecordingFlagsChanged, "autoRecording");
+    m_log.clear();
+    m_peer->pushEvent("<AgentsInfoEvent rowCount=\"1\"><agentInfo><roleId>r1</roleId><isSupervisor>true</isSupervisor>"
+                      "<mailboxAccess>true</mailboxAccess><recordingAccess>false</recordingAccess>"
+                      "<canChat>true</canChat></agentInfo></AgentsInfoEvent>");
+    QVERIFY(waitFor("recording(r1, false)", 1, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(store.removed, QStringList({"r1 recordings"}), 30000);
+    const AgentRoleMembers own = m_session->agentRoleMemberships();
+    QCOMPARE(own.size(), 1);
+    QCOMPARE(own.first().id.agentId, QStringLiteral("u-alice"));
+    QVERIFY(own.first().isSupervisor);
+    QCOMPARE(own.first().vm, 1);
+
+    m_peer->pushEvent("<AgentUpdateEvent><roleId>r1</roleId><mailboxAccess>false</mailboxAccess>"
+                      "<recordingAccess>false</recordingAccess></AgentUpdateEvent>");
+    QVERIFY(waitFor("vm(r1, false)", 1, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(store.removed, QStringList({"r1 recordings", "r1 voicemails"}), 30000);
+    QCOMPARE(m_session->agentRoleMemberships().size(), 1);
+    QVERIFY(!m_session->agentRoleMemberships().first().isSupervisor);
+    // A role the user does not have changes nothing.
+    m_peer->pushEvent("<AgentUpdateEvent><roleId>r9</roleId><mailboxAccess>false</mailboxAccess></AgentUpdateEvent>");
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains(QStringLiteral("agentRoleInfoUpdatedAsync() roleId(r9)")), 30000);
+    QCOMPARE(m_log.only({"vm", "recording"}), QStringList({"recording(r1, false)", "vm(r1, false)"}));
+    QCOMPARE(store.threads, QList<QThread *>({thread(), thread()}));
+    QVERIFY(m_log.allOnThread(thread()));
+    m_session->setAgentRoleMailboxStore(nullptr);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionAgents)

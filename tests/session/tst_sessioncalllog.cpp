@@ -61,6 +61,12 @@ public:
         QMutexLocker locker(&mutex);
         partyWrites.append(QStringLiteral("remove %1").arg(partyId));
     }
+    void clearCallsCADTemplateID(const QString &templateId) override
+    {
+        QMutexLocker locker(&mutex);
+        clearedTemplates << templateId;
+    }
+    QStringList clearedTemplates;
 
     mutable QMutex mutex;
     QStringList partyWrites;
@@ -107,6 +113,7 @@ private slots:
     void pruning();
     void timeoutEndsTheTransfer();
     void partyChangesReachEveryRecord();
+    void deletedCadTemplateLeavesTheRecords();
 
 private:
     std::unique_ptr<MessageRecorder> m_messages;
@@ -127,6 +134,7 @@ void TestSessionCallLog::init()
         m_store.removed.clear();
         m_store.removedOlder.clear();
         m_store.partyWrites.clear();
+        m_store.clearedTemplates.clear();
     }
     m_store.stored = {stored("r1", 1000, 20, "305"), stored("r0", 500, 10, "306")};
     m_session->setCallLogStore(&m_store);
@@ -305,6 +313,28 @@ void TestSessionCallLog::partyChangesReachEveryRecord()
     QMutexLocker locker(&m_store.mutex);
     QCOMPARE(m_store.partyWrites, (QStringList {"move u-bob 305 Unknown 305", "move 307 u-eve User Eve",
                                                 "name ChatGroup g1 Team 2", "remove g1"}));
+}
+
+// A deleted call-attached-data template leaves the stored records; an
+// added one changes nothing, a changed one is told.
+void TestSessionCallLog::deletedCadTemplateLeavesTheRecords()
+{
+    QVERIFY(loginAndLoad());
+    m_log.record(m_session.get(), &CstaSession::cadTemplateDeleted, "cadTemplateDeleted");
+    m_log.record(m_session.get(), &CstaSession::cadTemplateUpdated, "cadTemplateUpdated");
+    m_log.record(m_session.get(), &CstaSession::cadValueListDeleted, "cadValueListDeleted");
+    m_log.record(m_session.get(), &CstaSession::cadValueListUpdated, "cadValueListUpdated");
+    m_log.clear();
+    m_peer->pushEvent("<CADTemplateEvent><id>t-1</id><type>added</type></CADTemplateEvent>");
+    m_peer->pushEvent("<CADTemplateEvent><id>t-1</id><type>changed</type></CADTemplateEvent>");
+    m_peer->pushEvent("<CADValueListEvent><id>v-1</id><type>deleted</type></CADValueListEvent>");
+    m_peer->pushEvent("<CADTemplateEvent><id>t-2</id><type>deleted</type></CADTemplateEvent>");
+    QVERIFY(waitFor("cadTemplateDeleted(t-2)", 1, 30000));
+    QCOMPARE(m_log.entries, QStringList({"cadTemplateUpdated(t-1)", "cadValueListDeleted(v-1)",
+                                         "cadTemplateDeleted(t-2)"}));
+    QMutexLocker locker(&m_store.mutex);
+    QCOMPARE(m_store.clearedTemplates, QStringList({"t-2"}));
+    QVERIFY(m_log.allOnThread(thread()));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionCallLog)

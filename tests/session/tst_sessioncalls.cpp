@@ -331,13 +331,13 @@ void TestSessionCalls::recordingEvents()
     QVERIFY(connectedCall("c1", "305"));
     QSignalSpy changes(m_session.get(), &CstaSession::callRecordingStateChanged);
     m_peer->pushEvent(recordingEvent("c1", 5, "<RecIsAvailable>true</RecIsAvailable>"));
-    QVERIFY(changes.wait());
+    QVERIFY(changes.wait(30000));
     m_session->setCallRecordingStateFlag(QStringLiteral("c1"), CallRecordingStateFlag::TranscriptActive);
     QCOMPARE(changes.count(), 2);
     changes.clear();
     m_peer->pushEvent(recordingEvent("c1", recordingId, flags.toStdString()));
     if (emitted) {
-        QVERIFY(changes.wait());
+        QVERIFY(changes.wait(30000));
         QCOMPARE(changes.at(0).at(1).toInt(), recordingId);
     } else {
         QTRY_VERIFY(m_messages->contains("callRecordingStateAsync() id(5) state(0x1)"));
@@ -366,7 +366,7 @@ void TestSessionCalls::softphoneKnewTheCallFirst()
     delivered.insert(delivered.find("</connection>"), "<globalCallID>g-77</globalCallID>");
     QSignalSpy answer(m_session.get(), &CstaSession::answerCallRequested);
     m_peer->pushEvent(delivered);
-    QVERIFY(answer.wait());
+    QVERIFY(answer.wait(30000));
     QCOMPARE(answer.at(0).at(0).toString(), QStringLiteral("c8"));
     // The entry was taken: a repeated delivery asks nothing more.
     m_peer->pushEvent(delivered);

@@ -43,6 +43,26 @@ public:
 };
 
 // The call log's store: calls with the groups; party writes recorded.
+// A directory list that becomes ready only when told.
+class ListManager : public AbstractItemManager
+{
+public:
+    void restoreLocal() override {}
+    void restore() override {}
+    void resetOnConnectionLost() override {}
+    void reset() override {}
+    CSTACallbacksConnector *callbacksConnector() const override { return nullptr; }
+    QAbstractItemModel *model() const override { return nullptr; }
+};
+
+class FakeBuddyGroups : public BuddyGroupSynchronizer
+{
+public:
+    bool isReady() const override { return restores > 0; }
+    void restoreData() override { ++restores; }
+    int restores = 0;
+};
+
 class GroupCallLogStore : public CallLogStore
 {
 public:
@@ -67,6 +87,12 @@ public:
         QMutexLocker locker(&mutex);
         writes.append("remove " + partyId);
     }
+    void clearCallsCADTemplateID(const QString &templateId) override
+    {
+        QMutexLocker locker(&mutex);
+        clearedTemplates << templateId;
+    }
+    QStringList clearedTemplates;
 
     mutable QMutex mutex;
     CallLogRecords stored;
@@ -124,6 +150,8 @@ private slots:
     void requestsThatChangeNothingAreNotSent();
     void favoriteAndMuteFollowTheAnswer();
     void ownerEventMovesTheOwnerMark();
+    void buddyGroupsWaitForWhatTheyName();
+    void groupScreenSharing();
 
 private:
     void scriptGroups();
@@ -404,6 +432,77 @@ void TestSessionChatGroups::ownerEventMovesTheOwnerMark()
     owners.sort();
     QCOMPARE(owners, (QStringList {"u-alice@g1", "u-bob@g2"}));
     QVERIFY(m_store.writes.contains("update member u-bob@g1"));
+}
+
+// The buddy groups are restored once: when the users and personal contacts
+// are loaded from the PBX and the chat groups agree with it.
+void TestSessionChatGroups::buddyGroupsWaitForWhatTheyName()
+{
+    auto *users = new ListManager;
+    auto *contacts = new ListManager;
+    m_session->installItemManager(CstaSession::ItemManager::User, users);
+    m_session->installItemManager(CstaSession::ItemManager::PersonalContact, contacts);
+    FakeBuddyGroups buddies;
+    m_session->setBuddyGroupSynchronizer(&buddies);
+    QVERIFY(m_session->loginManager()->login(details()));
+    QVERIFY(waitFor("loggedIn", 1, 30000));
+    // The chat groups wait for the directory; here they are asked at once.
+    m_session->chatGroupManager()->loadKiv();
+    QVERIFY(waitFor("synchronized(true)", 1, 30000));
+    QCOMPARE(buddies.restores, 0);
+
+    users->setReadyType(ReadyType::Local);
+    contacts->setReadyType(ReadyType::Loaded);
+    QCOMPARE(buddies.restores, 0);
+    users->setReadyType(ReadyType::Loaded);
+    QCOMPARE(buddies.restores, 1);
+    m_session->loadBuddyGroupsIfRelatedDataReady();
+    contacts->setReadyType(ReadyType::Loaded);
+    QCOMPARE(buddies.restores, 1);
+    m_session->setBuddyGroupSynchronizer(nullptr);
+}
+
+// A group's screen sharing is one record of the session, named after the
+// presenter; its end removes it, telling the PBX the user left when the
+// user was watching.
+void TestSessionChatGroups::groupScreenSharing()
+{
+    m_peer->answer("ScreenSharingJoined", "<ScreenSharingJoinedResponse/>");
+    m_peer->answer("ScreenSharingLeft", "<ScreenSharingLeftResponse/>");
+    QVERIFY(loginAndLoad());
+    QVERIFY(waitFor("synchronized(true)"));
+    ApiInfoHandler::instance()->setFeature(ApiFeature::ScreenSharing, true);
+    QList<ScreenShare> added;
+    connect(m_session.get(), &CstaSession::screenSharingAdded, this,
+            [&added](const ScreenShare &share) { added << share; });
+    m_log.record(m_session.get(), &CstaSession::screenSharingRemoved, "screenSharingRemoved");
+    const std::string start = "<ImGroupStartScreenSharingEvent><groupId>g1</groupId><sessionId>s-g1</sessionId>"
+                              "<presenterId>u-bob</presenterId><webParams><pipelineId>room-g</pipelineId>"
+                              "<endpointId>ep</endpointId></webParams></ImGroupStartScreenSharingEvent>";
+    m_peer->pushEvent(start);
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 30000);
+    QCOMPARE(added[0].party.id, QStringLiteral("g1"));
+    QCOMPARE(added[0].party.type, PartyType::ChatGroup);
+    QCOMPARE(added[0].presenterName, QStringLiteral("Bob"));
+    QVERIFY(!added[0].running);
+    m_peer->pushEvent(start);
+    m_peer->pushEvent("<ImGroupStartScreenSharingEvent><groupId>g-none</groupId><sessionId>s-x</sessionId>"
+                      "<presenterId>u-bob</presenterId></ImGroupStartScreenSharingEvent>");
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains(QStringLiteral("screenSharingStartedAsync() no group with id(g-none)!")),
+                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains(QStringLiteral("screenSharingStartedAsync() session({id(s-g1)")),
+                             30000);
+
+    m_session->setScreenSharingRunning(QStringLiteral("s-g1"), added[0].party, true);
+    QCOMPARE(waitForRequests("ScreenSharingJoined", 1, 30000).size(), std::size_t(1));
+    m_peer->pushEvent("<ImGroupStopScreenSharingEvent><groupId>g1</groupId><sessionId>s-g1</sessionId>"
+                      "</ImGroupStopScreenSharingEvent>");
+    QVERIFY(waitFor("screenSharingRemoved(s-g1)", 1, 30000));
+    const auto left = waitForRequests("ScreenSharingLeft", 1, 30000);
+    QCOMPARE(requestValue(left[0], QStringLiteral("sessionId")), QStringLiteral("s-g1"));
+    QCOMPARE(added.size(), 1);
+    QVERIFY(m_session->screenShares().isEmpty());
+    QVERIFY(m_log.allOnThread(thread()));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionChatGroups)

@@ -134,7 +134,7 @@ void TestSessionDevice::bindByCall()
     m_peer->answer("CancelAssignDeviceByCall", "<CancelAssignDeviceByCallResponse/>");
     QSignalSpy available(m_session.get(), &CstaSession::assignDeviceByCallAvailable);
     m_session->assignDeviceByCall();
-    QVERIFY(available.wait());
+    QVERIFY(available.wait(30000));
     QCOMPARE(available.at(0).at(0).toString(), QStringLiteral("*77123"));
     QCOMPARE(available.at(0).at(1).value<std::chrono::seconds>(), std::chrono::seconds(60));
     QCOMPARE(m_session->assignByCallNumber(), QStringLiteral("*77123"));

@@ -96,6 +96,7 @@ private slots:
     void statesFromTheUserInterface();
     void downloadReadyAndDeletions();
     void linkLossCancelsRunningTransfers();
+    void fileSizeLimitFromThePbx();
 
 private:
     bool start();
@@ -215,6 +216,8 @@ void TestSessionFiles::incomingFileIsAddedOnce()
     QCOMPARE(file.chatId, QStringLiteral("u-bob"));
     QCOMPARE(file.senderName, QStringLiteral("Bob"));
 
+    // The row is written after the announcement.
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->messageDatabaseManager()->fileExists(QStringLiteral("f-1")), 30000);
     InvokeAsync<DatabaseCoreAsyncTag>::invokeObject().stop();
     const MessageEntries stored = m_session->messageDatabaseManager()->files(QStringLiteral("u-bob"));
     QCOMPARE(stored.size(), 1);
@@ -396,6 +399,22 @@ void TestSessionFiles::linkLossCancelsRunningTransfers()
                           "fileStateChanged(f-d)"}));
     QCOMPARE(entry(QStringLiteral("f-d")).fileState.delivery, FileDelivery::Uploaded);
     QCOMPARE(entry(QStringLiteral("tmp-waiting")).fileState.delivery, FileDelivery::UploadRequest);
+    QVERIFY(m_log.allOnThread(thread()));
+}
+
+void TestSessionFiles::fileSizeLimitFromThePbx()
+{
+    QVERIFY(start());
+    m_peer->pushEvent("<FileTransferParamsEvent><maxSize>25</maxSize></FileTransferParamsEvent>");
+    QVERIFY(waitFor("maxFileSizeChanged(25)", 1, 30000));
+    m_peer->pushEvent("<FileTransferParamsEvent><maxSize>25</maxSize></FileTransferParamsEvent>");
+    m_peer->pushEvent("<FileTransferParamsEvent><maxSize>30</maxSize></FileTransferParamsEvent>");
+    QVERIFY(waitFor("maxFileSizeChanged(30)", 1, 30000));
+    QCOMPARE(countOf(QStringLiteral("maxFileSizeChanged")), 2);
+    QCOMPARE(m_session->maxFileSize(), 30);
+    // The limit goes with the PBX's data.
+    m_peer->dropLink();
+    QVERIFY(waitFor("maxFileSizeChanged(0)", 1, 30000));
     QVERIFY(m_log.allOnThread(thread()));
 }
 

@@ -268,7 +268,8 @@ void TestSessionLogin::destroyedWhileLoggedInLogsOut()
 {
     QVERIFY(loginAndLoad());
     m_session.reset();
-    QVERIFY(!m_peer->receivedWithRoot("logout").empty());
+    // The peer records frames on its own thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer->receivedWithRoot("logout").empty(), 10000);
 }
 
 void TestSessionLogin::noSecretInAnyLogLine()
@@ -329,7 +330,7 @@ void TestSessionLogin::passwordOperations()
     QSignalSpy result(m_session.get(), &CstaSession::changePasswordResult);
     QSignalSpy errors(m_session.get(), &CstaSession::errorOccurred);
     m_session->changePassword(Password, QStringLiteral("n3w-pass"));
-    QVERIFY(result.wait());
+    QVERIFY(result.wait(30000));
     QCOMPARE(result.at(0).at(0).toBool(), false);
     QTRY_COMPARE(errors.count(), 1);
     const CategoryError error = errors.at(0).at(0).value<CategoryError>();

@@ -219,18 +219,26 @@ void TestSessionMessages::sendAndReceiveWithEveryAcknowledgement()
     QCOMPARE(m_added[1].chatId, QStringLiteral("u-bob"));
     QVERIFY(m_added[1].activity.state & ActivityStateFlag::Incoming);
 
+    // Its arrival was acknowledged as delivered at once.
+    const auto delivered = waitForRequests("messageAck");
+    QCOMPARE(delivered.size(), std::size_t(1));
+    const QString arrival = QString::fromStdString(delivered[0].document);
+    QVERIFY2(arrival.contains(QStringLiteral("code=\"IMS_DELIVERED\"")) && arrival.contains(QStringLiteral("persistId=\"p2\""))
+                 && arrival.contains(QStringLiteral("msgId=\"7\"")),
+             qPrintable(arrival));
+
     // Reading it tells the PBX once, with the message's permanent id.
     m_session->seeAllIncomingMessages(QStringLiteral("u-bob"));
     QCOMPARE(added(QStringLiteral("p2")).delivery, MessageDelivery::Seen);
-    const auto acks = waitForRequests("messageAck");
-    QCOMPARE(acks.size(), std::size_t(1));
-    const QString seen = QString::fromStdString(acks[0].document);
+    const auto acks = waitForRequests("messageAck", 2);
+    QCOMPARE(acks.size(), std::size_t(2));
+    const QString seen = QString::fromStdString(acks[1].document);
     QVERIFY2(seen.contains(QStringLiteral("code=\"IMS_SEEN\"")) && seen.contains(QStringLiteral("persistId=\"p2\""))
                  && seen.contains(QStringLiteral("to=\"u-bob\"")),
              qPrintable(seen));
-    // Nothing left to read: no second acknowledgement.
+    // Nothing left to read: no further acknowledgement.
     m_session->seeAllIncomingMessages(QStringLiteral("u-bob"));
-    QCOMPARE(m_peer->receivedWithRoot("messageAck").size(), std::size_t(1));
+    QCOMPARE(m_peer->receivedWithRoot("messageAck").size(), std::size_t(2));
 
     m_peer->pushEvent("<messageAck code=\"IMS_TYPING\" from=\"u-bob\" name=\"\" ackType=\"User\">"
                       "<typing actionStart=\"true\"/></messageAck>");

@@ -2,7 +2,9 @@
 
 #include "ui/core/images/icondata.h"
 #include "ui/core/images/icontools.h"
+#include "ui/core/uiresources.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -37,7 +39,35 @@ class TestIconData : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { initToolkitResources(); }
     void cleanup() { IconCache::clear(); }
+
+    // Every file an icon description of the interface derives is in the
+    // icon set, for each theme the interface uses it with.
+    void derivedFilesExist_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<int>("theme");
+        for (const char *name : {"play", "pause", "stop", "replay", "record"}) {
+            const QString file = QStringLiteral(":/media/images/%1.svg").arg(QLatin1String(name));
+            QTest::addRow("%s", name) << file << 7 << 0;
+            QTest::addRow("%s alt", name) << file << 7 << 1;
+        }
+        QTest::newRow("public groups") << ":/UIStyle/group_blue.svg" << 5 << 0;
+        QTest::newRow("round close") << ":/UIStyle/close_rounded.svg" << 1 << 0;
+        QTest::newRow("pin tab") << ":/UIStyle/pin.svg" << 8 << 0;
+    }
+    void derivedFilesExist()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, states);
+        QFETCH(int, theme);
+        const IconData data = IconDataV2(fileName, IconStates(states)).toData(IconTheme(theme));
+        QCOMPARE(data.files.size(), 1 + qPopulationCount(quint32(states)));
+        for (const QString &file : data.files)
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+    }
 
     void variantFiles_data()
     {

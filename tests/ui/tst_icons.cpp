@@ -1,5 +1,6 @@
 #include "support/testmain.h"
 
+#include "core/fileformat.h"
 #include "ui/core/images/icondata.h"
 #include "ui/core/uiintegration.h"
 #include "ui/core/uiresources.h"
@@ -37,6 +38,18 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char(' '))));
         QVERIFY(count > 700);
+    }
+
+    // Both sheets of file-type icons (the second shows on SMS bubbles) are
+    // in the set for every format.
+    void fileTypeSheets()
+    {
+        for (int value = 0; value <= int(FileFormat::Vcf); ++value) {
+            for (bool alternative : {false, true}) {
+                const QString path = formatToIconAltPath(FileFormat(value), alternative);
+                QVERIFY2(QFile::exists(path), qPrintable(path));
+            }
+        }
     }
 
     void lookupThroughTheIntegration()

@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "ui/pages/common/commonactions.h"
+#include "ui/widgets/menubutton.h"
 
 class TestCommonActions : public QObject
 {
@@ -10,6 +11,7 @@ private slots:
     void actions_data();
     void actions();
     void recentFilters();
+    void roundedCloseSharesCloseName();
 };
 
 void TestCommonActions::actions_data()
@@ -57,6 +59,17 @@ void TestCommonActions::recentFilters()
     QCOMPARE(getActionMimeTypes<RecentFilteringType>(RecentFilteringType::Calls),
              QStringList{"application/x-vesto-call"});
     QVERIFY(getActionMimeTypes<RecentFilteringType>(RecentFilteringType::Messages).isEmpty());
+}
+
+void TestCommonActions::roundedCloseSharesCloseName()
+{
+    const ActionData data = getRoundedCloseActionData(TextData(QStringLiteral("Close panel")));
+    QCOMPARE(data.name, getActionName(CommonActionType::Close));
+    QCOMPARE(data.text, TextData(QStringLiteral("Close panel")));
+    QCOMPARE(data.icon.files.value(0), QStringLiteral(":/UIStyle/close_rounded.svg"));
+    QCOMPARE(data.icon.files.value(int(IconState::Hover)), QStringLiteral(":/UIStyle/close_rounded_hover.svg"));
+    QVERIFY(!data.icon.toIcon().isNull());
+    QVERIFY(!data.icon.toIcon().pixmap(12, 12, QIcon::Active).isNull());
 }
 
 VESTO_TEST_MAIN(TestCommonActions)

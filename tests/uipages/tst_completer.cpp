@@ -11,7 +11,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 
 namespace {
@@ -101,6 +103,8 @@ private slots:
     void disabledRowsCannotBeChosen();
     void escapeClosesAndEmptyResultHides();
     void autoCompletion();
+    void externalViewLeavesFieldAlone();
+    void menuSearchKeysAndChoice();
 };
 
 void TestCompleter::typingFiltersAndChoosing()
@@ -204,6 +208,69 @@ void TestCompleter::autoCompletion()
     completer->setCompletionPrefix(QStringLiteral("han"));
     QVERIFY(automatic.wait(2000));
     QCOMPARE(automatic.first().first().toModelIndex(), book->index(4, 0));
+}
+
+void TestCompleter::externalViewLeavesFieldAlone()
+{
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    auto *view = new SuggestionView;
+    view->setParent(&window);
+    QStandardItemModel *book = addressBook(&window);
+    auto *d = new ExternalViewCompleterPrivate(view, [book](const QAbstractItemModel *m) { return m == book; });
+    auto *completer = new ExternalViewKeyNavigationCompleter(d, &window);
+    completer->setModel(book);
+    completer->setWidget(edit);
+    window.show();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    // Not installed on the field: its keys stay the field's.
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
+}
+
+void TestCompleter::menuSearchKeysAndChoice()
+{
+    // The menu hosting the completer hears the field's keys first.
+    class KeyLog : public QWidget
+    {
+    public:
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                keys << static_cast<QKeyEvent *>(event)->key();
+            return QWidget::event(event);
+        }
+        QList<int> keys;
+    };
+    KeyLog menu;
+    auto *edit = new QLineEdit(&menu);
+    auto *view = new SuggestionView;
+    view->setParent(&menu);
+    QStandardItemModel *book = addressBook(&menu);
+    // The menu searches the display text of column 1 (the numbers).
+    auto *d = new MenuSearchCompleterPrivate(1, view, [book](const QAbstractItemModel *m) { return m == book; });
+    auto *completer = new MenuSearchCompleter(d, &menu);
+    completer->setModel(book);
+    completer->setWidget(edit);
+    edit->installEventFilter(completer);
+    menu.show();
+    QVERIFY(!completer->currentSourceIndex().isValid());
+
+    completer->setCompletionPrefix(QStringLiteral("+49 30"));
+    QCOMPARE(completer->filterProxy()->rowCount(), 2);
+    QSignalSpy completed(completer, &AbstractCompleter::completedIndex);
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QCOMPARE(completer->currentSourceIndex(), book->index(1, 0));
+    QVERIFY(menu.keys.contains(Qt::Key_Down));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(completed.first().first().toModelIndex(), book->index(1, 0));
+    // The search starts over after a choice.
+    QCOMPARE(completer->filterProxy()->rowCount(), 5);
+    QCOMPARE(view->currentIndex().row(), 0);
 }
 
 VESTO_TEST_MAIN(TestCompleter)

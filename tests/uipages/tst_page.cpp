@@ -76,6 +76,7 @@ private slots:
     void flagsAnnounceInOrder();
     void resetOrder();
     void collapsedPageHidesContent();
+    void replacedContentLeavesLayout();
     void listenersDetachOnDestruction();
     void cacheKeys_data();
     void cacheKeys();
@@ -221,6 +222,23 @@ void TestPageFramework::collapsedPageHidesContent()
     stacked.setContentWidget(kept);
     stacked.setExpanded(false);
     QVERIFY(!kept->isHidden());
+}
+
+void TestPageFramework::replacedContentLeavesLayout()
+{
+    TestPage page;
+    auto *first = new QLabel(QStringLiteral("first"), &page);
+    auto *second = new QLabel(QStringLiteral("second"), &page);
+    page.setContentWidget(first);
+    QBoxLayout *box = page.layout()->layout();
+    QVERIFY(box->indexOf(first) >= 0);
+    page.setContentWidget(second);
+    QCOMPARE(box->indexOf(first), -1);
+    QVERIFY(box->indexOf(second) >= 0);
+    QCOMPARE(first->parent(), &page); // Taken out, neither deleted nor reparented.
+    page.setContentWidget(nullptr);
+    QCOMPARE(box->indexOf(second), -1);
+    QCOMPARE(page.contentWidget(), nullptr);
 }
 
 void TestPageFramework::listenersDetachOnDestruction()

@@ -1,8 +1,11 @@
 #include "support/testmain.h"
 
+#include "app/base/api/apiinfo.h"
+#include "app/base/api/apiinfohandler.h"
 #include "core/coretypesregistration.h"
 #include "models/flat/extrarowproxymodel.h"
 #include "models/modeltypesregistration.h"
+#include "ui/pages/page/partypages.h"
 #include "ui/pages/quicksearch/quicksearchheaderwidget.h"
 
 #include <QLineEdit>
@@ -60,6 +63,8 @@ private slots:
         registerPageTypes();
     }
     void choiceReachesBridges();
+    void messageToNumber_data();
+    void messageToNumber();
 };
 
 void TestQuickSearch::choiceReachesBridges()
@@ -126,6 +131,72 @@ void TestQuickSearch::choiceReachesBridges()
     QCOMPARE(hidden.last().first().toBool(), true);
     QVERIFY(!edit->isVisible());
     QCOMPARE(strip->actionType(), QuickSearchHeaderWidget::None);
+}
+
+void TestQuickSearch::messageToNumber_data()
+{
+    QTest::addColumn<bool>("agentSms");     // API features for agent SMS on
+    QTest::addColumn<bool>("roleReady");    // the active role may send SMS
+    QTest::addColumn<QString>("role");      // the active role
+    QTest::addColumn<int>("popupRoles");    // roles the chooser offers
+    QTest::addColumn<QString>("expected");  // what opens
+
+    QTest::newRow("no agent SMS: the number's own page") << false << true << "r1" << 0 << "page";
+    QTest::newRow("active role") << true << true << "r1" << 0 << "role r1";
+    QTest::newRow("active role is the user") << true << true << "me" << 0 << "page";
+    QTest::newRow("no active role, one to choose") << true << false << "" << 1 << "page";
+    QTest::newRow("no active role, chosen") << true << false << "" << 2 << "role r2";
+}
+
+void TestQuickSearch::messageToNumber()
+{
+    QFETCH(bool, agentSms);
+    QFETCH(bool, roleReady);
+    QFETCH(QString, role);
+    QFETCH(int, popupRoles);
+    QFETCH(QString, expected);
+    ApiInfoHandler::instance()->setFeature(ApiFeature::AgentSms, agentSms);
+    ApiInfoHandler::instance()->setFeature(ApiFeature::AgentChats, agentSms);
+    PartyPageServices::setCurrentUserId([] { return QStringLiteral("me"); });
+
+    QWidget window;
+    auto *strip = new QuickSearchHeaderWidget(&window);
+    strip->setContactModel(contacts(&window));
+    QStringList opened;
+    QStringList resolving;
+    QuickSearchServices services;
+    services.showPage = [&opened](const PageData &page) { opened << QStringLiteral("page"); Q_UNUSED(page) };
+    services.smsAvailable = [] { return true; };
+    services.isSmsToNumberEnabled = [](const QString &text) { return text.startsWith(QLatin1Char('+')); };
+    services.resolvedNumber = [](const QString &) { return QString(); };
+    services.resolveNumber = [&resolving](const QString &number) { resolving << number; };
+    services.activeSmsRoleAvailable = [roleReady] { return roleReady; };
+    services.activeRole = [role] { return qMakePair(role, QStringLiteral("Sales")); };
+    services.openRoleConversation = [&opened](const QString &number, const QString &, const QString &roleId,
+                                              const QString &) {
+        QCOMPARE(number, QStringLiteral("+4930555"));
+        opened << QStringLiteral("role ") + roleId;
+    };
+    services.chooseSmsRole = [popupRoles](QWidget *, std::function<void(const QString &, const QString &)> chosen) {
+        if (popupRoles < 2)
+            return false;
+        chosen(QStringLiteral("r2"), QStringLiteral("Support"));
+        return true;
+    };
+    strip->setServices(services);
+    window.show();
+    strip->setActionType(QuickSearchHeaderWidget::Sms);
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("SearchEdit"));
+    QTest::keyClicks(edit, QStringLiteral("+4930555"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    // Not resolved yet: nothing opens until the resolver answers.
+    QCOMPARE(resolving, QStringList{"+4930555"});
+    QVERIFY(opened.isEmpty());
+    strip->setResolvedNumber(QStringLiteral("+4930999"), QStringLiteral("+4930999"));
+    QVERIFY(opened.isEmpty()); // An answer for another number.
+    strip->setResolvedNumber(QStringLiteral("+4930555"), QStringLiteral("+4930555"));
+    QCOMPARE(opened, QStringList{expected});
+    PartyPageServices::setCurrentUserId({});
 }
 
 VESTO_TEST_MAIN(TestQuickSearch)

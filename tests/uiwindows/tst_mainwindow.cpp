@@ -1,6 +1,8 @@
 #include "support/testmain.h"
 
 #include "app/base/settings/settings.h"
+#include "data/presence/widgets/presenceview.h"
+#include "ui/pages/quicksearch/quicksearchheaderwidget.h"
 #include "ui/windows/applicationbridge.h"
 #include "ui/windows/compactnavigationpanel.h"
 #include "ui/windows/compactpagefactory.h"
@@ -72,6 +74,7 @@ private slots:
     void hiddenRememberedTabReturns();
     void navigationCornerBadges();
     void optionMenuExitReachesAnalyticsThenQuits();
+    void searchShrinksPresence();
     void optionMenuWindowRequests_data();
     void optionMenuWindowRequests();
     void closeBehaviour();
@@ -351,6 +354,23 @@ void TestMainWindow::optionMenuExitReachesAnalyticsThenQuits()
     QCOMPARE(analytics.first().first, QStringLiteral("app_menu"));
     QCOMPARE(analytics.first().second, QVariantMap({{QStringLiteral("menu_action"), QStringLiteral("Exit")}}));
     QCOMPARE(order, QStringList({"quit", "aboutToQuit"}));
+}
+
+void TestMainWindow::searchShrinksPresence()
+{
+    QScopedPointer<MainWindow> window(makeWindow());
+    window->show();
+    MainHeader *header = window->mainWidget()->header();
+    PresenceView *presence = header->presenceView();
+    QVERIFY(presence);
+    QCOMPARE(presence->objectName().contains(QStringLiteral("Presence")), true);
+    QCOMPARE(presence->maximumWidth(), QWIDGETSIZE_MAX);
+    // Opening the search field leaves only the avatar.
+    header->quickSearch()->setActionType(QuickSearchHeaderWidget::Call);
+    QCOMPARE(presence->size(), QSize(40, 36));
+    header->quickSearch()->restore();
+    QCOMPARE(presence->maximumWidth(), QWIDGETSIZE_MAX);
+    QCOMPARE(presence->height(), 36);
 }
 
 void TestMainWindow::optionMenuWindowRequests_data()

@@ -102,6 +102,8 @@ void TestWindowGallery::bothModes()
     QVERIFY(isVisibleIn(&window, QStringLiteral("ContentWidget")));
     QVERIFY(isVisibleIn(&window, QStringLiteral("CompactWidget")));
     QVERIFY(isVisibleIn(&window, QStringLiteral("MainHeader")));
+    QVERIFY(isVisibleIn(&window, QStringLiteral("BindingFrame")));
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("DeviceButton")));
     QCOMPARE(full->contentView()->tabWidget()->count(), 1);
 
     WindowBridge::instance()->switchWindowMode(MainWindowMode::Mini);
@@ -113,6 +115,7 @@ void TestWindowGallery::bothModes()
     QVERIFY(!isBlank(miniImage));
     QVERIFY(isVisibleIn(&window, QStringLiteral("NavigationPanel")));
     QVERIFY(isVisibleIn(&window, QStringLiteral("CompactWidget")));
+    QVERIFY(isVisibleIn(&window, QStringLiteral("BindingFrame")));
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("ContentWidget"))
             || !window.findChild<QWidget *>(QStringLiteral("ContentWidget"))->isVisible());
     QVERIFY(window.findChild<CompactNavigationPanel *>()->isTabVisible(NavigationTabType::Dial));

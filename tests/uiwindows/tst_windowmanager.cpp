@@ -2,6 +2,7 @@
 
 #include "app/base/settings/settings.h"
 #include "ui/windows/applicationbridge.h"
+#include "connection/login/kivconnectionlistener.h"
 #include "ui/windows/connectionbridge.h"
 #include "ui/windows/currentwindowhandler.h"
 #include "ui/windows/mainwindow.h"
@@ -43,11 +44,19 @@ signals:
     void generalChanged();
 };
 
-class ConnectionLostListener : public QObject
+// The session's listener kind, driven by hand.
+class ConnectionLostListener : public KivConnectionLostListener
 {
     Q_OBJECT
-signals:
-    void connectionLostChanged(bool lost);
+public:
+    bool isConnectionLost() const override { return lost; }
+    void invalidate(KivConnectionLostChangeReason reason) override { setLost(false, reason); }
+    void setLost(bool value, KivConnectionLostChangeReason reason = KivConnectionLostChangeReason::Normal)
+    {
+        lost = value;
+        emit connectionLostChanged(value, reason, internalSignal());
+    }
+    bool lost = false;
 };
 
 } // namespace
@@ -328,11 +337,21 @@ void TestWindowManager::connectionBridgeFollowsListener()
     ConnectionBridge bridge(&listener);
     QCOMPARE(ConnectionBridge::instance(), &bridge);
     QSignalSpy changed(&bridge, &ConnectionBridge::connectionChanged);
-    emit listener.connectionLostChanged(false);
+    listener.setLost(false);
     QCOMPARE(changed.count(), 0);
-    emit listener.connectionLostChanged(true);
+    listener.setLost(true, KivConnectionLostChangeReason::Failover);
     QCOMPARE(changed.count(), 1);
     QVERIFY(!bridge.isAvailable());
+    listener.invalidate(KivConnectionLostChangeReason::Relogin);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().at(0).toBool(), true);
+
+    // A listener that already reports a lost link starts the bridge
+    // unavailable.
+    ConnectionLostListener lostListener;
+    lostListener.lost = true;
+    ConnectionBridge lostBridge(&lostListener);
+    QVERIFY(!lostBridge.isAvailable());
 }
 
 void TestWindowManager::screenNumberOutOfRangeMeansPrimary()

@@ -108,6 +108,7 @@ bool Directory::load(const QString &path, QString *error)
         u.department = text(o, "department");
         u.email = text(o, "email");
         u.cellPhone = text(o, "cellPhone");
+        u.homePhone = text(o, "homePhone");
         u.multiFactor = o.value(QLatin1String("multiFactor")).toBool();
         u.oneTimeCode = text(o, "oneTimeCode");
         u.mustChangePassword = o.value(QLatin1String("mustChangePassword")).toBool();
@@ -150,17 +151,20 @@ bool Directory::load(const QString &path, QString *error)
     m_users.swap(users);
     m_outside.swap(outside);
     m_loadedModified = QFileInfo(path).lastModified();
+    m_loadedSize = QFileInfo(path).size();
     return true;
 }
 
 bool Directory::reloadIfChanged(const QString &path, QString *error)
 {
-    const QDateTime modified = QFileInfo(path).lastModified();
-    if (modified == m_loadedModified)
+    const QFileInfo info(path);
+    const QDateTime modified = info.lastModified();
+    if (modified == m_loadedModified && info.size() == m_loadedSize)
         return false;
     Directory fresh;
     if (!fresh.load(path, error)) {
         m_loadedModified = modified; // report a broken file once
+        m_loadedSize = info.size();
         return false;
     }
     *this = fresh;
@@ -181,6 +185,7 @@ bool Directory::save(const QString &path, QString *error) const
         put(o, "department", u.department);
         put(o, "email", u.email);
         put(o, "cellPhone", u.cellPhone);
+        put(o, "homePhone", u.homePhone);
         if (u.multiFactor) {
             o.insert(QLatin1String("multiFactor"), true);
             put(o, "oneTimeCode", u.oneTimeCode);

@@ -22,6 +22,7 @@ struct DirectoryUser
     std::string department;
     std::string email;
     std::string cellPhone;
+    std::string homePhone;
     // Login asks for a one-time code (the code is `oneTimeCode`).
     bool multiFactor = false;
     std::string oneTimeCode;
@@ -73,5 +74,8 @@ public:
 private:
     std::vector<DirectoryUser> m_users;
     std::vector<OutsideNumber> m_outside;
+    // Modification time and size of the file as last read: an edit within
+    // the file system's time resolution still changes one of them, mostly.
     QDateTime m_loadedModified;
+    qint64 m_loadedSize = -1;
 };

@@ -158,9 +158,18 @@ void PbxCore::makeCall(Session &s, int invokeId, const RequestDocument &request)
         answerError(s.client, invokeId, "Calls are placed from the own extension only");
         return;
     }
+    // A call to the user's pending assignment number binds the calling
+    // telephone; the PBX ends that call at once. A late call finds the
+    // number gone.
+    bool binding = false;
+    auto pending = m_assignByCall.find(user->userId);
+    if (pending != m_assignByCall.end() && called == pending->second.number) {
+        binding = nowMs() <= pending->second.deadlineMs;
+        m_assignByCall.erase(pending);
+    }
     const DirectoryUser *target = m_directory->userByExtension(called);
     const OutsideNumber *outside = m_directory->outsideNumber(called);
-    if (called == calling || (!target && !outside)) {
+    if (called == calling || (!target && !outside && !binding)) {
         answerError(s.client, invokeId, called == calling ? "Cannot call the own extension" : "Unknown number");
         return;
     }
@@ -184,7 +193,35 @@ void PbxCore::makeCall(Session &s, int invokeId, const RequestDocument &request)
                + connectionXml("originatedConnection", stored, calling) + deviceXml("callingDevice", calling)
                + deviceXml("calledDevice", called) + "<cause>normal</cause></OriginatedEvent>";
     });
-    ringDevice(stored, called);
+    if (!binding)
+        return ringDevice(stored, called);
+    m_log->note("client " + std::to_string(s.client) + ": user " + user->userId + " bound " + calling + " by call");
+    for (Session *own : sessionsOf(user->userId))
+        event(own->client, "<AssignDeviceByCallEvent><deviceID>" + escapeSymbols(calling)
+                               + "</deviceID><success>true</success></AssignDeviceByCallEvent>");
+    clear(stored, calling, "normalClearing");
+}
+
+// The number to call from a telephone to bind it, valid for a minute.
+void PbxCore::assignDeviceByCall(Session &s, int invokeId, const std::string &root, const RequestDocument &request)
+{
+    constexpr int kTimeoutSeconds = 60;
+    const DirectoryUser *user = userOf(s);
+    if (!user)
+        return answerError(s.client, invokeId, "Not logged in");
+    if (root == "CancelAssignDeviceByCall") {
+        auto pending = m_assignByCall.find(user->userId);
+        if (pending == m_assignByCall.end() || pending->second.number != request.text("number"))
+            return answerError(s.client, invokeId, "No such assignment by call");
+        m_assignByCall.erase(pending);
+        return answerEmpty(s.client, invokeId, "CancelAssignDeviceByCallResponse");
+    }
+    AssignByCall &pending = m_assignByCall[user->userId];
+    pending.number = "*77" + user->extension;
+    pending.deadlineMs = nowMs() + kTimeoutSeconds * 1000;
+    send(s.client, invokeId,
+         "<AssignDeviceByCallResponse><number>" + escapeSymbols(pending.number) + "</number><timeout>"
+             + std::to_string(kTimeoutSeconds) + "</timeout><success>true</success></AssignDeviceByCallResponse>");
 }
 
 // Adds `number` to the call as the alerting party, or fails the call when

@@ -154,8 +154,12 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return send(s.client, invokeId, "<GetWebTokenResponse>" + s.webToken + "</GetWebTokenResponse>");
     }
     if (root == "presence") {
-        const bool hasNote = request.has("presenceNote");
+        bool hasNote = request.has("presenceNote");
         const std::string note = request.text("presenceNote");
+        if (note.size() > kMaxPresenceNote) {
+            m_log->note("client " + std::to_string(s.client) + ": a presence note over the size limit ignored");
+            hasNote = false;
+        }
         const std::string status = request.attribute("", "status");
         setPresence(s.userId, status, hasNote ? &note : nullptr);
         return;
@@ -174,10 +178,17 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return callLog(s, request);
     if (root == "iq" && (iqId == "roster2" || iqId == "buddy"))
         return buddies(s, request);
+    if (root == "StartScreenSharing" || root == "StopScreenSharing" || root == "ScreenSharingJoined"
+        || root == "ScreenSharingLeft" || root == "GetVideoRoom" || root == "DeleteVideoRoom")
+        return screenSharingRequest(s, invokeId, root, request);
+    if (root == "UpdateUserParams")
+        return updateUserParams(s, invokeId, request);
     if (root == "GetAgentState")
         return agentState(s, invokeId, request);
     if (root == "SetAgentState")
         return setAgentState(s, invokeId, request);
+    if (root == "AssignDeviceByCall" || root == "CancelAssignDeviceByCall")
+        return assignDeviceByCall(s, invokeId, root, request);
     if (root == "AssignDevice" || root == "CancelAssignDevice")
         return assignDevice(s, invokeId, root, request);
     if (root == "MonitorStart")
@@ -192,13 +203,13 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         s.directoryMonitor = false;
         return answerEmpty(s.client, invokeId, "MonitorStopABResponse");
     }
-    // No notification rules and no other PBX systems in the group: the
-    // lists the data load asks for are answered empty.
+    // No other PBX systems in the group: that list is answered empty.
     // Usage statistics are only logged: the client expects no answer.
     if (root == "LogUsageStats")
         return;
-    if (root == "VmNtfGetList")
-        return send(s.client, invokeId, "<VmNtfGetListResponse totalCount=\"0\"/>");
+    if (root == "ChrGetList" || root == "ChrAdd" || root == "ChrUpdate" || root == "ChrDelete"
+        || root == "VmNtfGetList" || root == "VmNtfAdd" || root == "VmNtfUpdate" || root == "VmNtfDelete")
+        return ruleRequest(s, invokeId, root, request);
     if (root == "GetKivGroupList")
         return answerEmpty(s.client, invokeId, "GetKivGroupListResponse");
     if (root == "MakeCall")
@@ -226,7 +237,7 @@ void PbxCore::dispatch(Session &s, int invokeId, const std::string &root, const 
         return history(s, request, true);
     if (root == "AddImGroup" || root == "UpdateImGroup" || root == "RemoveImGroup" || root == "AddUserImGroup"
         || root == "RemoveUserImGroup" || root == "GetImGroups" || root == "GetImGroupUsers"
-        || root == "ChangeGroupOwner")
+        || root == "ChangeGroupOwner" || root == "ChangeGroupNtf" || root == "SetImGroupBuddy")
         return groupRequest(s, invokeId, root, request);
     m_log->note("client " + std::to_string(s.client) + ": no support for \"" + root + "\"");
     answerError(s.client, invokeId, "Operation not supported by the local PBX: " + root);

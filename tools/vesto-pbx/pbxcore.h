@@ -47,6 +47,9 @@ public:
     ~PbxCore();
     PbxLink::FrameServer::Handler handler();
 
+    // The longest presence note a user keeps.
+    static constexpr std::size_t kMaxPresenceNote = 1000;
+
     // ---- Web interface (any thread; runs `task` on the server thread and waits) ----
     void runOnServerThread(const std::function<void()> &task);
 
@@ -152,6 +155,8 @@ private:
         std::string agentPresence;
         std::set<std::string> agentGroupsOn;
         std::set<std::string> buddies;
+        std::set<std::string> buddyGroups; // chat groups among the favourites
+        std::set<std::string> mutedGroups; // chat groups without notifications
         std::string assignedDevice;
     };
 
@@ -199,11 +204,18 @@ private:
     void setAgentState(Session &session, int invokeId, const RequestDocument &request);
     void callLog(Session &session, const RequestDocument &request);
     void buddies(Session &session, const RequestDocument &request);
+    void updateUserParams(Session &session, int invokeId, const RequestDocument &request);
 
     // ---- Calls (pbxcalls.cpp) ----
     void monitorStart(Session &session, int invokeId, const RequestDocument &request);
     void monitorStop(Session &session, int invokeId, const RequestDocument &request);
     void makeCall(Session &session, int invokeId, const RequestDocument &request);
+    void assignDeviceByCall(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    struct AssignByCall
+    {
+        std::string number; // to call from the telephone to bind
+        std::int64_t deadlineMs = 0;
+    };
     void callOperation(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
     void snapshotCalls(Session &session, int invokeId);
     Call *findCall(const std::string &callId);
@@ -260,6 +272,31 @@ private:
     bool isMember(const ChatGroup &group, const std::string &userId) const;
     void toGroupMembers(const ChatGroup &group, const std::string &document);
 
+    // ---- Rules (pbxrules.cpp) ----
+    struct Rule
+    {
+        std::string id;
+        std::string userId;
+        bool chr = false;     // a call-handling rule; else voicemail notification
+        std::string document; // the rule document as the client wrote it, without the id
+    };
+    void ruleRequest(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    std::string ruleXml(const Rule &rule) const;
+    bool readsAsRule(bool chr, const std::string &document) const;
+    Rule *findRule(const std::string &userId, bool chr, const std::string &ruleId);
+
+    // ---- Screen sharing and video rooms (pbxscreens.cpp) ----
+    struct ScreenShare
+    {
+        std::string sessionId;
+        std::string presenter; // user id
+        std::string peer;      // the other user's id or the group's id
+        bool group = false;
+    };
+    void screenSharingRequest(Session &session, int invokeId, const std::string &root, const RequestDocument &request);
+    std::vector<Session *> viewersOf(const ScreenShare &share);
+    void endScreenShare(const std::string &sessionId);
+
     static std::int64_t nowMs();
     // Server thread: the kept state changed; it is written shortly.
     void stateChanged();
@@ -280,6 +317,9 @@ private:
     std::vector<Message> m_messages;
     std::map<std::string, ChatGroup> m_groups;
     std::vector<CallLogEntry> m_callLog;
+    std::vector<Rule> m_rules;
+    std::map<std::string, ScreenShare> m_screenShares; // by session id
+    std::map<std::string, AssignByCall> m_assignByCall; // by user id
     std::map<ClientId, int> m_codeAttempts;
     std::map<std::string, StoredFile> m_files;
     std::size_t m_fileBytes = 0;

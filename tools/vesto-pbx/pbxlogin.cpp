@@ -210,6 +210,15 @@ void PbxCore::logout(Session &s)
     s.authSessionToken.clear();
     const std::string userId = s.userId;
     s.userId.clear();
+    // The user's screen shares end with the last session.
+    if (wasLoggedIn && sessionsOf(userId).empty()) {
+        std::vector<std::string> shares;
+        for (const auto &entry : m_screenShares)
+            if (entry.second.presenter == userId)
+                shares.push_back(entry.first);
+        for (const std::string &id : shares)
+            endScreenShare(id);
+    }
     if (wasLoggedIn) {
         m_log->note("client " + std::to_string(s.client) + ": user " + userId + " logged out");
         if (sessionsOf(userId).empty())

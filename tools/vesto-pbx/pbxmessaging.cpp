@@ -313,7 +313,11 @@ void PbxCore::groupRequest(Session &s, int invokeId, const std::string &root, co
         for (const auto &entry : m_groups) {
             if (!isMember(entry.second, s.userId))
                 continue;
-            content += "<ImGroup>" + groupXml(entry.second) + "</ImGroup>";
+            const UserState &state = m_users[s.userId];
+            std::string own;
+            AddTag(own, "buddy", state.buddyGroups.count(entry.first) ? "true" : "false");
+            AddTag(own, "notify", state.mutedGroups.count(entry.first) ? "false" : "true");
+            content += "<ImGroup>" + groupXml(entry.second) + own + "</ImGroup>";
             ++rows;
         }
         answerEmpty(s.client, invokeId, response);
@@ -329,6 +333,24 @@ void PbxCore::groupRequest(Session &s, int invokeId, const std::string &root, co
         return;
     }
     const bool owner = group->ownerId == s.userId;
+    if (root == "ChangeGroupNtf" || root == "SetImGroupBuddy") {
+        // The member's own choices for the group: notifications on or off,
+        // the group among the favourites. Nobody else hears of them.
+        const bool notify = root == "ChangeGroupNtf";
+        const char *field = notify ? "notify" : "buddy";
+        const bool on = request.text(field) == "true";
+        UserState &state = m_users[s.userId];
+        std::set<std::string> &marked = notify ? state.mutedGroups : state.buddyGroups;
+        if (on != notify)
+            marked.insert(group->id);
+        else
+            marked.erase(group->id);
+        std::string content;
+        AddTag(content, "groupId", group->id);
+        AddTag(content, field, on ? "true" : "false");
+        send(s.client, invokeId, "<" + response + ">" + content + "</" + response + ">");
+        return;
+    }
     if (root == "GetImGroupUsers") {
         std::string content;
         for (const std::string &member : group->members) {

@@ -1,7 +1,9 @@
-// Address book pages, agent state, buddies and the call log.
+// Address book pages, the user's own entry, agent state, buddies and the
+// call log.
 
 #include "pbxcore.h"
 
+#include "framelog.h"
 #include "requestdocument.h"
 
 #include "csta/xml/xmlwriting.h"
@@ -37,6 +39,8 @@ std::string PbxCore::abEntry(const DirectoryUser &user) const
     AddTag(content, "lastName", user.lastName);
     AddTag(content, "businessPhone", user.extension);
     AddTag(content, "cellPhone", user.cellPhone);
+    if (!user.homePhone.empty())
+        AddTag(content, "homePhone", user.homePhone);
     AddTag(content, "email", user.email);
     AddTag(content, "department", user.department);
     return "<abentry" + attributes + ">" + content + "</abentry>";
@@ -210,4 +214,32 @@ void PbxCore::callLog(Session &s, const RequestDocument &request)
     }
     event(s.client, "<callloginfo>" + records + "</callloginfo>");
     event(s.client, "<CallLogUpToDateEvent/>");
+}
+
+// The user edits the own directory entry; every session that follows the
+// directory hears the change.
+void PbxCore::updateUserParams(Session &s, int invokeId, const RequestDocument &request)
+{
+    // The longest value of a field; names may not be empty.
+    constexpr std::size_t kMaxField = 128;
+    DirectoryUser *user = m_directory->mutableUserById(s.userId);
+    const std::string fields[] = {"firstName", "lastName", "homePhone", "cellPhone", "email"};
+    for (const std::string &field : fields)
+        if (request.text(field).size() > kMaxField)
+            return answerError(s.client, invokeId, "The value of " + field + " is too long");
+    if (!user || request.text("firstName").empty())
+        return answerError(s.client, invokeId, "The first name may not be empty");
+    user->firstName = request.text("firstName");
+    user->lastName = request.text("lastName");
+    user->homePhone = request.text("homePhone");
+    user->cellPhone = request.text("cellPhone");
+    user->email = request.text("email");
+    QString error;
+    if (!m_directory->save(m_directoryPath, &error))
+        m_log->note("the changed directory entry is kept in memory only: " + error.toStdString());
+    answerEmpty(s.client, invokeId, "UpdateUserParamsResponse");
+    const std::string document = "<AbUpdateUserEvent>" + abEntry(*user) + "</AbUpdateUserEvent>";
+    for (Session *other : loggedInSessions())
+        if (other->directoryMonitor)
+            event(other->client, document);
 }

@@ -1,5 +1,5 @@
 // What the PBX keeps across restarts: messages (with their delivery flags),
-// chat groups, the call log, buddies and presence notes, written to
+// chat groups, the call log, the users' rules, buddies and presence notes, written to
 // "state.json" in the data folder a moment after they change and when the
 // PBX stops. Files stay in memory only: their messages then read as deleted.
 
@@ -112,6 +112,9 @@ struct PbxCore::KeptFields
                                   {{"connectTime", &CallLogEntry::connectTime},
                                    {"disconnectTime", &CallLogEntry::disconnectTime},
                                    {"created", &CallLogEntry::created}}};
+    Fields<Rule> rule {{{"id", &Rule::id}, {"userId", &Rule::userId}, {"document", &Rule::document}},
+                       {{"chr", &Rule::chr}},
+                       {}};
 };
 
 const PbxCore::KeptFields &PbxCore::keptFields()
@@ -135,6 +138,7 @@ struct PbxCore::KeptState
     std::vector<Message> messages;
     std::map<std::string, ChatGroup> groups;
     std::vector<CallLogEntry> callLog;
+    std::vector<Rule> rules;
     std::map<std::string, UserState> users;
 };
 
@@ -157,6 +161,7 @@ void PbxCore::saveState(bool wait)
     kept->messages = m_messages;
     kept->groups = m_groups;
     kept->callLog = m_callLog;
+    kept->rules = m_rules;
     kept->users = m_users;
     if (m_writer.joinable())
         m_writer.join();
@@ -179,16 +184,21 @@ void PbxCore::writeState(const KeptState &kept, const QString &path, FrameLog *l
     QJsonObject users;
     for (const auto &entry : kept.users) {
         const UserState &u = entry.second;
-        if (u.presenceNote.empty() && u.buddies.empty())
+        if (u.presenceNote.empty() && u.buddies.empty() && u.buddyGroups.empty() && u.mutedGroups.empty())
             continue;
-        users.insert(q(entry.first),
-                     QJsonObject {{"presenceNote", q(u.presenceNote)},
-                                  {"buddies", texts(std::vector<std::string>(u.buddies.begin(), u.buddies.end()))}});
+        const auto list = [](const std::set<std::string> &set) {
+            return texts(std::vector<std::string>(set.begin(), set.end()));
+        };
+        users.insert(q(entry.first), QJsonObject {{"presenceNote", q(u.presenceNote)},
+                                                  {"buddies", list(u.buddies)},
+                                                  {"buddyGroups", list(u.buddyGroups)},
+                                                  {"mutedGroups", list(u.mutedGroups)}});
     }
     const QJsonObject root {{"nextId", double(kept.nextId)},
                             {"messages", keptFields().message.writeAll(kept.messages)},
                             {"groups", groups},
                             {"callLog", keptFields().callLog.writeAll(kept.callLog)},
+                            {"rules", keptFields().rule.writeAll(kept.rules)},
                             {"users", users}};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -233,6 +243,11 @@ bool PbxCore::loadState(const QString &path, QString *error)
     }
     for (const QJsonValue &value : root.value(QLatin1String("callLog")).toArray())
         m_callLog.push_back(keptFields().callLog.read(value.toObject()));
+    for (const QJsonValue &value : root.value(QLatin1String("rules")).toArray()) {
+        const Rule rule = keptFields().rule.read(value.toObject());
+        if (!rule.id.empty() && !rule.userId.empty())
+            m_rules.push_back(rule);
+    }
     const QJsonObject users = root.value(QLatin1String("users")).toObject();
     for (auto it = users.begin(); it != users.end(); ++it) {
         const QJsonObject o = it.value().toObject();
@@ -240,6 +255,10 @@ bool PbxCore::loadState(const QString &path, QString *error)
         u.presenceNote = s(o, "presenceNote");
         for (const std::string &buddy : texts(o.value(QLatin1String("buddies"))))
             u.buddies.insert(buddy);
+        for (const std::string &group : texts(o.value(QLatin1String("buddyGroups"))))
+            u.buddyGroups.insert(group);
+        for (const std::string &group : texts(o.value(QLatin1String("mutedGroups"))))
+            u.mutedGroups.insert(group);
     }
     return true;
 }

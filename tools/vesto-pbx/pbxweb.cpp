@@ -11,9 +11,8 @@ namespace {
 
 // Wrong one-time codes before a waiting login is ended.
 constexpr int kMaxCodeAttempts = 5;
-// The longest presence text and presence note another user may set.
+// The longest presence text another user may set.
 constexpr std::size_t kMaxPresenceText = 64;
-constexpr std::size_t kMaxPresenceNote = 1000;
 
 } // namespace
 
@@ -36,11 +35,11 @@ QJsonObject PbxCore::userProfileJson(const DirectoryUser &user)
         {QStringLiteral("enableIM"), true},
         {QStringLiteral("allowPresenceControl"), true},
         {QStringLiteral("canMonitor"), user.agent},
-        {QStringLiteral("canEditMyInfo"), false},
+        {QStringLiteral("canEditMyInfo"), true},
         {QStringLiteral("enableSoftphone"), false},
         {QStringLiteral("enableVM"), false},
         {QStringLiteral("enableVideo"), false},
-        {QStringLiteral("allowPersonalRules"), false},
+        {QStringLiteral("allowPersonalRules"), true},
         {QStringLiteral("applyPersonalRulesFirst"), false},
         {QStringLiteral("smsEnable"), false},
         {QStringLiteral("mmsEnable"), false},
@@ -183,7 +182,8 @@ PbxCore::WebAnswer PbxCore::mfaCommand(const std::string &command, const std::st
     m_codeAttempts.erase(waiting->client);
     reply.texts["loginResult"] = "loginOk";
     reply.texts["mfaAuthResult"] = "mfaAuthResultOK";
-    event(waiting->client, "<loginMFAEvent" + loginDataAttributes(*waiting, *user, 0) + ">Login successful</loginMFAEvent>");
+    event(waiting->client,
+          "<loginMFAEvent" + loginDataAttributes(*waiting, *user, 0) + ">Login successful</loginMFAEvent>");
     completeLogin(*waiting);
     return reply;
 }

@@ -109,3 +109,21 @@ std::vector<std::string> RequestDocument::texts(const std::string &path) const
     return out;
 }
 
+
+std::string RequestDocument::childrenXml(const std::string &path, const char *skip) const
+{
+    const auto nodes = find(path, true);
+    if (nodes.empty())
+        return std::string();
+    std::string out;
+    xmlBufferPtr buffer = xmlBufferCreate();
+    for (xmlNode *child = nodes.front()->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || (skip && named(child, skip)))
+            continue;
+        xmlBufferEmpty(buffer);
+        if (xmlNodeDump(buffer, m_doc.get(), child, 0, 0) >= 0)
+            out.append(reinterpret_cast<const char *>(xmlBufferContent(buffer)), std::size_t(xmlBufferLength(buffer)));
+    }
+    xmlBufferFree(buffer);
+    return out;
+}

@@ -28,6 +28,9 @@ public:
     std::string attribute(const std::string &path, const char *name) const;
     // Texts of every element at `path`.
     std::vector<std::string> texts(const std::string &path) const;
+    // The XML of the child elements of the first element at `path`, in
+    // order, leaving out the elements named `skip`.
+    std::string childrenXml(const std::string &path, const char *skip = nullptr) const;
 
 private:
     std::vector<_xmlNode *> find(const std::string &path, bool firstOnly) const;

@@ -1,6 +1,7 @@
 #include "app/arguments/appargumentshandler.h"
 
 #include "app/appconstants.h"
+#include "app/arguments/appagentroles.h"
 #include "app/arguments/apparguments.h"
 #include "app/arguments/appargumentsconstants.h"
 #include "login/loginmanager.h"
@@ -8,6 +9,12 @@
 #include "app/base/error/errorbridge.h"
 #include "connection/login/kivlogincstaconversion.h"
 #include "connection/login/logintypes.h"
+#include "connection/monitor/kivmonitorhandler.h"
+#include "core/readyqobject.h"
+#include "data/calls/callbridge.h"
+#include "data/calls/devicebridge.h"
+#include "data/hub/datamanager.h"
+#include "session/cstasession.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -240,12 +247,98 @@ void AppArgumentsHandler::processLoginResult(const QString &code)
         m_errorBridge->cause(CategoryError(getLoginErrorDescription(type), CategoryErrorType::Login));
 }
 
+void AppArgumentsHandler::setDataManager(DataManager *hub)
+{
+    if (!hub)
+        return;
+    m_callBridge = qobject_cast<CallBridge *>(hub->bridgeMap().value(BridgeType::Call));
+    m_deviceBridge = qobject_cast<DeviceBridge *>(hub->bridgeMap().value(BridgeType::Device));
+    if (m_deviceBridge)
+        watch(m_deviceBridge);
+    if (CstaSession *session = hub->session())
+        setCallNotifications(session->monitorHandler());
+}
+
+void AppArgumentsHandler::setCallNotifications(ReadyQObject *notifications)
+{
+    m_callNotifications = notifications;
+    if (notifications)
+        watch(notifications);
+}
+
+void AppArgumentsHandler::setAgentRoles(AppAgentRoles *roles)
+{
+    m_agentRoles = roles;
+    if (roles)
+        watch(roles);
+}
+
+void AppArgumentsHandler::watch(QObject *sender)
+{
+    if (m_deferredCallChecked)
+        return;
+    if (auto *device = qobject_cast<DeviceBridge *>(sender)) {
+        m_deferredCallConnections.append(
+            connect(device, &DeviceBridge::deviceStateChanged, this, &AppArgumentsHandler::checkDeferredCall));
+    } else if (auto *roles = qobject_cast<AppAgentRoles *>(sender)) {
+        m_deferredCallConnections.append(
+            connect(roles, &AppAgentRoles::readyChanged, this, &AppArgumentsHandler::checkDeferredCall));
+        m_deferredCallConnections.append(
+            connect(roles, &AppAgentRoles::loggedInChanged, this, &AppArgumentsHandler::checkDeferredCall));
+    } else if (auto *ready = qobject_cast<ReadyQObject *>(sender)) {
+        m_deferredCallConnections.append(
+            connect(ready, &ReadyQObject::readyDidChange, this, &AppArgumentsHandler::checkDeferredCall));
+    }
+}
+
+bool AppArgumentsHandler::resolveRole(QString *roleId) const
+{
+    const QString &role = AppArguments::instance().activeRole;
+    roleId->clear();
+    if (role.isEmpty())
+        return true;
+    if (!m_agentRoles || !m_agentRoles->isReady())
+        return false;
+    *roleId = m_agentRoles->roleId(role);
+    // A role the model does not know waits for good.
+    return !roleId->isEmpty() && m_agentRoles->loggedInRoles().contains(*roleId);
+}
+
 void AppArgumentsHandler::makeOrScheduleCall(const QString &number)
 {
-    // Calls are placed through the call control, which does not exist yet.
-    if (number.isEmpty())
+    if (!m_callBridge || !m_deviceBridge || number.isEmpty())
         return;
-    qDebug("[app] call request dropped: no call control yet");
+    QString roleId;
+    if (m_deviceBridge->deviceState() != DeviceState::AssignedDevice || !resolveRole(&roleId)) {
+        AppArguments::instance().callNumber = number;
+        return;
+    }
+    m_callBridge->makeCall(number, roleId);
+}
+
+void AppArgumentsHandler::checkDeferredCall()
+{
+    if (m_deferredCallChecked || !m_deviceBridge)
+        return;
+    if (m_deviceBridge->deviceState() != DeviceState::AssignedDevice)
+        return;
+    if (!m_callNotifications || !m_callNotifications->isReady())
+        return;
+    // The role model counts only for a forced role.
+    const bool forcedRole = !AppArguments::instance().activeRole.isEmpty();
+    if (forcedRole && (!m_agentRoles || !m_agentRoles->isReady()))
+        return;
+    QString roleId;
+    if (!resolveRole(&roleId))
+        return;
+    // Once per process: later requests are placed at once or kept.
+    m_deferredCallChecked = true;
+    for (const QMetaObject::Connection &connection : qAsConst(m_deferredCallConnections))
+        disconnect(connection);
+    m_deferredCallConnections.clear();
+    const QString number = AppArguments::instance().callNumber;
+    if (!number.isEmpty())
+        makeOrScheduleCall(number);
 }
 
 void AppArgumentsHandler::focusConferenceNowOrScheduleIt(const QString &accessId)

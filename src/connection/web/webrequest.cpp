@@ -188,6 +188,5 @@ QString toPrintString(const WebRequest &request)
         .arg(toString(request.method()), toString(request.protectionMode()),
              WebSecretMask::maskedUrl(request.url()), toPrintString(request.query()),
              headers.join(QLatin1String(", ")), toString(request.redirect().policy),
-             toPrintString(request.content()))
-        .arg(request.transferTimeout().count());
+             toPrintString(request.content()), QString::number(request.transferTimeout().count()));
 }

@@ -183,7 +183,9 @@ QNetworkReply *WebRequestGlobalManagerPrivate::send(const WebRequest &request) c
     case WebRequestMethod::Post: {
         networkRequest.setUrl(request.url());
         const WebRequestContent &content = request.content();
-        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, toString(content.type));
+        // A Content-Type the caller set (with its charset) is kept.
+        if (!networkRequest.hasRawHeader(WebRequestHeader::knownName(WebRequestHeader::ContentType)))
+            networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, toString(content.type));
         if (content.device)
             return networkAccessManager->post(networkRequest, content.device);
         if (content.type == WebRequestContentType::FormUrlEncoded)

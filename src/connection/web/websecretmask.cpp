@@ -18,7 +18,9 @@ static const QString WebSecretTokenItem = QStringLiteral("token");
 bool isSecretName(const QString &name)
 {
     static const char *const parts[] = {"pass", "pwd", "secret", "token", "session", "key", "code",
-                                        "pin", "auth", "cookie", "otp", "credential", "wwwsession"};
+                                        "pin", "auth", "cookie", "otp", "credential", "wwwsession",
+                                        // the analytics stream's id travels beside its secret
+                                        "measurement"};
     const QString lower = name.toLower();
     for (const char *part : parts) {
         if (lower.contains(QLatin1String(part)))
@@ -113,6 +115,13 @@ QString stripSessionFromText(const QString &text)
             QUrlQuery query(url);
             query.removeAllQueryItems(WebSecretSessionItem);
             query.removeAllQueryItems(WebSecretTokenItem);
+            // Other secrets of the query stay named but masked.
+            QUrlQuery masked;
+            for (const auto &item : query.queryItems(QUrl::FullyEncoded)) {
+                const QString key = QUrl::fromPercentEncoding(item.first.toUtf8());
+                masked.addQueryItem(item.first, isSecretName(key) ? Mask : item.second);
+            }
+            query = masked;
             url.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded));
             if (query.isEmpty())
                 url.setQuery(QString());

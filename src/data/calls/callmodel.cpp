@@ -199,10 +199,9 @@ QVariant CallModel::getItemData(const CallInfo &call, int column, int role) cons
     case GroupNameColumn:
         return call.groupName;
     case CadAccessIdColumn:
-        // The session's record carries no attached-data reference yet.
-        return QVariant::fromValue(CADAccessId());
+        return QVariant::fromValue(call.cad.accessId);
     case CadTemplateColumn:
-        return QString();
+        return call.cad.templateId;
     case OnMyDeviceColumn:
         return call.onMyDevice;
     default:

@@ -5,6 +5,9 @@
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/callmodelitemdata.h"
+#include "data/dnd/partymimedata.h"
+#include "app/base/user/currentuserinfo.h"
+#include "models/search/phonenumbertools.h"
 
 #include <QMimeData>
 
@@ -73,7 +76,7 @@ bool CallModelDragDropObject::canDropMimeData(const QMimeData *data, Qt::DropAct
     if (!ModelDropObject::canDropMimeData(data, action, index))
         return false;
     if (!data->hasFormat(callMimeType()))
-        return false; // party drops need the party drag data
+        return canDropParty(data, index);
     const CallMimeData dragged = draggedCall(data);
     const CallMimeData target = dataFromIndex(index);
     if (dragged.isEmpty() || target.isEmpty())
@@ -87,14 +90,39 @@ bool CallModelDragDropObject::canDropMimeData(const QMimeData *data, Qt::DropAct
     return target.availableActions.contains(CallAction::Transfer);
 }
 
+bool CallModelDragDropObject::canDropParty(const QMimeData *data, const QModelIndex &index) const
+{
+    if (!data->hasFormat(partyMimeType()))
+        return false;
+    const PartyMimeData party = getPartyMimeDataList(data).value(0);
+    if (party.number.isEmpty())
+        return false;
+    if (party.id == PartyId(CurrentUserInfo::id(), PartyType::User))
+        return false;
+    const CallMimeData target = dataFromIndex(index);
+    if (target.isEmpty())
+        return false;
+    const bool transferable = ApiFeatureTest::isEnabled(ApiFeature(16))
+                                  ? target.availableActions.contains(CallAction::Transfer)
+                                  : isCallCommandsAvailableForSpecialType(target.specialType);
+    if (!transferable || party.number == target.number)
+        return false;
+    return PhoneNumberTools::isPhoneNumber(party.number);
+}
+
 bool CallModelDragDropObject::dropMimeData(const QMimeData *data, Qt::DropAction action,
                                            const QModelIndex &index)
 {
     if (!canDropMimeData(data, action, index))
         return false;
     const CallMimeData target = dataFromIndex(index);
-    const CallMimeData dragged = draggedCall(data);
     CallBridge *bridge = CallBridge::instance();
+    if (!data->hasFormat(callMimeType())) {
+        // A party: the call is sent to the party's number.
+        bridge->blindTransfer(target.id, getPartyMimeDataList(data).value(0).number);
+        return true;
+    }
+    const CallMimeData dragged = draggedCall(data);
     if (dragged.specialType == SpecialCallType::Conference)
         bridge->blindTransfer(target.id, dragged.number);
     else if (target.specialType == SpecialCallType::Conference && !target.conferenceId.isEmpty())

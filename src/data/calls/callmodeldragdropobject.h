@@ -9,9 +9,9 @@ class CallModel;
 // conference join, a blind transfer to a conference). A dropped call is
 // looked up again in the call model by its id and acted on with the
 // model's values, never the payload's; a call dropped on itself, an empty
-// payload or a call the model no longer holds is refused. Party drops are
-// refused until the party drag data exists. Owned by the call model.
-// GUI thread.
+// payload or a call the model no longer holds is refused. A party dropped
+// on a call that can be transferred has the call sent to the party's
+// number. Owned by the call model. GUI thread.
 class CallModelDragDropObject : public ModelCommonDragDropObject<CallMimeData>
 {
 public:
@@ -32,6 +32,7 @@ protected:
     CallMimeData dragRecord(const QModelIndex &index) const override { return dataFromIndex(index); }
 
 private:
+    bool canDropParty(const QMimeData *data, const QModelIndex &index) const;
     // The dragged call as the model holds it now; empty when it holds none.
     CallMimeData draggedCall(const QMimeData *data) const;
 

@@ -4,7 +4,7 @@
 #include "csta/messages/callenums.h"
 #include "session/sessiontypesregistration.h"
 #include "data/calls/callvalues.h"
-#include "data/calls/callresolvecandidate.h"
+#include "session/callresolvecandidate.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -172,7 +172,6 @@ CallRecordingStateFlag callRecordingStateFlagFromCsta(std::uint32_t flag)
     }
 }
 
-
 SpecialCallType specialCallTypeFromCsta(int serviceClass)
 {
     switch (serviceClass) {
@@ -187,7 +186,30 @@ SpecialCallType specialCallTypeFromCsta(int serviceClass)
 
 bool isCallCommandsAvailableForSpecialType(SpecialCallType type)
 {
-    return int(type) < int(SpecialCallType::Conference);
+    return int(type) >= 0 && int(type) < int(SpecialCallType::Conference);
+}
+
+bool isReturnedSpecialType(SpecialCallType type)
+{
+    return type == SpecialCallType::ReturnedToUser || type == SpecialCallType::ReturnedToAgent;
+}
+
+bool isTranscriptAvailableForSpecialType(SpecialCallType type)
+{
+    return int(type) >= 0 && int(type) < int(SpecialCallType::ParkServer);
+}
+
+QString StringConverter<SpecialCallType>::toString(SpecialCallType type)
+{
+    return ::toString(type);
+}
+
+SpecialCallType StringConverter<SpecialCallType>::fromString(const QString &text)
+{
+    for (int value = int(SpecialCallType::ReturnedToUser); value <= int(SpecialCallType::Monitoring); ++value)
+        if (text == ::toString(SpecialCallType(value)))
+            return SpecialCallType(value);
+    return SpecialCallType::None;
 }
 
 bool isConferenceCall(quint64 flags)

@@ -69,6 +69,19 @@ CallRecordingStateFlag callRecordingStateFlagFromCsta(std::uint32_t flag);
 SpecialCallType specialCallTypeFromCsta(int serviceClass);
 // Call commands apply to None, ReturnedToUser and ReturnedToAgent.
 bool isCallCommandsAvailableForSpecialType(SpecialCallType type);
+// ReturnedToUser and ReturnedToAgent.
+bool isReturnedSpecialType(SpecialCallType type);
+// None, ReturnedToUser, ReturnedToAgent and Conference.
+bool isTranscriptAvailableForSpecialType(SpecialCallType type);
+
+template<>
+struct StringConverter<SpecialCallType>
+{
+    // "ReturnedToUser" ... "Monitoring"; empty for None and other values.
+    static QString toString(SpecialCallType type);
+    // Exact, case-sensitive; None for any other text.
+    static SpecialCallType fromString(const QString &text);
+};
 // The special type of the PBX's call-type bits; a Monitoring call keeps it.
 SpecialCallType specialCallTypeFromFlags(quint64 flags, SpecialCallType current);
 // The conference leg kinds of bits 28 to 30: 5 mixer, 6 conference, 7 script.

@@ -1,63 +1,14 @@
 #include "data/calls/callvalues.h"
 
+#include "app/base/api/apiinfohandler.h"
 #include "models/search/phonenumbertools.h"
 
 #include <QDateTime>
 #include <QStringList>
 
-namespace CallAliases {
-const char ConferenceAlias[] = "kiv.conference";
-const char ConferenceShortAlias[] = "xocnf";
-const char VoiceMixerAlias[] = "voice.mixer";
-const char VoiceMailAlias[] = "voicemail";
-const char VoiceMailOldAlias[] = "voice.mail";
-const char AAAlias[] = "aa";
-const char DefaultAAAlias[] = "default";
-const char ParkAlias[] = "park";
-const char ParkOldAlias[] = "park.server";
-const char ParkAltAlias[] = "callpark";
-const char PickupAlias[] = "pickup";
-const char PickupOldAlias[] = "dpickup";
-const char LoginAlias[] = "login";
-const char BindAlias[] = "bind";
-const char BindOldAlias[] = "bind.server";
-const char KivNodeAlias[] = "node";
-const char PageAlias[] = "page";
-const char OutboundAlias[] = "campaign";
-const char QueueAlias[] = "queue";
-const char ListenAlias[] = "listen";
-const char WhisperAlias[] = "whisper";
-const char BargeInAlias[] = "bargein";
-const char JanusSoftphoneAlias[] = "wjs";
-const char IntercomAlias[] = "intercom";
-
-QStringList all()
+bool PhoneNumberTools::isSmsToNumberEnabled(const QString &text)
 {
-    QStringList list;
-    for (const char *alias :
-         {ConferenceAlias, ConferenceShortAlias, VoiceMixerAlias, VoiceMailAlias, VoiceMailOldAlias,
-          AAAlias, DefaultAAAlias, ParkAlias, ParkOldAlias, ParkAltAlias, PickupAlias,
-          PickupOldAlias, LoginAlias, BindAlias, BindOldAlias, KivNodeAlias, PageAlias,
-          OutboundAlias, QueueAlias, ListenAlias, WhisperAlias, BargeInAlias,
-          JanusSoftphoneAlias, IntercomAlias})
-        list.append(QString::fromLatin1(alias));
-    return list;
-}
-} // namespace CallAliases
-
-
-QString CADAccessId::toString() const
-{
-    if (!isValid())
-        return QString();
-    return QStringLiteral("%1&%2").arg(handle).arg(node);
-}
-
-QString CADEntry::toString() const
-{
-    if (!accessId.isValid() || templateId.isEmpty())
-        return QString();
-    return QStringLiteral("accessId(%1) templateId(%2)").arg(accessId.toString(), templateId);
+    return ApiFeatureTest::isEnabled(ApiFeature(43)) ? isPhoneNumber(text) : isExternalPhoneNumber(text);
 }
 
 bool MakeCall::isValid() const
@@ -175,6 +126,10 @@ QList<int> ItemColumnsDifference<CallInfo>::operator()(const CallInfo &old, cons
         add(20);
     if (old.groupName != now.groupName)
         add(21);
+    if (old.cad.accessId != now.cad.accessId)
+        add(22);
+    if (old.cad.templateId != now.cad.templateId)
+        add(23);
     if (old.onMyDevice != now.onMyDevice)
         add(24);
     return columns;

@@ -3,6 +3,8 @@
 #include "data/calls/calltypes.h"
 #include "models/itemmemberchanger.h"
 #include "models/party/partyid.h"
+#include "models/search/servicealiases.h"
+#include "models/search/phonenumbertools.h"
 
 #include <QList>
 #include <QMetaType>
@@ -11,64 +13,13 @@
 #include <cstdint>
 #include <map>
 
-// PBX service aliases; shared with the phone-number tools.
-namespace CallAliases {
-extern const char ConferenceAlias[];
-extern const char ConferenceShortAlias[];
-extern const char VoiceMixerAlias[];
-extern const char VoiceMailAlias[];
-extern const char VoiceMailOldAlias[];
-extern const char AAAlias[];
-extern const char DefaultAAAlias[];
-extern const char ParkAlias[];
-extern const char ParkOldAlias[];
-extern const char ParkAltAlias[];
-extern const char PickupAlias[];
-extern const char PickupOldAlias[];
-extern const char LoginAlias[];
-extern const char BindAlias[];
-extern const char BindOldAlias[];
-extern const char KivNodeAlias[];
-extern const char PageAlias[];
-extern const char OutboundAlias[];
-extern const char QueueAlias[];
-extern const char ListenAlias[];
-extern const char WhisperAlias[];
-extern const char BargeInAlias[];
-extern const char JanusSoftphoneAlias[];
-extern const char IntercomAlias[];
-// All of them, for the phone-number tools.
-QStringList all();
-} // namespace CallAliases
 
-// The call attached data reference: absent while handle is 0 or less.
-struct CADAccessId
-{
-    qint32 handle = 0;
-    qint32 node = 0;
-
-    bool isValid() const { return handle > 0; }
-    // "<handle>&<node>", empty when absent.
-    QString toString() const;
-    friend bool operator==(const CADAccessId &a, const CADAccessId &b)
-    {
-        return a.handle == b.handle && a.node == b.node;
-    }
-    friend bool operator!=(const CADAccessId &a, const CADAccessId &b) { return !(a == b); }
-};
-
-struct CADEntry
-{
-    CADAccessId accessId;
-    QString templateId;
-
-    QString toString() const;
-    friend bool operator==(const CADEntry &a, const CADEntry &b)
-    {
-        return a.accessId == b.accessId && a.templateId == b.templateId;
-    }
-    friend bool operator!=(const CADEntry &a, const CADEntry &b) { return !(a == b); }
-};
+namespace PhoneNumberTools {
+// Whether an SMS may go to the number: any phone number when the PBX
+// routes SMS to all numbers (API feature 43), else outside numbers only.
+// Any thread.
+bool isSmsToNumberEnabled(const QString &text);
+} // namespace PhoneNumberTools
 
 // A request to place a call, on the user's own behalf (empty groupId) or
 // on that of an agent group.
@@ -109,6 +60,4 @@ QString partyFullName(const QString &name, const QString &number, const QString 
 QString partyDisplayNameWithoutNumber(const QString &name, const QString &number,
                                       const QString &extra, PartyType type);
 
-Q_DECLARE_METATYPE(CADAccessId)
-Q_DECLARE_METATYPE(CADEntry)
 Q_DECLARE_METATYPE(MakeCall)

@@ -5,19 +5,40 @@
 #include "app/base/api/apiinfohandler.h"
 #include "app/base/error/errorbridge.h"
 #include "app/base/settings/settingsbridge.h"
+#include "data/calls/bridges/calldisconnectmanager.h"
 #include "data/calls/callbridge.h"
+#include "data/calls/callcurrentvideomanager.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/devicebridge.h"
+#include "data/calls/devicetools.h"
 #include "data/calls/callrequesthandler.h"
 #include "data/calls/sessionmodel.h"
 #include "data/calls/softphone.h"
 #include "data/hub/abstractfeature.h"
 #include "data/hub/globalaccess.h"
+#include "data/messagestore/draftmanager.h"
+#include "data/presence/currentusermanager.h"
+#include "data/presence/currentuserrequesthandler.h"
+#include "data/users/userchatpartydirectory.h"
+#include "data/users/useritemmanager.h"
+#include "data/users/usermanager.h"
+#include "data/users/usermodel.h"
+#include "data/users/userprofilemanager.h"
+#include "data/users/userprofileservice.h"
+#include "data/users/userwebapi.h"
+#include "connection/kiv/foreignkivrecognizer.h"
+#include "connection/kivweb/kivweburlbuilder.h"
+#include "connection/login/kivregularloginmanager.h"
+#include "connection/web/kivwebrequestmanager.h"
+#include "connection/webtoken/kivwebtokenhandler.h"
+#include "models/itemmodel.h"
 #include "models/party/partyid.h"
 #include "session/cstasession.h"
 
 #include <QTimer>
+
+#include <type_traits>
 
 namespace {
 
@@ -55,25 +76,112 @@ QList<ModelType> modelTableOrder()
     return order;
 }
 
+// Hands the drafts to a session that takes them (setDraftManager); a
+// session without that plug-in point keeps none and the hub keeps them.
+template<typename Session, typename = void>
+struct DraftPlugIn
+{
+    static bool install(Session *, DraftManager *) { return false; }
+};
+template<typename Session>
+struct DraftPlugIn<Session, std::void_t<decltype(std::declval<Session *>()->setDraftManager(
+                                 std::declval<DraftManager *>()))>>
+{
+    static bool install(Session *session, DraftManager *drafts)
+    {
+        session->setDraftManager(drafts);
+        return true;
+    }
+};
+
 } // namespace
 
-DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, QObject *parent)
-    : QObject(parent)
+DataManager::DataManager(CstaSession *session, SoftPhone *softPhone, SoftPhoneVideo *softPhoneVideo,
+                         QObject *parent)
+    : CompoundReadyProxyQObject(parent)
     , m_session(session)
     , m_softPhone(softPhone)
+    , m_callVideoManager(new CallCurrentVideoManager(softPhoneVideo, this))
     , m_dataLoadTimer(session ? new DataLoadTimer(session, DataLoadTimer::DefaultInterval, this) : nullptr)
 {
-    // The current-call and conference video managers come with the media
-    // layer.
+    // The conference video manager comes with the conferences.
     registerPartyTypes();
     registerCallTypes();
+    createSessionManagers();
     createData();
-    connectDevice();
+    connectReady();
+    connectUserModel();
     connectCallModel();
+    connectUserManagers();
+    connectDevice();
+    connectError();
     connectCallBridge();
 }
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager()
+{
+    // The session may outlive the hub: it forgets what the hub gave it.
+    if (m_session) {
+        m_session->setUserProfileService(nullptr);
+        m_session->setChatPartyDirectory(nullptr);
+    }
+    delete m_userProfileService;
+}
+
+KivAbstractLoginManager *DataManager::loginManager() const
+{
+    return m_session ? m_session->loginManager() : nullptr;
+}
+
+CurrentUserImageUploader *DataManager::currentUserImageUploader() const
+{
+    return m_currentUserManager ? m_currentUserManager->imageUploader() : nullptr;
+}
+
+// The data managers the session drives: the directory (its user item
+// manager), the user profiles (its profile service), the logged-in user, the
+// chat parties and the drafts.
+void DataManager::createSessionManagers()
+{
+    if (!m_session)
+        return;
+    CstaSession *session = m_session;
+    // The PBX web interface: one web token holder and one request manager
+    // for the process; a running one is used as it is.
+    if (!KivWebTokenHandler::instance())
+        new KivWebTokenHandler(session->csta(), session->loginManager(), this);
+    m_webRequestManager = KivWebRequestManager::instance();
+    if (!m_webRequestManager)
+        m_webRequestManager = new KivWebRequestManager(KivWebTokenHandler::instance(), this);
+
+    auto *users = new UserItemManager(session->csta(), m_webRequestManager, session->database(), nullptr);
+    m_userProfileManager = new UserProfileManager(m_webRequestManager, users->userManager()->listener(), this);
+    users->addCallbacksConnector(m_userProfileManager->callbacksConnector());
+    session->installItemManager(CstaSession::ItemManager::User, users);
+    if (session->itemManager(CstaSession::ItemManager::User) == users) {
+        m_userManager = users->userManager();
+    } else {
+        qWarning("DataManager::createSessionManagers: the session has a directory already");
+        delete m_userProfileManager;
+        m_userProfileManager = new UserProfileManager(m_webRequestManager, nullptr, this);
+        delete users;
+    }
+    UserModel *userModel = m_userManager ? m_userManager->model() : nullptr;
+    m_userProfileService = new UserProfileSessionService(m_userProfileManager);
+    session->setUserProfileService(m_userProfileService);
+
+    m_currentUserManager = new CurrentUserManager(session->csta(), session->loginManager(), userModel, this);
+
+    m_chatPartyDirectory = new UserChatPartyDirectory(this);
+    m_chatPartyDirectory->setModel(userModel);
+    session->setChatPartyDirectory(m_chatPartyDirectory);
+
+    m_draftManager = new DraftManager(this);
+    m_draftManager->setDatabaseManager(session->messageDatabaseManager());
+    // Until the session takes the drafts over, the hub keeps them.
+    if (!DraftPlugIn<CstaSession>::install(session, m_draftManager))
+        qDebug("DataManager::createSessionManagers: the session keeps no drafts yet");
+}
 
 void DataManager::createData()
 {
@@ -92,6 +200,8 @@ void DataManager::createBridges()
     m_bridges.insert(BridgeType::Error, ErrorBridge::instance());
     m_bridges.insert(BridgeType::Settings, SettingsBridge::instance());
     m_bridges.insert(BridgeType::Call, CallBridge::instance());
+    if (m_currentUserManager)
+        m_bridges.insert(BridgeType::CurrentUser, new CurrentUserBridge(m_currentUserManager, this));
     for (auto it = m_bridges.constBegin(); it != m_bridges.constEnd(); ++it)
         BridgeGlobalAccess::registerBridge(it.key(), it.value());
 }
@@ -101,29 +211,118 @@ void DataManager::createModels()
     // The conference model and the party video availability come with
     // their subsystems; until then the call model offers no video and no
     // chat-group conference drags.
-    m_callModel = new CallModel(nullptr, nullptr, nullptr, this);
+    m_callModel = new CallModel(m_callVideoManager, nullptr, nullptr, this);
     // The agent chat model comes with the contact-centre chats.
     auto *sessions = new SessionModel(this);
     sessions->setSourceModel(ModelType::Call, m_callModel);
     const QList<ModelType> order = modelTableOrder();
     for (ModelType type : order)
         m_models.insert(type, nullptr);
+    if (m_userManager)
+        m_models.insert(ModelType::User, m_userManager->model());
     m_models.insert(ModelType::Call, m_callModel);
     m_models.insert(ModelType::Session, sessions);
     for (ModelType type : order)
         ModelGlobalAccess::registerModel(type, m_models.value(type));
 }
 
-void DataManager::connectDevice()
+void DataManager::connectReady()
 {
-    // The rest of the device and error wiring comes with the device layer.
+    // Item models only: proxies and flat models follow their sources.
+    for (auto it = m_models.constBegin(); it != m_models.constEnd(); ++it) {
+        if (auto *model = qobject_cast<ItemModel *>(it.value()))
+            sourceObject()->installObject(model);
+    }
+}
+
+void DataManager::connectUserModel()
+{
+    auto *model = qobject_cast<UserModel *>(m_models.value(ModelType::User));
+    if (!model) {
+        qWarning("[model] unknown AB model!");
+        return;
+    }
+    ForeignKivRecognizer::self()->installReadyObject(model);
+}
+
+void DataManager::connectUserManagers()
+{
     if (!m_session)
         return;
-    DeviceBridge *bridge = DeviceBridge::instance();
     CstaSession *session = m_session;
-    connect(bridge, &DeviceBridge::assignDeviceRequested, session, &CstaSession::assignDevice);
-    connect(session, &CstaSession::deviceStateChanged, bridge,
-            [bridge, session](DeviceState state) { bridge->setDeviceState(state, session->device()); });
+    CurrentUserManager *current = m_currentUserManager;
+    // Before the session restores the profiles (it does so right after
+    // announcing the login): the web interface of the PBX logged in to.
+    connect(session, &CstaSession::loggedIn, this, [current](const LoginResult &result) {
+        if (result.hasError())
+            return;
+        UserWebApi::setBaseUrl(KivWebUrlBuilder(QString()).build());
+        current->restore();
+    });
+    connect(session, &CstaSession::loggedOut, this, [current](LogoutReason reason) {
+        if (reason == LogoutReason::ConnectionLost) {
+            current->resetOnConnectionLost();
+            return;
+        }
+        current->reset();
+        UserWebApi::clearBaseUrl();
+    });
+    connect(session, &CstaSession::passwordChanged, current, &CurrentUserManager::setUserPassword);
+    connect(m_userProfileManager, &UserProfileManager::readyDidChange, session, [session](bool ready) {
+        if (ready)
+            session->profileLoaded();
+    });
+}
+
+void DataManager::connectError()
+{
+    if (!m_session)
+        return;
+    // The session reports from any thread: queued to the bridge's.
+    connect(m_session, &CstaSession::errorOccurred, ErrorBridge::instance(), &ErrorBridge::cause);
+}
+
+void DataManager::connectDevice()
+{
+    registerDeviceTypes();
+    DeviceBridge *bridge = DeviceBridge::instance();
+    // Until the softphone manager takes it over, the bridge relays the
+    // softphone the hub was given.
+    bridge->setSoftPhone(m_softPhone);
+    connect(UserProfileFeatureControl::instance(), &UserProfileFeatureControl::featuresChanged, bridge,
+            &DeviceBridge::notifyProfileFeaturesChanged);
+    CstaSession *session = m_session;
+    // A desk phone is bound with the call-control mode in force; a changed
+    // mode binds the device again.
+    connect(SettingsBridge::instance(), &SettingsBridge::deviceModeChanged, bridge, [session, bridge] {
+        if (session)
+            session->setDeskCallControlMode(DeviceTools::resolveCallControlMode());
+        bridge->reAssignDevice();
+    });
+    if (!session)
+        return;
+    // The session emits on its worker thread: these arrive queued.
+    connect(session, &CstaSession::opened, bridge, [session, bridge] {
+        session->setDeskCallControlMode(DeviceTools::resolveCallControlMode());
+        bridge->changeCallNotificationsReady(true);
+    });
+    connect(session, &CstaSession::loggedOut, bridge, [bridge] {
+        bridge->changeCallNotificationsReady(false);
+        bridge->invalidateRestoreAssignSoftPhone();
+    });
+    connect(session, &CstaSession::deviceChanged, bridge, &DeviceBridge::notifyDeviceChanged);
+    connect(session, &CstaSession::deviceStateChanged, bridge, &DeviceBridge::notifyDeviceStateChanged);
+    connect(session, &CstaSession::deviceActiveStateChanged, bridge, &DeviceBridge::notifyDeviceActiveChanged);
+    connect(session, &CstaSession::assignDeviceByCallAvailable, bridge, &DeviceBridge::notifyDeviceByCallAvailable);
+    connect(session, &CstaSession::assignSoftPhoneRequested, bridge, &DeviceBridge::assignSoftPhone);
+    connect(session, &CstaSession::restoreAssignSoftPhoneRequested, bridge, &DeviceBridge::restoreAssignSoftPhone);
+    connect(bridge, &DeviceBridge::deviceAssignRequested, session, &CstaSession::assignDevice);
+    connect(bridge, &DeviceBridge::cancelAssignDeviceRequested, session, &CstaSession::cancelAssignDevice);
+    connect(bridge, &DeviceBridge::deviceAssignByCallRequested, session, &CstaSession::assignDeviceByCall);
+    connect(bridge, &DeviceBridge::cancelAssignDeviceByCallRequested, session,
+            &CstaSession::cancelAssignDeviceByCall);
+    connect(bridge, &DeviceBridge::deviceByCallCanceled, session, &CstaSession::assignDeviceByCallCanceled);
+    connect(bridge, &DeviceBridge::changeDeviceStateRequested, session, &CstaSession::setDeviceState);
 }
 
 void DataManager::createFeatures()
@@ -183,6 +382,10 @@ void DataManager::connectCallBridge()
     SoftPhone *softPhone = m_softPhone;
     const auto softPhoneActive = [softPhone] { return softPhone && softPhone->isActive(); };
 
+    auto *disconnectManager = new CallDisconnectManager(this);
+    disconnectManager->setModel(m_models.value(ModelType::Call));
+    disconnectManager->setBridge(bridge);
+
     if (session) {
         // Always queued: a session-originated answer runs in a later turn.
         connect(session, &CstaSession::answerCallRequested, bridge, &CallBridge::answer,
@@ -233,6 +436,22 @@ void DataManager::connectCallBridge()
     if (!session)
         return;
     connect(bridge, &CallBridge::disconnectRequested, session, &CstaSession::disconnectCall);
+    connect(bridge, &CallBridge::answerByRetrieveRequested, session, &CstaSession::answerCall);
+    connect(bridge, &CallBridge::answerWithVideoRequested, this, [session, softPhone, softPhoneActive](const QString &id) {
+        if (softPhoneActive()) {
+            softPhone->answerVideoCall(id);
+            return;
+        }
+        qWarning("can't answer call with video!");
+        session->answerCall(id);
+    });
+    connect(bridge, &CallBridge::startRecordingRequested, session, &CstaSession::startCallRecording);
+    connect(bridge, &CallBridge::stopRecordingRequested, session, &CstaSession::stopCallRecording);
+    connect(bridge, &CallBridge::pauseAutoRecordingRequested, session, &CstaSession::pauseAutoRecording);
+    connect(bridge, &CallBridge::continueAutoRecordingRequested, session, &CstaSession::continueAutoRecording);
+    connect(bridge, &CallBridge::enableRecordingFlag, session, &CstaSession::setCallRecordingStateFlag);
+    connect(bridge, &CallBridge::removeLogOlderThanRequested, session,
+            [session](time_t timestamp, bool reset) { session->removeCallLogOlderThan(qint64(timestamp), reset); });
     connect(bridge, &CallBridge::sendToVMRequested, session, &CstaSession::sendCallToVoiceMail);
     connect(bridge, &CallBridge::sendToContactVMRequested, session,
             &CstaSession::sendCallToContactVoiceMail);

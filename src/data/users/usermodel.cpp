@@ -1,5 +1,7 @@
 #include "data/users/usermodel.h"
 
+#include "data/users/usermodeldragdropobject.h"
+
 #include "data/presence/presence.h"
 #include "models/party/partyid.h"
 #include "ui/core/images/icontools.h"
@@ -144,7 +146,7 @@ QVariant UserModelNameColumnCache::getNameValue(const CoreUser &user) const
 }
 
 UserModel::UserModel(WebRequestManager *, QObject *parent)
-    : UserModelBase(parent)
+    : UserModelBase(new UserModelDragDropObject, parent)
     , m_nameCache(new UserModelNameColumnCache(this, this))
     , m_colors(getPlaceholderPixmapDefaultColors())
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/users/usertypes.h"
+#include "models/dragdropmodel.h"
 #include "models/extendeditemmodel.h"
 
 #include <boost/multi_index/member.hpp>
@@ -47,11 +48,13 @@ private:
     mutable QHash<QString, QVariant> m_cache;
 };
 
-using UserModelBase =
-    ExtendedItemModel<StandardUser, boost::multi_index::member<CoreUser, QString, &CoreUser::id>>;
+using UserModelBase = DragDropModel<
+    ExtendedItemModel<StandardUser, boost::multi_index::member<CoreUser, QString, &CoreUser::id>>>;
 
 // Every directory user, one row each, keyed by id, with 23 columns. Filled
-// and changed by the user manager; read-only to views. GUI thread.
+// and changed by the user manager; read-only to views. Rows are dragged as
+// parties, and a call dropped on a user row is transferred to that user.
+// GUI thread.
 class UserModel : public UserModelBase
 {
     Q_OBJECT

@@ -1,74 +1,84 @@
 #include "models/search/phonenumbertools.h"
 
+#include "models/search/servicealiases.h"
+
+#include <QStringList>
+
+namespace PhoneNumberTools {
 namespace {
 
-QStringList &aliasList()
+constexpr int ExternalNumberLength = 7;
+constexpr int EqualTrailingCharacters = 10;
+
+const QString &conferencePrefix()
 {
-    static QStringList aliases;
-    return aliases;
+    static const QString prefix = QStringLiteral("%1.").arg(QLatin1String(CallAliases::ConferenceAlias));
+    return prefix;
+}
+const QString &conferenceShortPrefix()
+{
+    static const QString prefix = QStringLiteral("%1.").arg(QLatin1String(CallAliases::ConferenceShortAlias));
+    return prefix;
+}
+const QString &voiceMailPrefix()
+{
+    static const QString prefix = QStringLiteral("%1.").arg(QLatin1String(CallAliases::VoiceMailAlias));
+    return prefix;
+}
+const QString &intercomPrefix()
+{
+    static const QString prefix = QStringLiteral("%1.").arg(QLatin1String(CallAliases::IntercomAlias));
+    return prefix;
 }
 
-bool isBlank(QChar c)
+// Built during static initialisation, before any thread reads them.
+const bool built = !BlankPhoneChars::instance().isEmpty() && !NonBlankPhoneChars::instance().isEmpty()
+    && !conferencePrefix().isEmpty() && !conferenceShortPrefix().isEmpty() && !voiceMailPrefix().isEmpty()
+    && !intercomPrefix().isEmpty();
+
+bool isBlank(const QChar &c)
 {
-    if (c.isSpace() || !c.isPrint())
+    if (BlankPhoneChars::instance().contains(c) || c.isSpace() || !c.isPrint())
         return true;
     switch (c.category()) {
-    case QChar::Punctuation_Connector:
     case QChar::Punctuation_Dash:
     case QChar::Punctuation_Open:
     case QChar::Punctuation_Close:
     case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
         return true;
     default:
         return false;
     }
 }
 
-bool isPhoneCharacter(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
-        || c == QLatin1Char('*') || c == QLatin1Char('#') || isBlank(c);
-}
-
-bool isMadeOfPhoneCharacters(const QString &text)
-{
-    for (const QChar c : text)
-        if (!isPhoneCharacter(c))
-            return false;
-    return true;
-}
-
 } // namespace
 
-namespace PhoneNumberTools {
-
-void setPhoneNumberAliases(const QStringList &aliases)
+const BlankPhoneChars &BlankPhoneChars::instance()
 {
-    aliasList() = aliases;
+    static const BlankPhoneChars chars = [] {
+        BlankPhoneChars list;
+        list << QLatin1Char('(') << QLatin1Char(')') << QLatin1Char(' ') << QChar(0x00A0) << QLatin1Char('-');
+        return list;
+    }();
+    return chars;
 }
 
-QStringList phoneNumberAliases()
+const NonBlankPhoneChars &NonBlankPhoneChars::instance()
 {
-    return aliasList();
+    static const NonBlankPhoneChars chars = [] {
+        NonBlankPhoneChars list;
+        list << QLatin1Char('+') << QLatin1Char('*') << QLatin1Char('.');
+        for (char digit = '0'; digit <= '9'; ++digit)
+            list << QLatin1Char(digit);
+        return list;
+    }();
+    return chars;
 }
 
-bool isPhoneNumber(const QString &text)
+bool isPhoneChar(const QChar &c)
 {
-    if (text.isEmpty())
-        return false;
-    for (const QString &alias : qAsConst(aliasList())) {
-        if (alias.isEmpty())
-            continue;
-        if (text.compare(alias, Qt::CaseInsensitive) == 0)
-            return true;
-        if (text.contains(alias, Qt::CaseInsensitive)) {
-            QString rest = text;
-            rest.remove(alias, Qt::CaseInsensitive);
-            return isPhoneNumber(rest);
-        }
-    }
-    // At least one character that is not blank.
-    return isMadeOfPhoneCharacters(text) && !stripPhoneNumber(text).isEmpty();
+    return NonBlankPhoneChars::instance().contains(c) || isBlank(c);
 }
 
 QString stripPhoneNumber(const QString &text)
@@ -81,11 +91,45 @@ QString stripPhoneNumber(const QString &text)
     return stripped;
 }
 
-bool isPartOfPhoneNumber(const QString &number, const QString &part)
+bool isIntermediatePhoneNumber(const QString &text)
 {
-    if (!isPhoneNumber(number) || !isPhoneNumber(part))
+    if (text.isEmpty())
         return false;
-    return stripPhoneNumber(number).contains(stripPhoneNumber(part), Qt::CaseSensitive);
+    for (const QString &alias : CallAliases::aliases())
+        if (alias.startsWith(text, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool isPhoneNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QString &alias : CallAliases::aliases()) {
+        if (!text.contains(alias, Qt::CaseInsensitive))
+            continue;
+        if (text == alias)
+            return true;
+        QString rest = text;
+        rest.remove(alias, Qt::CaseInsensitive);
+        return isPhoneNumber(rest);
+    }
+    for (const QChar c : text)
+        if (!isPhoneChar(c))
+            return false;
+    return true;
+}
+
+QString stripInternationalCallPrefix(const QString &text)
+{
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('+')))
+        return text.mid(1);
+    return text;
+}
+
+bool isExternalPhoneNumber(const QString &text)
+{
+    return stripInternationalCallPrefix(text).size() >= ExternalNumberLength && isPhoneNumber(text);
 }
 
 bool isPhoneNumberEqual(const QString &a, const QString &b)
@@ -99,17 +143,79 @@ bool isPhoneNumberEqual(const QString &a, const QString &b)
     int agreeing = 0;
     for (int i = x.size() - 1, j = y.size() - 1; i >= 0 && j >= 0 && x.at(i) == y.at(j); --i, --j)
         ++agreeing;
-    return agreeing >= 10;
+    return agreeing >= EqualTrailingCharacters;
 }
 
-QString stripInternationalCallPrefix(const QString &text)
+bool isPartOfPhoneNumber(const QString &a, const QString &b)
 {
-    return text.startsWith(QLatin1Char('+')) ? text.mid(1) : text;
+    if (!isPhoneNumber(a) || !isPhoneNumber(b))
+        return false;
+    return stripPhoneNumber(a).contains(stripPhoneNumber(b), Qt::CaseSensitive);
 }
 
-bool isExternalPhoneNumber(const QString &text)
+QString phoneNumberDescription(const QString &number, const QString &name)
 {
-    return stripInternationalCallPrefix(text).size() >= 7 && isPhoneNumber(text);
+    if (number.isEmpty())
+        return QString();
+    QString description = QLatin1Char('#') + number;
+    if (!name.isEmpty())
+        description += QStringLiteral(" (%1)").arg(name);
+    return description;
+}
+
+QString conferenceNumber(const QString &accessId)
+{
+    if (accessId.startsWith(QLatin1String(CallAliases::ConferenceAlias))
+        || accessId.startsWith(QLatin1String(CallAliases::ConferenceShortAlias)))
+        return accessId;
+    return QStringLiteral("%1.%2").arg(QLatin1String(CallAliases::ConferenceAlias), accessId);
+}
+
+QString conferenceAccessIdFromNumber(const QString &number)
+{
+    for (const QString *prefix : {&conferencePrefix(), &conferenceShortPrefix()}) {
+        const int at = number.indexOf(*prefix);
+        if (at < 0)
+            continue;
+        int end = at + prefix->size();
+        const int start = end;
+        while (end < number.size() && number.at(end).isDigit())
+            ++end;
+        if (end > start)
+            return number.mid(start, end - start);
+    }
+    return QString();
+}
+
+bool isConferenceNumber(const QString &number)
+{
+    return !conferenceAccessIdFromNumber(number).isEmpty();
+}
+
+QString stripNumberFromVoiceMail(const QString &number)
+{
+    const QString &prefix = voiceMailPrefix();
+    if (!number.startsWith(prefix) || number.size() <= prefix.size())
+        return number;
+    const int next = number.indexOf(QLatin1Char('.'), prefix.size());
+    return number.mid(prefix.size(), next < 0 ? -1 : next - prefix.size());
+}
+
+QString makeVoiceMailNumber(const QString &number)
+{
+    return QStringLiteral("%1.%2").arg(QLatin1String(CallAliases::VoiceMailAlias), number);
+}
+
+QString makeIntercomNumber(const QString &number)
+{
+    if (number.isEmpty())
+        return QString();
+    return QStringLiteral("%1.%2").arg(QLatin1String(CallAliases::IntercomAlias), number);
+}
+
+QString stripNumberFromIntercom(const QString &number)
+{
+    return number.startsWith(intercomPrefix()) ? number.mid(intercomPrefix().size()) : number;
 }
 
 QString undecorateExternalNumber(const QString &text)
@@ -121,7 +227,9 @@ QString undecorateExternalNumber(const QString &text)
 QString trimExternalPhoneNumber(const QString &text)
 {
     const QString number = undecorateExternalNumber(text);
-    return isExternalPhoneNumber(number) && number.size() >= 11 ? number.right(10) : number;
+    if (number.size() >= 11 && isExternalPhoneNumber(number))
+        return number.right(EqualTrailingCharacters);
+    return number;
 }
 
 } // namespace PhoneNumberTools

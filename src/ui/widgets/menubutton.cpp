@@ -255,3 +255,9 @@ void IconButtonBuilder::configureWidget(QWidget *widget)
     if (iconMasked)
         button->setIconMasked(*iconMasked);
 }
+
+ActionData getRoundedCloseActionData(const TextData &textData)
+{
+    const IconDataV2 icon(QStringLiteral(":/UIStyle/close_rounded.svg"), IconState::Hover);
+    return ActionData(QString::fromLatin1(cCloseActionName), textData, icon.toData(IconTheme::Default));
+}

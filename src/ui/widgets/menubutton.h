@@ -2,6 +2,7 @@
 
 #include "ui/core/handlers/displaylocation.h"
 #include "ui/core/handlers/windowtools.h"
+#include "ui/core/images/icondata.h"
 #include "ui/widgets/standardbutton.h"
 
 #include <QActionEvent>
@@ -202,3 +203,12 @@ public:
         iconMasked = true;
     }
 };
+
+// The name of the close action, shared by every Close control (the page
+// framework's common Close action has it too).
+inline const char *const cCloseActionName = "Close";
+
+// The action data of a round close button: the close action's name, the
+// given texts, and the round close icon with its hover variant (default
+// icon theme).
+ActionData getRoundedCloseActionData(const TextData &textData);

@@ -63,6 +63,14 @@ bool AbstractTabPage::canReplace() const
     return !current.testFlag(Pinned) && !current.testFlag(Busy);
 }
 
+void AbstractTabPage::pushPage(const PageData &, bool)
+{
+}
+
+void AbstractTabPage::popPage(PageType)
+{
+}
+
 void AbstractTabPage::setPinned(bool on)
 {
     if (isPinned() == on)

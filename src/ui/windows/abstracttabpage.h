@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "ui/pages/page/pagedata.h"
 #include "ui/windows/pagerequest.h"
 
 class AbstractTabPage;
@@ -83,6 +84,11 @@ public:
     virtual void setData(const QVariant &data, const QVariant &extraData) = 0;
     virtual QWidget *widget() const = 0;
     virtual bool isAncestorOf(const QWidget *widget) const = 0;
+    // Pushes a page for the data into the tab's own page stack (as its only
+    // page with asRoot), or takes the page of a kind out of it. A tab page
+    // without a stack does nothing.
+    virtual void pushPage(const PageData &data, bool asRoot);
+    virtual void popPage(PageType type);
     // Asks the content to close; when it agrees it asks the owner back.
     virtual void close(int reason) = 0;
     virtual State state() const = 0;

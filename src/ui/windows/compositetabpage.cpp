@@ -1,5 +1,6 @@
 #include "ui/windows/compositetabpage.h"
 
+#include "ui/pages/page/page.h"
 #include "ui/widgets/stackedwidget.h"
 #include "ui/windows/windowcontext.h"
 #include "ui/windows/tabpagefactory.h"
@@ -79,6 +80,12 @@ void CompositeTabPage::pushPage(AbstractTabPage *page, bool animated)
 {
     if (!page || pages.contains(page))
         return;
+    // The root shows no Back control; every page pushed over it shows one.
+    if (auto *hosted = qobject_cast<Page *>(page->widget())) {
+        PageClosePolicy policy = hosted->closePolicy();
+        policy.setFlag(BackButton, !pages.isEmpty());
+        hosted->setClosePolicy(policy);
+    }
     // Pages over the root ask back here; the root's requests go to the owner.
     page->setDelegate(this);
     pages.append(page);

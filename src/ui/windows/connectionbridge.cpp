@@ -1,15 +1,22 @@
 #include "ui/windows/connectionbridge.h"
 
+#include "connection/login/kivconnectionlistener.h"
+
 namespace {
 ConnectionBridge *liveInstance = nullptr;
 }
 
-ConnectionBridge::ConnectionBridge(QObject *listener, QObject *parent)
+ConnectionBridge::ConnectionBridge(KivConnectionLostListener *listener, QObject *parent)
     : QObject(parent)
 {
     liveInstance = this;
-    if (listener)
-        connect(listener, SIGNAL(connectionLostChanged(bool)), this, SLOT(onConnectionLostChanged(bool)));
+    if (!listener)
+        return;
+    available = !listener->isConnectionLost();
+    connect(listener, &KivConnectionLostListener::connectionLostChanged, this,
+            [this](bool lost, KivConnectionLostChangeReason, KivConnectionLostListener::InternalSignal) {
+                setConnection(!lost);
+            });
 }
 
 ConnectionBridge::~ConnectionBridge()
@@ -29,9 +36,4 @@ void ConnectionBridge::setConnection(bool value)
         return;
     available = value;
     emit connectionChanged(available);
-}
-
-void ConnectionBridge::onConnectionLostChanged(bool lost)
-{
-    setConnection(!lost);
 }

@@ -2,16 +2,17 @@
 
 #include <QObject>
 
+class KivConnectionLostListener;
+
 // Whether the PBX connection is available, for the user interface. It
-// follows a connection-lost listener's connectionLostChanged(bool lost)
-// signal when given one. GUI thread.
+// follows a connection-lost listener's connectionLostChanged signal when
+// given one: available exactly while the link is not lost. GUI thread.
 class ConnectionBridge : public QObject
 {
     Q_OBJECT
 public:
-    // listener: any object with the signal connectionLostChanged(bool);
-    // not owned, may be null.
-    explicit ConnectionBridge(QObject *listener = nullptr, QObject *parent = nullptr);
+    // listener: not owned, may be null. Its state at construction counts.
+    explicit ConnectionBridge(KivConnectionLostListener *listener = nullptr, QObject *parent = nullptr);
     ~ConnectionBridge() override;
 
     // The live instance, or null.
@@ -23,9 +24,6 @@ public:
 
 signals:
     void connectionChanged(bool available);
-
-private slots:
-    void onConnectionLostChanged(bool lost);
 
 private:
     bool available = true;

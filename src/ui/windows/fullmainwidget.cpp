@@ -9,10 +9,13 @@
 #include "ui/windows/compactview.h"
 #include "ui/windows/fullmainfrontwidget.h"
 #include "ui/windows/fullmodecontentview.h"
+#include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/windowbridge.h"
+#include "ui/windows/windowcontext.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QToolButton>
 
@@ -144,6 +147,15 @@ void FullMainWidget::setContext(WindowContext *hub)
 {
     MainWidget::setContext(hub);
     content->setContext(hub);
+    // A kind that opens as a tab, pushed from a compact page, comes back as
+    // a navigation request and opens in the tab area.
+    if (auto *compact = qobject_cast<FullModeCompactView *>(compactView())) {
+        QPointer<UiActivationBridge> activation = hub ? hub->activationBridge : nullptr;
+        compact->setOpenInTab([activation](const PageData &data) {
+            if (activation)
+                activation->showPageData(data);
+        });
+    }
 }
 
 void FullMainWidget::save()

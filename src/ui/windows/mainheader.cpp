@@ -1,7 +1,11 @@
 #include "ui/windows/mainheader.h"
 
+#include "data/presence/currentuserrequesthandler.h"
+#include "data/presence/widgets/presenceview.h"
 #include "ui/core/handlers/objectnametools.h"
 #include "ui/core/uiintegration.h"
+#include "ui/layouts/layoutfacilities.h"
+#include "ui/pages/quicksearch/quicksearchheaderwidget.h"
 #include "ui/windows/applicationbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
@@ -116,12 +120,27 @@ MainHeader::MainHeader(QWidget *parent)
     moreButton->setPopupMode(QToolButton::InstantPopup);
     moreButton->setMenu(menu);
 
+    presence = new PresenceView(this);
+    presence->setObjectName(ObjectNameTools::getName(ObjectType::Frame, QStringLiteral("Presence"), this));
+    presence->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    search = new QuickSearchHeaderWidget(this);
+
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(10);
+    middle->setContentsMargins(0, 0, 0, 0);
+    LayoutFacilities::setEffectiveMargins(middle, false);
+    middle->addWidget(presence, 0);
+    middle->addWidget(search, 0);
+
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 6, 8, 6);
     layout->setSpacing(10);
-    layout->addStretch(1);
+    layout->addLayout(middle, 1);
     layout->addSpacing(8);
     layout->addWidget(moreButton, 0);
+    setTextVisible(true);
+    // While the user searches, the presence view keeps only its avatar.
+    connect(search, &QuickSearchHeaderWidget::searchHidden, this, &MainHeader::setTextVisible);
     connect(menu, &AppOptionMenu::triggered, this, &MainHeader::optionTriggered);
 }
 
@@ -133,6 +152,29 @@ MainHeader::~MainHeader()
 void MainHeader::setContext(WindowContext *hub)
 {
     context = hub;
+    if (!hub)
+        return;
+    presence->setCurrentUserBridge(hub->currentUserBridge);
+    presence->setUserModel(hub->userModel);
+    search->setServices(hub->quickSearchServices);
+    if (hub->contactModel)
+        search->setContactModel(hub->contactModel);
+}
+
+QAbstractItemModel *MainHeader::contactModel() const
+{
+    return search->contactModel();
+}
+
+void MainHeader::setContactModel(QAbstractItemModel *model)
+{
+    search->setContactModel(model);
+}
+
+void MainHeader::setTextVisible(bool visible)
+{
+    presence->setFixedSize(visible ? QSize(QWIDGETSIZE_MAX, 36) : QSize(40, 36));
+    presence->setTextVisible(visible);
 }
 
 void MainHeader::save()
@@ -141,6 +183,7 @@ void MainHeader::save()
 
 void MainHeader::restore()
 {
+    search->restore();
 }
 
 void MainHeader::optionTriggered(AppOptionType type)

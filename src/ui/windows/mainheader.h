@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class PresenceView;
+class QAbstractItemModel;
 class QToolButton;
+class QuickSearchHeaderWidget;
 class WindowContext;
 
 // The entries of the application option menu; the name of each is what
@@ -41,9 +44,10 @@ signals:
     void triggered(AppOptionType type);
 };
 
-// The strip across the top of the main window's content: the space the
-// presence view and the quick search take, and the "More options" button
-// that opens the option menu. A choice becomes a window or application
+// The strip across the top of the main window's content: the user's own
+// presence view and the quick search share the stretching middle, and the
+// "More options" button opens the option menu; while the search field is
+// open the presence view shrinks to its avatar. A choice becomes a window or application
 // request and, from Help on, a usage-analytics event. GUI thread.
 class MainHeader : public QWidget
 {
@@ -56,6 +60,13 @@ public:
     void save();
     void restore();
 
+    QAbstractItemModel *contactModel() const;
+    void setContactModel(QAbstractItemModel *model);
+    // Shows or hides the presence view's name and note.
+    void setTextVisible(bool visible);
+
+    PresenceView *presenceView() const { return presence; }
+    QuickSearchHeaderWidget *quickSearch() const { return search; }
     AppOptionMenu *optionMenu() const { return menu; }
     QToolButton *moreOptionsButton() const { return moreButton; }
     // Carries out one choice of the menu.
@@ -63,6 +74,8 @@ public:
 
 private:
     QPointer<WindowContext> context;
+    PresenceView *presence = nullptr;         // Child.
+    QuickSearchHeaderWidget *search = nullptr; // Child.
     AppOptionMenu *menu = nullptr; // Owned.
     QToolButton *moreButton = nullptr;
 };

@@ -1,11 +1,15 @@
 #include "ui/windows/mainwidget.h"
 
+#include "data/calls/devicebridge.h"
+#include "data/hub/datamanager.h"
 #include "ui/core/handlers/objectnametools.h"
+#include "ui/windows/bottompanel.h"
 #include "ui/windows/compactnavigationpanel.h"
 #include "ui/windows/compactview.h"
 #include "ui/windows/connectionbridge.h"
 #include "ui/windows/mainheader.h"
 #include "ui/windows/noconnectionpanel.h"
+#include "ui/windows/pagestackobject.h"
 #include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
@@ -37,6 +41,8 @@ void MainWidget::initialize()
     noConnection = new NoConnectionPanel(this);
     noConnection->setObjectName(ObjectNameTools::getName(ObjectType::Frame, QStringLiteral("NoConnection"), nullptr));
     noConnection->hide();
+    bottom = new BottomPanel(this);
+    bottom->setObjectName(ObjectNameTools::getName(ObjectType::Frame, QStringLiteral("Binding"), nullptr));
     view = createView();
     view->setObjectName(ObjectNameTools::getName(ObjectType::Widget, QStringLiteral("Compact"), nullptr));
 
@@ -52,6 +58,7 @@ void MainWidget::initialize()
     rightColumn->addWidget(mainHeader, 0);
     rightColumn->addWidget(noConnection, 0);
     rightColumn->addWidget(view, 1);
+    rightColumn->addWidget(bottom, 0);
 
     mainLayout = new QHBoxLayout(this);
     mainLayout->setSpacing(1);
@@ -84,9 +91,15 @@ void MainWidget::setContext(WindowContext *hub)
         noConnection->setVisible(!bridge->isAvailable());
     }
     windowBridge = hub->windowBridge;
+    bottom->setDeviceBridge(hub->deviceBridge);
+    view->pageStack()->setDataManager(hub->dataManager);
     if (UiActivationBridge *activation = hub->activationBridge) {
-        connect(activation, &UiActivationBridge::showPageRequested, view,
-                [this](const PageRequest &request) { showCompactPage(request.pageType); });
+        connect(activation, &UiActivationBridge::showPageRequested, view, [this](const PageRequest &request) {
+            if (NavigationTabTools::isCompactOnlyPageType(request.pageType))
+                showCompactPage(request.pageType);
+            else
+                view->showPage(PageData(PageType(request.pageType), request.data));
+        });
         connect(activation, &UiActivationBridge::showCompactPageRequested, navigation, [this](int pageType) {
             if (const auto tab = NavigationTabTools::compactPageTypeToNavigationTabType(pageType))
                 navigation->selectTab(*tab);
@@ -101,7 +114,11 @@ void MainWidget::setContext(WindowContext *hub)
     if (UiActivationCenter *center = hub->activationCenter) {
         connect(view, &CompactView::currentPageChanged, center,
                 [center](int pageType) { center->setActivePage(CompactPageData{pageType, QVariant(), QVariant()}); });
-        if (view->currentPageType() != 0)
+        // A stacked page covers the compact page: nothing compact is active.
+        connect(view, &CompactView::coveredChanged, center, [this, center](bool covered) {
+            center->setActivePage(covered ? CompactPageData() : CompactPageData{view->currentPageType(), {}, {}});
+        });
+        if (view->currentPageType() != 0 && !view->isCovered())
             center->setActivePage(CompactPageData{view->currentPageType(), QVariant(), QVariant()});
     }
 }

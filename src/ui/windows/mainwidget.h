@@ -6,6 +6,7 @@
 class CompactNavigationPanel;
 class CompactView;
 class MainHeader;
+class BottomPanel;
 class NoConnectionPanel;
 class QBoxLayout;
 class QToolButton;
@@ -35,6 +36,7 @@ public:
     CompactNavigationPanel *navigationPanel() const { return navigation; }
     MainHeader *header() const { return mainHeader; }
     NoConnectionPanel *noConnectionPanel() const { return noConnection; }
+    BottomPanel *bottomPanel() const { return bottom; }
     QToolButton *switchModeButton() const { return switchButton; }
 
     // A compact page asked for through the activation bridge.
@@ -61,5 +63,6 @@ private:
     CompactNavigationPanel *navigation = nullptr;
     MainHeader *mainHeader = nullptr;
     NoConnectionPanel *noConnection = nullptr;
+    BottomPanel *bottom = nullptr;
     QToolButton *switchButton = nullptr;
 };

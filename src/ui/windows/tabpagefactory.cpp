@@ -1,7 +1,10 @@
 #include "ui/windows/tabpagefactory.h"
 
+#include "ui/core/uiintegration.h"
+#include "ui/pages/extended/extendedpagefactory.h"
 #include "ui/pages/page/pagetype.h"
 #include "ui/windows/abstracttabpage.h"
+#include "ui/windows/extendedtabpage.h"
 
 #include <QHash>
 
@@ -11,6 +14,39 @@ QHash<int, TabPageFactory::Kind> &kinds()
 {
     static QHash<int, TabPageFactory::Kind> table;
     return table;
+}
+
+enum class BuiltIn { None, Plain, Fax, Extended };
+
+// The kinds whose tab simply hosts their full-mode page; they open as soon
+// as their page class is registered.
+BuiltIn builtInKind(int pageType)
+{
+    switch (PageType(pageType)) {
+    case PageType::AddContact:
+    case PageType::EditContact:
+    case PageType::PersonalContactAdd:
+    case PageType::PersonalContactEdit:
+    case PageType::CreateChatGroup:
+    case PageType::JoinChatGroup:
+    case PageType::QueueMonitor:
+        return BuiltIn::Plain;
+    case PageType::SendFax:
+    case PageType::PreviewFax:
+    case PageType::FaxReceipt:
+        return BuiltIn::Fax;
+    case PageType::AgentGroupCallLog:
+    case PageType::AgentGroupsCallLog:
+    case PageType::CallLog:
+        return BuiltIn::Extended;
+    default:
+        return BuiltIn::None;
+    }
+}
+
+bool builtInAvailable(int pageType)
+{
+    return builtInKind(pageType) != BuiltIn::None && ExtendedPageFactory::canCreatePage(PageType(pageType));
 }
 
 } // namespace
@@ -27,20 +63,37 @@ void registerKind(int pageType, Kind kind)
 
 bool hasKind(int pageType)
 {
-    return kinds().contains(pageType);
+    return kinds().contains(pageType) || builtInAvailable(pageType);
 }
 
 AbstractTabPage *create(int pageType)
 {
     const auto it = kinds().constFind(pageType);
-    return it == kinds().constEnd() ? nullptr : it->create(pageType);
+    if (it != kinds().constEnd())
+        return it->create(pageType);
+    if (!builtInAvailable(pageType))
+        return nullptr;
+    switch (builtInKind(pageType)) {
+    case BuiltIn::Extended:
+        return new ExtendedTabPage(pageType);
+    case BuiltIn::Fax: {
+        auto *page = new TabPage(pageType);
+        page->setTabIcon(UiIntegration::instance().icon(QStringLiteral(":/Activity/fax_dark.svg")));
+        return page;
+    }
+    case BuiltIn::Plain:
+        return new TabPage(pageType);
+    case BuiltIn::None:
+        break;
+    }
+    return nullptr;
 }
 
 std::optional<QVariant> resolve(int pageType, const QString &storedData)
 {
     const auto it = kinds().constFind(pageType);
     if (it == kinds().constEnd())
-        return std::nullopt;
+        return builtInAvailable(pageType) ? std::optional<QVariant>(QVariant(storedData)) : std::nullopt;
     if (!it->resolve)
         return QVariant(storedData);
     return it->resolve(storedData);

@@ -11,7 +11,9 @@ class AbstractTabPage;
 // The tab page kinds of the full mode by page type. Each feature registers
 // its kind when its pages are built: the persisted name of the page type,
 // how to build the tab page, and how a stored data text is opened again (or
-// that it is gone). A kind with no entry opens no tab. GUI thread.
+// that it is gone). The kinds whose tab only hosts their page (editors,
+// faxes, call logs) open by themselves once their page class is registered.
+// A kind with neither opens no tab. GUI thread.
 namespace TabPageFactory {
 
 using Creator = std::function<AbstractTabPage *(int pageType)>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pages/quicksearch/quicksearchheaderwidget.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,6 +11,10 @@
 
 class ApplicationBridge;
 class ConnectionBridge;
+class CurrentUserBridge;
+class DataManager;
+class DeviceBridge;
+class QAbstractItemModel;
 class UiActivationBridge;
 class UiActivationCenter;
 class WindowBridge;
@@ -36,6 +42,13 @@ public:
     QPointer<QObject> settingsBridge;              // Bridge type 9: generalChanged().
     QPointer<QObject> missingActivitiesBridge;     // Bridge type 10: totalChanged(int).
     QPointer<QObject> loginBridge;                 // Bridge type 11: loggedOut().
+    QPointer<DataManager> dataManager;             // The hub itself, for the pages.
+    QPointer<CurrentUserBridge> currentUserBridge; // The user's own presence and note.
+    QPointer<DeviceBridge> deviceBridge;           // Device binding (bottom panel).
+    QPointer<QAbstractItemModel> userModel;        // The user directory (avatars).
+    QPointer<QAbstractItemModel> contactModel;     // The quick search's suggestions.
+    // What the quick search hands on (a call, a page, analytics).
+    QuickSearchServices quickSearchServices;
 
     // Usage analytics (event name, parameters); empty while the feature is
     // missing.

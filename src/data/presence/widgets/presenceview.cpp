@@ -3,6 +3,10 @@
 #include "data/presence/currentuserhandler.h"
 #include "data/presence/currentuserrequesthandler.h"
 #include "data/presence/widgets/presencemenu.h"
+#include "data/hub/analyticseventsink.h"
+#include "data/hub/datamanager.h"
+#include "data/hub/globalaccess.h"
+#include "data/hub/abstractfeature.h"
 #include "models/modelitemidentity.h"
 #include "ui/core/handlers/objectnametools.h"
 #include "ui/core/handlers/windowtools.h"
@@ -100,6 +104,9 @@ PresenceView::PresenceView(QWidget *parent)
     connect(m_menu, &PresenceMenu::changePresence, this, [this](Presence presence) {
         if (m_bridge)
             m_bridge->setUserPresence(presence, false);
+        if (m_analytics && (m_analyticsObject || !m_analyticsObjectSet))
+            m_analytics->sendEvent(QStringLiteral("presence_menu"),
+                                   {{QStringLiteral("menu_action"), StringConverter<Presence>::toString(presence)}});
     });
     connect(m_noteField, &QLineEdit::returnPressed, this, [this] {
         if (m_bridge)
@@ -134,6 +141,27 @@ PresenceView::~PresenceView()
 void PresenceView::setCurrentUserBridge(CurrentUserBridge *bridge)
 {
     m_bridge = bridge;
+}
+
+void PresenceView::setAnalytics(AnalyticsEventSink *analytics)
+{
+    m_analytics = analytics;
+    m_analyticsObject = dynamic_cast<QObject *>(analytics);
+    m_analyticsObjectSet = m_analyticsObject != nullptr;
+}
+
+void PresenceView::setDataManager(DataManager *dataManager)
+{
+    if (!dataManager)
+        return;
+    if (auto *bridge = qobject_cast<CurrentUserBridge *>(dataManager->bridgeMap().value(BridgeType::CurrentUser)))
+        setCurrentUserBridge(bridge);
+    if (auto *analytics = dynamic_cast<AnalyticsEventSink *>(dataManager->featureMap().value(FeatureType::GAnalytics)))
+        setAnalytics(analytics);
+    if (QAbstractItemModel *users = ModelGlobalAccess::model(ModelType::ExtendedUser))
+        setUserModel(users);
+    else if (QAbstractItemModel *users = ModelGlobalAccess::model(ModelType::User))
+        setUserModel(users);
 }
 
 void PresenceView::setUserModel(QAbstractItemModel *model)

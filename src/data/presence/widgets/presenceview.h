@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QPointer>
 
+class AnalyticsEventSink;
 class CurrentUserBridge;
+class DataManager;
 class ModelItemIdentity;
 class PresenceMenu;
 class QAbstractItemModel;
@@ -30,9 +32,15 @@ public:
     explicit PresenceView(QWidget *parent = nullptr);
     ~PresenceView() override;
 
+    // The current user bridge, the usage analytics and the extended user
+    // model from the hub's tables (not owned); each only when it is there.
+    void setDataManager(DataManager *dataManager);
     // The data hub's pieces this view uses (not owned); the hub hands them
     // over once after construction.
     void setCurrentUserBridge(CurrentUserBridge *bridge);
+    // Each presence chosen in the menu is reported as the event
+    // "presence_menu". Not owned; null reports nothing.
+    void setAnalytics(AnalyticsEventSink *analytics);
     // The user model; its row of the current user gives the avatar.
     void setUserModel(QAbstractItemModel *model);
 
@@ -69,5 +77,8 @@ private:
     QLineEdit *m_noteField; // inside the menu
     ModelItemIdentity *m_identity; // child
     QPointer<CurrentUserBridge> m_bridge;
+    AnalyticsEventSink *m_analytics = nullptr; // not owned
+    QPointer<QObject> m_analyticsObject;       // the feature behind it, when it is one
+    bool m_analyticsObjectSet = false;         // the sink is a QObject (watched for its end)
     Presence m_presence = Presence::LoggedOut;
 };

@@ -1,5 +1,7 @@
 #include "ui/pages/common/commonactions.h"
 
+#include "ui/widgets/menubutton.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -40,7 +42,7 @@ const CommonActionEntry commonActions[] = {
     {"Edit", QT_TRANSLATE_NOOP("QObject", "Edit"), nullptr, ":/View/edit.svg", IconStates({})},
     {"Save", QT_TRANSLATE_NOOP("QObject", "Save"), nullptr, nullptr, IconStates({})},
     {"Done", QT_TRANSLATE_NOOP("QObject", "Done"), nullptr, nullptr, IconStates({})},
-    {"Close", QT_TRANSLATE_NOOP("QObject", "Close"), nullptr, ":/UIStyle/close.svg", IconStates(IconState::Hover)},
+    {cCloseActionName, QT_TRANSLATE_NOOP("QObject", "Close"), nullptr, ":/UIStyle/close.svg", IconStates(IconState::Hover)},
     {"Delete", QT_TRANSLATE_NOOP("QObject", "Delete"), nullptr, ":/View/delete.svg", IconStates(IconState::Hover | IconState::Pressed | IconState::Disabled)},
     {"Delete", QT_TRANSLATE_NOOP("QObject", "Delete"), nullptr, ":/View/delete2.svg", IconStates(IconState::Hover | IconState::Pressed | IconState::Disabled)},
     {"Upload", QT_TRANSLATE_NOOP("QObject", "Upload"), nullptr, ":/View/upload.svg", IconStates(IconState::Hover | IconState::Pressed | IconState::Disabled)},

@@ -7,6 +7,7 @@
 #include "models/modelfilter.h"
 #include "models/search/modelsearchfilter.h"
 #include "ui/itemviews/itemview.h"
+#include "ui/itemviews/tableview.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -330,43 +331,75 @@ bool PopupCompleter::eventFilter(QObject *object, QEvent *event)
 void ExternalViewCompleterPrivate::onActivated(const QModelIndex &source)
 {
     AbstractCompleterPrivate::onActivated(source);
-}
-
-void ExternalViewCompleterPrivate::widgetChanged(QWidget *widget, QWidget *previous)
-{
-    AbstractCompleterPrivate::widgetChanged(widget, previous);
-    if (previous)
-        previous->removeEventFilter(q);
-    if (widget)
-        widget->installEventFilter(q);
+    ModelSearchFilter *filter = searchFilter();
+    const bool searched = filter && !filter->searchText().isEmpty();
+    q->setCompletionPrefix(QString());
+    // After a search the list starts again at its first row.
+    QItemSelectionModel *selection = view->selectionModel();
+    if (searched && selection && selection->currentIndex().isValid() && view->model())
+        selection->setCurrentIndex(view->model()->index(0, 0), QItemSelectionModel::SelectCurrent);
 }
 
 ExternalViewCompleter::ExternalViewCompleter(ExternalViewCompleterPrivate *d, QObject *parent)
     : AbstractCompleter(d, parent)
 {
+    d->view->setFocusPolicy(Qt::StrongFocus);
+    if (auto *table = qobject_cast<TableView *>(static_cast<QObject *>(d->view)))
+        connect(table, &TableView::spacePressed, this, [d](const QModelIndex &index) { d->activate(index); });
 }
 
-bool ExternalViewCompleter::eventFilter(QObject *object, QEvent *event)
+bool ExternalViewCompleter::eventFilter(QObject *, QEvent *)
 {
-    if (object == d_ptr->widget && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Down:
-            step(d_ptr->view, 1);
-            return true;
-        case Qt::Key_Up:
-            step(d_ptr->view, -1);
-            return true;
+    return false;
+}
+
+ExternalViewKeyNavigationCompleter::ExternalViewKeyNavigationCompleter(ExternalViewCompleterPrivate *d,
+                                                                       QObject *parent)
+    : ExternalViewCompleter(d, parent)
+{
+}
+
+bool ExternalViewKeyNavigationCompleter::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == d_ptr->widget && event->type() == QEvent::KeyPress && d_ptr->view) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (d_ptr->view->currentIndex().isValid()) {
-                d_ptr->activate(d_ptr->view->currentIndex());
-                return true;
-            }
-            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QApplication::sendEvent(d_ptr->view, event);
+            return true;
         default:
             break;
         }
     }
-    return AbstractCompleter::eventFilter(object, event);
+    return ExternalViewCompleter::eventFilter(object, event);
+}
+
+MenuSearchCompleterPrivate::MenuSearchCompleterPrivate(int column, ItemView *view, SourceValidator validator)
+    : ExternalViewCompleterPrivate(view, std::move(validator))
+    , column(column)
+{
+}
+
+MenuSearchCompleter::MenuSearchCompleter(MenuSearchCompleterPrivate *d, QObject *parent)
+    : ExternalViewKeyNavigationCompleter(d, parent)
+{
+    if (ModelSearchFilter *search = searchFilter())
+        search->setNameObjectData({ModelCommonObjectData(d->column, Qt::DisplayRole, Qt::CaseInsensitive)});
+}
+
+QModelIndex MenuSearchCompleter::currentSourceIndex() const
+{
+    const QModelIndex current = d_ptr->view ? d_ptr->view->currentIndex() : QModelIndex();
+    return current.isValid() ? d_ptr->sourceIndex(current) : QModelIndex();
+}
+
+bool MenuSearchCompleter::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == d_ptr->widget && event->type() == QEvent::KeyPress && parent())
+        QApplication::sendEvent(parent(), event);
+    return ExternalViewKeyNavigationCompleter::eventFilter(object, event);
 }

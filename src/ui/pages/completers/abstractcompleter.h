@@ -139,15 +139,46 @@ public:
     void showView(const QRect &) override {}
     void hideView() override {}
     void onActivated(const QModelIndex &sourceIndex) override;
-    void widgetChanged(QWidget *widget, QWidget *previous) override;
 };
 
-// Drives a list the page shows itself; the field's arrow and Return keys
-// move through that list and choose from it.
+// Drives a list the page shows itself. It never installs itself on the
+// field: an owner that wants the field's keys installs it as the field's
+// event filter. GUI thread.
 class ExternalViewCompleter : public AbstractCompleter
 {
     Q_OBJECT
 public:
     ExternalViewCompleter(ExternalViewCompleterPrivate *d, QObject *parent);
+    // Passes every event on.
+    bool eventFilter(QObject *object, QEvent *event) override;
+};
+
+// An external-view completer whose field's Return, Enter, arrow and page
+// keys move through the list and choose from it (where an owner installs it
+// as the field's event filter).
+class ExternalViewKeyNavigationCompleter : public ExternalViewCompleter
+{
+    Q_OBJECT
+public:
+    ExternalViewKeyNavigationCompleter(ExternalViewCompleterPrivate *d, QObject *parent);
+    bool eventFilter(QObject *object, QEvent *event) override;
+};
+
+class MenuSearchCompleterPrivate : public ExternalViewCompleterPrivate
+{
+public:
+    MenuSearchCompleterPrivate(int column, ItemView *view, SourceValidator validator);
+    const int column; // Whose display text is searched.
+};
+
+// The completer of a search menu: the typed text narrows the list by one
+// column's display text; the field's keys reach the menu (its parent) first.
+class MenuSearchCompleter : public ExternalViewKeyNavigationCompleter
+{
+    Q_OBJECT
+public:
+    MenuSearchCompleter(MenuSearchCompleterPrivate *d, QObject *parent);
+    // The view's current row in the source model; invalid when none.
+    virtual QModelIndex currentSourceIndex() const;
     bool eventFilter(QObject *object, QEvent *event) override;
 };

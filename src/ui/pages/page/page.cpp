@@ -15,6 +15,12 @@ PagePrivate::PagePrivate(PageType type)
 {
 }
 
+PagePrivate::PagePrivate(PageType type, PageLayout *layout)
+    : type(type)
+    , layout(layout ? layout : new PageLayout)
+{
+}
+
 PagePrivate::~PagePrivate() = default;
 
 void PagePrivate::flagChanged(PageFlag flag, bool on)

@@ -20,6 +20,8 @@ class PagePrivate
 {
 public:
     explicit PagePrivate(PageType type);
+    // Takes a layout of a subclass of PageLayout (owned from here on).
+    PagePrivate(PageType type, PageLayout *layout);
     virtual ~PagePrivate();
 
     virtual void flagChanged(PageFlag flag, bool on);

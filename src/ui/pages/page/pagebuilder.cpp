@@ -1,5 +1,6 @@
 #include "ui/pages/page/pagebuilder.h"
 
+#include "ui/pages/extended/extendedpagefactory.h"
 #include "ui/pages/page/page.h"
 #include "ui/pages/page/pagefactory.h"
 #include "ui/pages/page/pageheader.h"
@@ -162,7 +163,7 @@ CommonPageBuilder::CommonPageBuilder(PageFactory *f)
 }
 
 ExtendedPageBuilder::ExtendedPageBuilder()
-    : ExtendedPageBuilder(new PageFactoryV2)
+    : ExtendedPageBuilder(new ExtendedPageFactory)
 {
 }
 

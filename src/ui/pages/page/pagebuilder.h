@@ -55,8 +55,8 @@ public:
     explicit CommonPageBuilder(PageFactory *factory);
 };
 
-// The measures of full-mode tabs and overlaps. The full-mode factory comes
-// with the full-mode pages; until then the builder takes the factory given.
+// The measures of full-mode tabs and overlaps; by default the pages come
+// from the full-mode factory.
 class ExtendedPageBuilder : public PageBuilder
 {
 public:

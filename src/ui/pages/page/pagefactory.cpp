@@ -163,6 +163,11 @@ void PageFactory::registerPageClass(const QString &className, Creator creator)
         creators().remove(className);
 }
 
+Page *PageFactory::createRegisteredPage(const QString &className, PageType type)
+{
+    return createByClass(className, type);
+}
+
 bool PageFactory::isPageClassRegistered(const QString &className)
 {
     return creators().contains(className);

@@ -27,6 +27,10 @@ public:
     // Registers (or, with an empty creator, removes) the builder of a class.
     static void registerPageClass(const QString &className, Creator creator);
     static bool isPageClassRegistered(const QString &className);
+
+protected:
+    // Builds a registered class; null and a warning when it is missing.
+    static Page *createRegisteredPage(const QString &className, PageType type);
 };
 
 // Wraps the chat pages in their proxy page and builds the second form of

@@ -191,7 +191,13 @@ PageHeaderObserver *PageHeader::findObserver(QObject *target) const
 }
 
 QString PageHeader::name() const { return m_nameLabel->text(); }
-void PageHeader::setName(const QString &name) { m_nameLabel->setText(name); }
+void PageHeader::setName(const QString &name)
+{
+    if (name == m_nameLabel->text())
+        return;
+    m_nameLabel->setText(name);
+    emit nameChanged(name);
+}
 PageHeader::Theme PageHeader::headerTheme() const { return m_theme; }
 
 void PageHeader::setHeaderTheme(Theme theme)

@@ -95,6 +95,7 @@ public:
     PageHeaderObserver *findObserver(QObject *target) const;
 
 signals:
+    void nameChanged(const QString &name);
     void controlButtonTriggered(CommonActionType type);
     void controlButtonEnabledChanged(CommonActionType type, bool enabled);
 

@@ -1,5 +1,7 @@
 #include "ui/pages/quicksearch/quicksearchheaderwidget.h"
 
+#include "app/base/api/apiinfo.h"
+#include "app/base/api/apiinfohandler.h"
 #include "models/modelfilter.h"
 #include "ui/core/handlers/objectnametools.h"
 #include "ui/layouts/layoutfacilities.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 class QuickSearchHeaderWidgetPrivate
 {
@@ -29,6 +32,12 @@ public:
     void setUser(const QModelIndex &index);
     void searchAction();
     void showUserPage();
+    void showNumberPage();
+    void showRolePage(const QString &role, const QString &roleName);
+    void showSmsPopup();
+    // Chat and SMS both on and the number road installed.
+    bool smsToNumberAvailable() const;
+    bool isSmsToNumberEnabled(const QString &text) const;
     void searchEditChanged(const QString &text);
     void sendAnalytics();
     QString actionName() const;
@@ -78,14 +87,30 @@ void QuickSearchHeaderWidgetPrivate::setUser(const QModelIndex &index)
     identity = index;
 }
 
+bool QuickSearchHeaderWidgetPrivate::smsToNumberAvailable() const
+{
+    const bool chat = !services.chatAvailable || services.chatAvailable();
+    return chat && services.smsAvailable && services.smsAvailable() && services.isSmsToNumberEnabled;
+}
+
+bool QuickSearchHeaderWidgetPrivate::isSmsToNumberEnabled(const QString &text) const
+{
+    return services.isSmsToNumberEnabled && services.isSmsToNumberEnabled(text);
+}
+
 void QuickSearchHeaderWidgetPrivate::searchEditChanged(const QString &text)
 {
     bool shown = false;
     QString search = text;
     if (actionType == QuickSearchHeaderWidget::Sms) {
-        // Messages go to a chosen user; messages to plain numbers come with
-        // the SMS road.
-        shown = !user.id.isEmpty() && user.type == PartyType::User;
+        if (services.stripPhoneNumber)
+            search = services.stripPhoneNumber(text);
+        // A message goes to a chosen user, or, with the number road, to any
+        // number an SMS can reach.
+        if (smsToNumberAvailable())
+            shown = isSmsToNumberEnabled(search) || !user.id.isEmpty();
+        else
+            shown = !user.id.isEmpty() && user.type == PartyType::User;
     } else {
         search = user.number.isEmpty() ? text : user.number;
         shown = !search.isEmpty();
@@ -119,10 +144,65 @@ void QuickSearchHeaderWidgetPrivate::searchAction()
             services.makeCall(number.simplified());
         return;
     }
-    if (actionType == QuickSearchHeaderWidget::Sms && !user.id.isEmpty()) {
+    if (actionType != QuickSearchHeaderWidget::Sms)
+        return;
+    const QString text = searchEdit->text();
+    if (smsToNumberAvailable() && isSmsToNumberEnabled(text)) {
+        const QString resolved = services.resolvedNumber ? services.resolvedNumber(text) : QString();
+        if (resolved.isEmpty()) {
+            // The answer comes back through setResolvedNumber.
+            user.number = text;
+            if (services.resolveNumber)
+                services.resolveNumber(text);
+            return;
+        }
+        user.number = resolved;
+        showNumberPage();
+        return;
+    }
+    if (!user.id.isEmpty()) {
         sendAnalytics();
         showUserPage();
     }
+}
+
+void QuickSearchHeaderWidgetPrivate::showNumberPage()
+{
+    sendAnalytics();
+    const bool agentSms = ApiFeatureTest::isEnabled(ApiFeature::AgentSms)
+                          && ApiFeatureTest::isEnabled(ApiFeature::AgentChats);
+    if (!agentSms || !smsToNumberAvailable() || !isSmsToNumberEnabled(user.number)) {
+        showUserPage();
+        return;
+    }
+    if (!services.activeSmsRoleAvailable || !services.activeSmsRoleAvailable()) {
+        showSmsPopup();
+        return;
+    }
+    const QPair<QString, QString> role = services.activeRole ? services.activeRole() : QPair<QString, QString>();
+    showRolePage(role.first, role.second);
+}
+
+void QuickSearchHeaderWidgetPrivate::showRolePage(const QString &role, const QString &roleName)
+{
+    // Sending as oneself is the ordinary conversation with the number.
+    if (role.isEmpty() || role == PartyPageServices::currentUserId() || !services.openRoleConversation) {
+        showUserPage();
+        return;
+    }
+    services.openRoleConversation(user.number, user.name.isEmpty() ? user.number : user.name, role, roleName);
+}
+
+void QuickSearchHeaderWidgetPrivate::showSmsPopup()
+{
+    QPointer<QuickSearchHeaderWidget> guard(q);
+    const bool offered = services.chooseSmsRole
+                         && services.chooseSmsRole(searchEdit, [this, guard](const QString &role, const QString &name) {
+                                if (guard)
+                                    showRolePage(role, name);
+                            });
+    if (!offered)
+        showUserPage();
 }
 
 QuickSearchHeaderWidget::QuickSearchHeaderWidget(QWidget *parent)
@@ -244,6 +324,19 @@ void QuickSearchHeaderWidget::setServices(const QuickSearchServices &services)
         restore();
 }
 
+void QuickSearchHeaderWidget::setResolvedNumber(const QString &number, const QString &resolvedNumber)
+{
+    // An answer for another number than the one asked about is stale.
+    if (number != d->user.number || resolvedNumber.isEmpty() || d->actionType != Sms)
+        return;
+    if (d->user.id.isEmpty()) {
+        d->user.id = resolvedNumber;
+        d->user.type = PartyType::Unknown;
+    }
+    d->user.number = resolvedNumber;
+    d->showNumberPage();
+}
+
 void QuickSearchHeaderWidget::restore()
 {
     setActionType(None);
@@ -277,6 +370,8 @@ void QuickSearchHeaderWidget::setActionType(ActionType type)
     if (type == Sms) {
         placeholder = QCoreApplication::translate("QObject", "New message to");
         types = {PartyType::User};
+        if (d->smsToNumberAvailable())
+            types += {PartyType::LocalUser, PartyType::PersonalContact, PartyType::SpeedDial};
     } else {
         placeholder = QCoreApplication::translate("QObject", "New call to");
         types = {PartyType::User,          PartyType::LocalUser,  PartyType::PersonalContact,

@@ -1,4 +1,4 @@
-#include "data/calls/callresolvecandidate.h"
+#include "session/callresolvecandidate.h"
 
 #include "csta/messages/callenums.h"
 

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the page classes of the call user interface ("DialPage",
+// "KeypadPage") with the page factory. Called once at start-up, before the
+// first page of these kinds is asked for.
+void registerCallPages();

@@ -241,9 +241,6 @@ public:
     CstaManagerObject *managerObject(ManagerObject which) const;
     // Not owned.
     void setUserProfileService(UserProfileService *service);
-    // The profile service tells the session each time the user's profile
-    // has loaded (or changed): the rules it allows load then.
-    void profileLoaded();
     // Not owned; set before the first login.
     void setCallLogStore(CallLogStore *store);
     CallLogRecords callLog() const;
@@ -338,9 +335,6 @@ public:
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
-    // The user profile service has loaded the logged-in user's profile: the
-    // pieces that wait for it go on.
-    void profileLoaded();
     // Drops the records that started before `from`; with reset, every
     // record, and asks the PBX again from `from`.
     void removeCallLogOlderThan(qint64 from, bool reset = false);

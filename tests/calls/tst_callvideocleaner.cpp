@@ -1,10 +1,9 @@
 #include "calls/video/callvideocleaner.h"
 #include "calls/video/callvideolistener.h"
-#include "calls/video/callvideorecordmanager.h"
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
+#include "data/calls/callvideomanager.h"
 #include "data/calls/partyvideoavailability.h"
-#include "data/fakesoftphone.h"
 
 #include "../support/testmain.h"
 
@@ -13,31 +12,23 @@
 
 namespace {
 
-class FakeProvider : public CommonVideoProvider
+// The own side of the call video, its statuses set by the test.
+class OwnSide : public CallVideoManager
 {
 public:
-    QPixmap pixmap(bool) const override { return QPixmap(); }
-};
-
-class OwnSidePrivate : public CallVideoManagerPrivate
-{
-public:
-    using CallVideoManagerPrivate::CallVideoManagerPrivate;
-    CommonVideoProvider *createProvider() override { return new FakeProvider; }
-};
-
-class OwnSide : public CallVideoRecordManager
-{
-public:
-    explicit OwnSide(SoftPhone *phone)
-        : CallVideoRecordManager(new OwnSidePrivate(CallVideoSide::Current, phone))
+    OwnSide()
+        : CallVideoManager(CallVideoSide::Current, nullptr)
     {
+        setAvailable(true);
     }
     CallVideoStatus defaultStatus() const override { return CallVideoStatus::Available; }
     bool start(const QString &) override { return false; }
     bool stop(const QString &) override { return false; }
     void stopAll() override {}
-    void setStatus(const QString &id, CallVideoStatus status) { d_func()->setStatus(id, status); }
+    using CallVideoManager::setStatus;
+
+protected:
+    VideoProvider *createProvider() override { return new VideoProvider; }
 };
 
 // Every party may have video; the cleaner decides by party type itself.
@@ -56,7 +47,7 @@ class tst_CallVideoCleaner : public QObject
 private slots:
     void init()
     {
-        m_own.reset(new OwnSide(&m_phone));
+        m_own.reset(new OwnSide);
         m_calls.reset(new CallModel(m_own.get(), &m_parties, nullptr));
         CallInfo call;
         call.id = QStringLiteral("c1");
@@ -138,7 +129,6 @@ private slots:
     }
 
 private:
-    FakeSoftPhone m_phone;
     AnyPartyVideo m_parties;
     std::unique_ptr<OwnSide> m_own;
     std::unique_ptr<CallModel> m_calls;

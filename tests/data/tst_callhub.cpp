@@ -14,6 +14,7 @@
 
 #include "callstatewait.h"
 #include "fakesoftphone.h"
+#include "userpbxfixture.h"
 
 #include "support/testmain.h"
 
@@ -50,6 +51,8 @@ private:
 
     std::unique_ptr<FakeSoftPhone> m_phone;
     std::unique_ptr<DataManager> m_hub;
+    std::unique_ptr<UserPbx::AddressBook> m_book;
+    VestoTest::HttpsTestServer m_web;
     CallModel *m_calls = nullptr;
     int m_nextCall = 0;
 };
@@ -58,6 +61,10 @@ void TestCallHub::initTestCase()
 {
     QVERIFY(startPeer());
     scriptPeer();
+    // The hub's directory and profiles load with the session's data.
+    m_book = std::make_unique<UserPbx::AddressBook>(m_peer.get());
+    m_book->serve(UserPbx::book(2));
+    QVERIFY(UserPbx::serveProfiles(m_web));
     createSession();
     m_phone.reset(new FakeSoftPhone);
     m_phone->active = false;

@@ -183,7 +183,7 @@ void TestCallVideoManager::otherStatus()
     QFETCH(int, flags);
     QFETCH(CallVideoStatus, status);
     m_phone->setAvailability(true, true);
-    CallVideoManager *other = m_manager->other(CallVideoSide::Other);
+    CallVideoSideManager *other = m_manager->otherManager();
     QVERIFY(other);
     QCOMPARE(other->other(CallVideoSide::Current), m_manager.get());
     QVERIFY(other->isAvailable());
@@ -203,7 +203,7 @@ void TestCallVideoManager::otherVideoWithoutPermissionIsRefused()
     QVERIFY(!UserProfileFeatureTest::isEnabled(UserProfileFeature::Video));
     m_phone->setAvailability(true, true);
     QSignalSpy errors(ErrorBridge::instance(), &ErrorBridge::occurred);
-    CallVideoManager *other = m_manager->other(CallVideoSide::Other);
+    CallVideoSideManager *other = m_manager->otherManager();
     m_phone->report(QStringLiteral("g1"), VideoStateFlag::Receive | VideoStateFlag::ReceiveAvailable);
     QCOMPARE(int(other->status(QStringLiteral("g1"))), int(CallVideoStatus::NotAvailable));
     QCOMPARE(errors.count(), 1);
@@ -234,7 +234,7 @@ void TestCallVideoManager::framesReachTheActiveCalls()
     // Shown mirrored: the left half is blue.
     QCOMPARE(own->pixmap(false).toImage().pixelColor(0, 0), QColor(Qt::blue));
 
-    CallVideoManager *other = m_manager->other(CallVideoSide::Other);
+    CallVideoSideManager *other = m_manager->otherManager();
     auto *theirs = qobject_cast<VideoProvider *>(other->provider(QStringLiteral("g1")));
     QVERIFY(theirs);
     const QImage sent = picture(400, Qt::green, Qt::yellow);

@@ -30,6 +30,7 @@
 #include "connection/kiv/foreignkivrecognizer.h"
 
 #include "app/base/error/errorbridge.h"
+#include "app/base/settings/settings.h"
 
 #include "callstatewait.h"
 #include "fakesoftphone.h"
@@ -100,24 +101,11 @@ void TestDataManager::initTestCase()
     entries[1].mobile = "+15550111";
     m_book->serve(entries);
     // The PBX's web interface answers the profiles.
-    QVERIFY(m_web.start());
-    m_web.trustInDefaultConfiguration();
-    m_web.answer(QStringLiteral("/newapi/"),
-                 VestoTest::HttpsTestServer::json(QJsonObject{
-                     {"success", true},
-                     {"userProfile", QJsonObject{{"profileId", "p1"}, {"enableIM", true}, {"allowPersonalRules", false}}},
-                     {"userCallRecProfile", QJsonObject{{"profileId", "r1"}}}}));
+    QVERIFY(UserPbx::serveProfiles(m_web));
     createSession();
     m_phone.reset(new FakeSoftPhone);
     m_phone->active = false;
     m_hub.reset(new DataManager(m_session.get(), m_phone.get()));
-    // The hub points the web requests at the PBX's host (port 443); here the
-    // test server's port stands in, set right after the hub did.
-    connect(m_session.get(), &CstaSession::loggedIn, this, [this](const LoginResult &result) {
-        QVERIFY(!result.hasError());
-        QCOMPARE(UserWebApi::baseUrl().toString(), QStringLiteral("https://127.0.0.1/newapi/"));
-        QVERIFY(UserWebApi::setBaseUrl(m_web.url(QStringLiteral("/newapi/"))));
-    });
     m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
     QVERIFY(m_calls);
     m_tester.reset(new QAbstractItemModelTester(m_calls, QAbstractItemModelTester::FailureReportingMode::QtTest));
@@ -561,6 +549,7 @@ void TestDataManager::directoryAndCurrentUserFollowTheLogin()
     // The profiles came from the PBX's web interface once, and the session
     // went on with what waits for them.
     QVERIFY(ApiFeatureTest::isEnabled(ApiFeature::UserProfileSupport));
+    QCOMPARE(UserWebApi::baseUrl(), m_web.url(QStringLiteral("/newapi/")));
     const auto requests = m_web.receivedOn(QStringLiteral("/newapi/"));
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().query.queryItemValue(QStringLiteral("command")), QStringLiteral("cli_get_user_profile"));

@@ -6,7 +6,12 @@
 #include "csta/api/cstawrapper.h"
 #include "csta/connector/connector.h"
 
+#include "support/httpstestserver.h"
 #include "support/testpbxpeer.h"
+
+#include "app/base/settings/settings.h"
+
+#include <QJsonObject>
 
 #include <QRegularExpression>
 #include <QString>
@@ -135,5 +140,22 @@ public:
 private:
     CstaTlsSettings m_previous;
 };
+
+// The PBX's web interface for a data hub under test: answers the user
+// profile (instant messages allowed, no personal rules) and becomes the
+// client's web command port. False when the server cannot start.
+inline bool serveProfiles(VestoTest::HttpsTestServer &server)
+{
+    if (!server.start())
+        return false;
+    server.trustInDefaultConfiguration();
+    server.answer(QStringLiteral("/newapi/"),
+                  VestoTest::HttpsTestServer::json(QJsonObject{
+                      {"success", true},
+                      {"userProfile", QJsonObject{{"profileId", "p1"}, {"enableIM", true}, {"allowPersonalRules", false}}},
+                      {"userCallRecProfile", QJsonObject{{"profileId", "r1"}}}}));
+    Settings(Settings::ApplicationScope).setValue(QStringLiteral("Network/webCommandPort"), int(server.port()));
+    return true;
+}
 
 } // namespace UserPbx

@@ -14,12 +14,15 @@
 #include "data/calls/callmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
+#include "app/base/settings/settings.h"
 #include "ui/widgets/abstractbutton.h"
 #include "ui/widgets/textlabel.h"
 
 #include "support/testmain.h"
 
 #include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -93,6 +96,12 @@ void TestDialPanelCall::init()
     settings.extraRootCertificatesFile = m_pbx->issuerFile().toStdString();
     Connector::setDefaultTlsSettings(settings);
 
+    // The PBX's web interface (the profiles) listens on a port of its own,
+    // with a certificate from the same issuer.
+    Settings(Settings::ApplicationScope).setValue(QStringLiteral("Network/webCommandPort"), m_pbx->webPort());
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(tls.caCertificates() + QSslCertificate::fromPath(m_pbx->issuerFile()));
+    QSslConfiguration::setDefaultConfiguration(tls);
     m_session.reset(new CstaSession);
     m_data.reset(new DataManager(m_session.get(), nullptr));
     bool loaded = false;

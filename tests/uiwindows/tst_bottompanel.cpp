@@ -41,6 +41,12 @@ private slots:
 
 private:
     DeviceBridge *bridge() const { return DeviceBridge::instance(); }
+    // The device and its state as the session reports them.
+    void setDevice(DeviceState state, const Device &device) const
+    {
+        bridge()->notifyDeviceChanged(device);
+        bridge()->notifyDeviceStateChanged(state);
+    }
 };
 
 void TestBottomPanel::init()
@@ -50,12 +56,12 @@ void TestBottomPanel::init()
     settings.remove(cDeviceHistory);
     settings.remove(cDeviceTypeHistory);
     UserProfileFeatureControl::instance()->setFeatures(UserProfileFeatures(0xFFFFFFFFu));
-    bridge()->setDeviceState(DeviceState::NoDevice, Device());
+    bridge()->reset();
 }
 
 void TestBottomPanel::cleanup()
 {
-    bridge()->setDeviceState(DeviceState::NoDevice, Device());
+    bridge()->reset();
 }
 
 void TestBottomPanel::buttonFollowsDeviceState_data()
@@ -79,8 +85,8 @@ void TestBottomPanel::buttonFollowsDeviceState()
     BottomPanel panel;
     QCOMPARE(panel.deviceButton()->text(), QStringLiteral("Bind to..."));
     panel.setDeviceBridge(bridge());
-    bridge()->setDeviceState(DeviceState::AssignDeviceStarted, Device(DeviceType(type), QStringLiteral("201")));
-    bridge()->setDeviceState(DeviceState(state), Device(DeviceType(type), QStringLiteral("201")));
+    setDevice(DeviceState::AssignDeviceStarted, Device(DeviceType(type), QStringLiteral("201")));
+    setDevice(DeviceState(state), Device(DeviceType(type), QStringLiteral("201")));
     QCOMPARE(panel.deviceButton()->text(), text);
     QCOMPARE(panel.height(), 36);
 }
@@ -88,7 +94,7 @@ void TestBottomPanel::buttonFollowsDeviceState()
 void TestBottomPanel::typedIdsGoToBridge()
 {
     BottomPanel panel;
-    QSignalSpy assign(bridge(), &DeviceBridge::assignDeviceRequested);
+    QSignalSpy assign(bridge(), &DeviceBridge::deviceAssignRequested);
     auto *idEdit = panel.findChild<QLineEdit *>(QStringLiteral("DeviceIdEdit"));
     auto *numberEdit = panel.findChild<QLineEdit *>(QStringLiteral("ExternalNumberEdit"));
     QVERIFY(idEdit && numberEdit);
@@ -108,7 +114,7 @@ void TestBottomPanel::typedIdsGoToBridge()
     // Cancel needs a bound device and the cancel request.
     QAction *cancel = entry(panel.deviceMenu(), QStringLiteral("BindCancel"));
     QVERIFY(!cancel->isEnabled());
-    bridge()->setDeviceState(DeviceState::AssignedDevice, Device(DeviceType::Desk, QStringLiteral("301")));
+    setDevice(DeviceState::AssignedDevice, Device(DeviceType::Desk, QStringLiteral("301")));
     QVERIFY(!cancel->isEnabled());
     int cancels = 0;
     panel.setCancelAssignRequest([&cancels] { ++cancels; });
@@ -130,8 +136,8 @@ void TestBottomPanel::recentDevices()
     QCOMPARE(recent->actions().size(), 3);
     QCOMPARE(recent->actions().at(0)->text(), QStringLiteral("Device 201"));
     QCOMPARE(recent->actions().at(1)->text(), QStringLiteral("Softphone"));
-    QSignalSpy assign(bridge(), &DeviceBridge::assignDeviceRequested);
-    QSignalSpy soft(bridge(), &DeviceBridge::assignSoftPhoneRequested);
+    QSignalSpy assign(bridge(), &DeviceBridge::deviceAssignRequested);
+    QSignalSpy soft(bridge(), &DeviceBridge::softPhoneAssignRequested);
     recent->actions().at(0)->trigger();
     recent->actions().at(1)->trigger();
     QCOMPARE(assign.count(), 1);
@@ -151,7 +157,7 @@ void TestBottomPanel::featuresHideEntriesAndCancelLostBinding()
     panel.setDeviceBridge(bridge());
     int cancels = 0;
     panel.setCancelAssignRequest([&cancels] { ++cancels; });
-    bridge()->setDeviceState(DeviceState::AssignedDevice, Device(DeviceType::Softphone, QStringLiteral("soft")));
+    setDevice(DeviceState::AssignedDevice, Device(DeviceType::Softphone, QStringLiteral("soft")));
     QAction *softphone = entry(panel.deviceMenu(), QStringLiteral("SoftPhoneAction"));
     QAction *external = entry(panel.deviceMenu(), QStringLiteral("ByNumber"));
     QVERIFY(softphone->isVisible() && external->isVisible());

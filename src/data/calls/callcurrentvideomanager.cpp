@@ -6,12 +6,12 @@
 #include <QSet>
 
 CallCurrentVideoManager::CallCurrentVideoManager(SoftPhoneVideo *softPhone, QObject *parent)
-    : CallVideoManager(CallVideoSide::Current, softPhone, parent)
+    : CallVideoSideManager(CallVideoSide::Current, softPhone, parent)
     , m_current(new VideoProvider(this))
 {
     m_current->setReady(true);
     m_otherManager = new CallOtherVideoManager(softPhone, this);
-    setOther(m_otherManager);
+    linkOther(m_otherManager);
     if (!softPhone)
         return;
     // The preview shows whatever call it is for.

@@ -12,7 +12,7 @@ class CallOtherVideoManager;
 // camera in line with the user's choice, and owns the other side's manager.
 // Available while the softphone offers video and a camera exists. Created
 // by the data hub. GUI thread.
-class CallCurrentVideoManager : public CallVideoManager
+class CallCurrentVideoManager : public CallVideoSideManager
 {
     Q_OBJECT
 

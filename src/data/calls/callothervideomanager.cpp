@@ -5,7 +5,7 @@
 #include "data/users/userprofile.h"
 
 CallOtherVideoManager::CallOtherVideoManager(SoftPhoneVideo *softPhone, QObject *parent)
-    : CallVideoManager(CallVideoSide::Other, softPhone, parent)
+    : CallVideoSideManager(CallVideoSide::Other, softPhone, parent)
 {
     if (!softPhone)
         return;

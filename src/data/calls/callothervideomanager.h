@@ -8,7 +8,7 @@
 // what the softphone reports (the user cannot start or stop it), and the
 // frames the party sends reach the call's provider. Made by the current-call
 // video manager. GUI thread.
-class CallOtherVideoManager : public CallVideoManager
+class CallOtherVideoManager : public CallVideoSideManager
 {
     Q_OBJECT
 

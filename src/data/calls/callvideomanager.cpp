@@ -32,25 +32,10 @@ ChainVideoProvider::ChainVideoProvider(CommonVideoProvider *source, QObject *par
         connect(source, &CommonVideoProvider::frameChanged, this, &VideoProvider::present);
 }
 
-CallVideoManager::CallVideoManager(CallVideoSide side, SoftPhoneVideo *softPhone, QObject *parent)
+CallVideoManager::CallVideoManager(CallVideoSide side, QObject *parent)
     : QObject(parent)
     , m_side(side)
-    , m_softPhone(softPhone)
 {
-    qRegisterMetaType<VideoState>("VideoState");
-}
-
-CallVideoManager::~CallVideoManager()
-{
-    if (m_other && m_other->m_other == this)
-        m_other->m_other = nullptr;
-}
-
-void CallVideoManager::setOther(CallVideoManager *other)
-{
-    m_other = other;
-    if (other)
-        other->m_other = this;
 }
 
 CallVideoManager *CallVideoManager::other(CallVideoSide side)
@@ -58,7 +43,27 @@ CallVideoManager *CallVideoManager::other(CallVideoSide side)
     return side == m_side ? this : m_other;
 }
 
-CallVideoStatus CallVideoManager::status(const QString &globalCallId) const
+CallVideoSideManager::CallVideoSideManager(CallVideoSide side, SoftPhoneVideo *softPhone, QObject *parent)
+    : CallVideoManager(side, parent)
+    , m_softPhone(softPhone)
+{
+    qRegisterMetaType<VideoState>("VideoState");
+}
+
+CallVideoSideManager::~CallVideoSideManager()
+{
+    if (other() && other()->other() == this)
+        other()->setOther(nullptr);
+}
+
+void CallVideoSideManager::linkOther(CallVideoSideManager *other)
+{
+    setOther(other);
+    if (other)
+        other->setOther(this);
+}
+
+CallVideoStatus CallVideoSideManager::status(const QString &globalCallId) const
 {
     if (!m_available)
         return CallVideoStatus::NotAvailable;
@@ -66,24 +71,24 @@ CallVideoStatus CallVideoManager::status(const QString &globalCallId) const
     return it == m_entries.constEnd() ? defaultStatus() : it->status;
 }
 
-CommonVideoProvider *CallVideoManager::provider(const QString &globalCallId) const
+CommonVideoProvider *CallVideoSideManager::provider(const QString &globalCallId) const
 {
     return entryProvider(globalCallId);
 }
 
-VideoProvider *CallVideoManager::entryProvider(const QString &globalCallId) const
+VideoProvider *CallVideoSideManager::entryProvider(const QString &globalCallId) const
 {
     const auto it = m_entries.constFind(globalCallId);
     return it == m_entries.constEnd() ? nullptr : it->provider;
 }
 
-bool CallVideoManager::isActive(const QString &globalCallId) const
+bool CallVideoSideManager::isActive(const QString &globalCallId) const
 {
     const auto it = m_entries.constFind(globalCallId);
     return it != m_entries.constEnd() && it->status == CallVideoStatus::Active;
 }
 
-QStringList CallVideoManager::activeGlobalIds() const
+QStringList CallVideoSideManager::activeGlobalIds() const
 {
     QStringList ids;
     for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it) {
@@ -93,7 +98,7 @@ QStringList CallVideoManager::activeGlobalIds() const
     return ids;
 }
 
-void CallVideoManager::setStatus(const QString &globalCallId, CallVideoStatus status)
+void CallVideoSideManager::setStatus(const QString &globalCallId, CallVideoStatus status)
 {
     if (globalCallId.isEmpty())
         return;
@@ -116,7 +121,7 @@ void CallVideoManager::setStatus(const QString &globalCallId, CallVideoStatus st
         emit statusChanged(globalCallId, after);
 }
 
-void CallVideoManager::setAvailable(bool available)
+void CallVideoSideManager::setAvailable(bool available)
 {
     if (available == m_available)
         return;
@@ -129,6 +134,6 @@ void CallVideoManager::setAvailable(bool available)
         emit statusChanged(id, status(id));
 }
 
-void CallVideoManager::availableDidChange(bool)
+void CallVideoSideManager::availableDidChange(bool)
 {
 }

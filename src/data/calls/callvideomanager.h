@@ -59,34 +59,56 @@ public:
 };
 
 // The video of the current calls for one side (the user's own or the other
-// party's): per call (keyed by its global id) the side's status and, while
-// it is Active, the provider views attach to. The two managers of a
-// softphone know each other. GUI thread.
+// party's). The two managers of a softphone know each other. GUI thread.
 class CallVideoManager : public QObject
 {
     Q_OBJECT
 
 public:
-    // The softphone video is not owned and may be null (no video then).
-    CallVideoManager(CallVideoSide side, SoftPhoneVideo *softPhone, QObject *parent = nullptr);
-    ~CallVideoManager() override;
+    explicit CallVideoManager(CallVideoSide side, QObject *parent = nullptr);
 
     CallVideoSide side() const { return m_side; }
-    SoftPhoneVideo *softPhone() const { return m_softPhone; }
     // The manager of the other side (not owned), or null.
     CallVideoManager *other() const { return m_other; }
-    // Links the two managers both ways.
-    void setOther(CallVideoManager *other);
+    void setOther(CallVideoManager *other) { m_other = other; }
     // This manager for its own side, else the other one (null when absent).
     CallVideoManager *other(CallVideoSide side);
 
-    bool isAvailable() const { return m_available; }
-
     // NotAvailable while the manager itself is not; else what it holds for
     // the call, or its default status.
-    virtual CallVideoStatus status(const QString &globalCallId) const;
+    virtual CallVideoStatus status(const QString &globalCallId) const = 0;
+    // The video of the call, or null.
+    virtual CommonVideoProvider *provider(const QString &globalCallId) const = 0;
+
+signals:
+    void statusChanged(const QString &globalCallId, CallVideoStatus status);
+
+private:
+    CallVideoSide m_side;
+    CallVideoManager *m_other = nullptr;
+};
+
+// One side of the softphone's call video over the softphone video
+// interface: per call (keyed by its global id) the side's status and, while
+// it is Active, the provider views attach to. GUI thread.
+class CallVideoSideManager : public CallVideoManager
+{
+    Q_OBJECT
+
+public:
+    // The softphone video is not owned and may be null (no video then).
+    CallVideoSideManager(CallVideoSide side, SoftPhoneVideo *softPhone, QObject *parent = nullptr);
+    ~CallVideoSideManager() override;
+
+    SoftPhoneVideo *softPhone() const { return m_softPhone; }
+    // Links the two sides both ways.
+    void linkOther(CallVideoSideManager *other);
+
+    bool isAvailable() const { return m_available; }
+
+    CallVideoStatus status(const QString &globalCallId) const override;
     // The video of the call while it is Active, or null.
-    virtual CommonVideoProvider *provider(const QString &globalCallId) const;
+    CommonVideoProvider *provider(const QString &globalCallId) const override;
     bool isActive(const QString &globalCallId) const;
     QStringList activeGlobalIds() const;
 
@@ -96,7 +118,6 @@ public:
     virtual void stopAll() = 0;
 
 signals:
-    void statusChanged(const QString &globalCallId, CallVideoStatus status);
     void availableChanged(bool available);
 
 protected:
@@ -118,9 +139,7 @@ private:
         VideoProvider *provider = nullptr; // child while the call is Active
     };
 
-    CallVideoSide m_side;
     QPointer<SoftPhoneVideo> m_softPhone; // not owned
-    CallVideoManager *m_other = nullptr;  // not owned
     bool m_available = false;
     QHash<QString, Entry> m_entries;
 };

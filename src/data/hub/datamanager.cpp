@@ -4,6 +4,7 @@
 
 #include "app/base/api/apiinfohandler.h"
 #include "app/base/error/errorbridge.h"
+#include "app/base/settings/settings.h"
 #include "app/base/settings/settingsbridge.h"
 #include "data/calls/bridges/calldisconnectmanager.h"
 #include "data/calls/callbridge.h"
@@ -38,9 +39,23 @@
 
 #include <QTimer>
 
-#include <type_traits>
 
 namespace {
+
+// The port of the PBX's web command interface when it is not the standard
+// HTTPS port (application setting; the local PBX's start command writes it).
+const char WebCommandPortKey[] = "Network/webCommandPort";
+
+// The web command interface of the PBX logged in to.
+QUrl webCommandUrl()
+{
+    QUrl url = KivWebUrlBuilder(QString()).build();
+    bool ok = false;
+    const int port = Settings(Settings::ApplicationScope).value(QLatin1String(WebCommandPortKey)).toInt(&ok);
+    if (ok && port > 0 && port <= 65535)
+        url.setPort(port);
+    return url;
+}
 
 // API feature: the softphone holds and retrieves calls itself unless the
 // PBX reports that it performs the hold of a call.
@@ -75,24 +90,6 @@ QList<ModelType> modelTableOrder()
     }
     return order;
 }
-
-// Hands the drafts to a session that takes them (setDraftManager); a
-// session without that plug-in point keeps none and the hub keeps them.
-template<typename Session, typename = void>
-struct DraftPlugIn
-{
-    static bool install(Session *, DraftManager *) { return false; }
-};
-template<typename Session>
-struct DraftPlugIn<Session, std::void_t<decltype(std::declval<Session *>()->setDraftManager(
-                                 std::declval<DraftManager *>()))>>
-{
-    static bool install(Session *session, DraftManager *drafts)
-    {
-        session->setDraftManager(drafts);
-        return true;
-    }
-};
 
 } // namespace
 
@@ -178,9 +175,7 @@ void DataManager::createSessionManagers()
 
     m_draftManager = new DraftManager(this);
     m_draftManager->setDatabaseManager(session->messageDatabaseManager());
-    // Until the session takes the drafts over, the hub keeps them.
-    if (!DraftPlugIn<CstaSession>::install(session, m_draftManager))
-        qDebug("DataManager::createSessionManagers: the session keeps no drafts yet");
+    session->setDraftManager(m_draftManager);
 }
 
 void DataManager::createData()
@@ -256,7 +251,7 @@ void DataManager::connectUserManagers()
     connect(session, &CstaSession::loggedIn, this, [current](const LoginResult &result) {
         if (result.hasError())
             return;
-        UserWebApi::setBaseUrl(KivWebUrlBuilder(QString()).build());
+        UserWebApi::setBaseUrl(webCommandUrl());
         current->restore();
     });
     connect(session, &CstaSession::loggedOut, this, [current](LogoutReason reason) {
@@ -272,6 +267,11 @@ void DataManager::connectUserManagers()
         if (ready)
             session->profileLoaded();
     });
+    // A profile that cannot be loaded allows nothing that waits for it: the
+    // pieces of the data load that wait for the profile end now, not when the
+    // data-load timer gives up on them.
+    connect(m_userProfileManager->webManager(), &UserProfileWebManager::errorOccurred, session,
+            [session] { session->profileLoaded(); });
 }
 
 void DataManager::connectError()

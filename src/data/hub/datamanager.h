@@ -68,7 +68,7 @@ public:
     UserProfileManager *userProfileManager() const { return m_userProfileManager; }
     // The directory's users as chat parties (installed into the session).
     UserChatPartyDirectory *chatPartyDirectory() const { return m_chatPartyDirectory; }
-    // The chat drafts; child of the hub until the session takes it over.
+    // The chat drafts (child; the session uses it).
     DraftManager *draftManager() const { return m_draftManager; }
     // The web requests at the PBX's web interface (the one process-wide
     // PBX web request manager); null without a session.
@@ -104,7 +104,7 @@ private:
     UserProfileManager *m_userProfileManager = nullptr; // Child.
     UserProfileSessionService *m_userProfileService = nullptr; // Owned (deleted with the hub).
     UserChatPartyDirectory *m_chatPartyDirectory = nullptr; // Child.
-    DraftManager *m_draftManager = nullptr;             // Child until the session takes it.
+    DraftManager *m_draftManager = nullptr;             // Child; the session holds it too.
     QHash<ModelType, QAbstractItemModel *> m_models;
     QMap<BridgeType, QObject *> m_bridges;
     QMap<FeatureType, AbstractFeature *> m_features;

@@ -5,11 +5,18 @@
 UserProfileSessionService::UserProfileSessionService(UserProfileManager *manager)
     : m_manager(manager)
 {
+    m_failure = QObject::connect(manager->webManager(), &UserProfileWebManager::errorOccurred, manager,
+                                 [this] { m_loadFailed = true; });
+}
+
+UserProfileSessionService::~UserProfileSessionService()
+{
+    QObject::disconnect(m_failure);
 }
 
 bool UserProfileSessionService::isReady() const
 {
-    return m_manager->isReady();
+    return m_manager->isReady() || m_loadFailed;
 }
 
 bool UserProfileSessionService::isFeatureEnabled(quint32 feature) const
@@ -21,10 +28,12 @@ bool UserProfileSessionService::isFeatureEnabled(quint32 feature) const
 
 void UserProfileSessionService::restore()
 {
+    m_loadFailed = false;
     m_manager->restore();
 }
 
 void UserProfileSessionService::reset()
 {
+    m_loadFailed = false;
     m_manager->reset();
 }

@@ -11,6 +11,10 @@ class UserProfileSessionService : public UserProfileService
 public:
     // Not owned.
     explicit UserProfileSessionService(UserProfileManager *manager);
+    ~UserProfileSessionService() override;
+
+    // Loaded, or its load failed: what waits for the profile goes on then
+    // (with the features of no profile) rather than waiting for ever.
 
     bool isReady() const override;
     bool isFeatureEnabled(quint32 feature) const override;
@@ -19,4 +23,6 @@ public:
 
 private:
     UserProfileManager *m_manager; // not owned
+    bool m_loadFailed = false;
+    QMetaObject::Connection m_failure;
 };

@@ -327,6 +327,8 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
     callbacks.onScreenSharingStarted = [this](const ScreenSharingParams *p) { screenSharingStartedAsync(p); };
     callbacks.onScreenSharingStopped = [this](const ScreenSharingParams *p) { screenSharingStoppedAsync(p); };
     callbacks.onFileTransferParams = [this](const MsgFileParams &p) { fileParamsAsync(p); };
+    callbacks.onMailboxLimits = [this](const MailboxLimitsParams &p) { mailboxLimitsAsync(p); };
+    callbacks.onClientUpdate = m_guard.guarded([this](const ClientUpdateParams &p) { updateClientAsync(p); });
     callbacks.onCadTemplateChanged = [this](const CadChangedParams &p) { cadTemplateChangedAsync(p); };
     callbacks.onCadValueListChanged = [this](const CadChangedParams &p) { cadValueListChangedAsync(p); };
     callbacks.onScreenSharingServer = [this](const ScreenSharingServerParams &p) { screenSharingServerAsync(p); };

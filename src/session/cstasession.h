@@ -5,7 +5,9 @@
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
+#include "session/mailboxlimits.h"
 #include "session/ntfrule.h"
+#include "session/updatedata.h"
 #include "session/screensharedata.h"
 
 #include "connection/callbacks/callbackguard.h"
@@ -76,6 +78,8 @@ struct ScreenSharingParams;
 struct ScreenSharingWebParams;
 struct StartScreenSharingParams;
 struct CadChangedParams;
+struct ClientUpdateParams;
+struct MailboxLimitsParams;
 struct MsgFileParams;
 struct ScreenSharingServerParams;
 struct AssignParams;
@@ -310,6 +314,11 @@ public:
     // Request numbers of the sent messages that wait for their acceptance.
     QList<quint32> pendingRequestNumbers() const;
 
+    // A user, personal contact or speed-dial entry with this id was removed:
+    // its chat goes; its SMS messages and files move to the chat of their
+    // outside number. Any thread.
+    void resetMsgs(const QString &chatId);
+
     // The chat drafts: kept while their message or chat is, dropped with
     // it. Not owned; lives on the GUI thread (the data hub creates it).
     void setDraftManager(DraftManager *manager);
@@ -335,6 +344,9 @@ public:
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
+    // The user profile service has loaded the logged-in user's profile (or
+    // given up on it): the pieces that wait for it go on.
+    void profileLoaded();
     // Drops the records that started before `from`; with reset, every
     // record, and asks the PBX again from `from`.
     void removeCallLogOlderThan(qint64 from, bool reset = false);
@@ -519,6 +531,11 @@ signals:
     void msgTypingChanged(const QString &chatId, const QString &typingUserId, const QString &typingUserName,
                           bool start);
     void messagesOlderThanRemoved(qint64 timestamp);
+    void messageUpdated(const MessageEntry &entry);
+
+    void mailBoxLimitsChanged(const MailboxLimits &limits);
+    // A client update the PBX offers.
+    void updateDataChanged(const UpdateData &updateData);
 
     // Call-attached-data templates and value lists the PBX changed.
     void cadTemplateDeleted(const QString &id);
@@ -873,6 +890,8 @@ private:
     // Smaller events (worker thread).
     void imMsgAsync(const ImMsgParams &params);
     void fileParamsAsync(const MsgFileParams &params);
+    void mailboxLimitsAsync(const MailboxLimitsParams &params);
+    void updateClientAsync(const ClientUpdateParams &params);
     void cadTemplateChangedAsync(const CadChangedParams &params);
     void cadValueListChangedAsync(const CadChangedParams &params);
     void screenSharingServerAsync(const ScreenSharingServerParams &params);

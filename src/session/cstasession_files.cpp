@@ -49,21 +49,13 @@ std::optional<ImMsgRecipType> fileRecipType(PartyType type, ActivityProvider pro
     const bool sms = provider == ActivityProvider::SMS;
     if (!sms && provider != ActivityProvider::None)
         return std::nullopt;
-    switch (type) {
-    case PartyType::ChatGroup:
-    case PartyType::ConferenceChatGroup:
-        return sms ? std::nullopt : std::optional<ImMsgRecipType>(ImRecipGroup);
-    case PartyType::Unknown:
-    case PartyType::User:
-    case PartyType::LocalUser:
-    case PartyType::PersonalContact:
-    case PartyType::SpeedDial:
-        return sms ? ImRecipSms : ImRecipUser;
-    case PartyType::WebUser: return ImRecipExtWeb;
-    case PartyType::Agent: return ImRecipWebChat;
-    case PartyType::Kiv: return ImRecipSystem;
-    default: return std::nullopt;
-    }
+    // Through SMS, a one-to-one chat takes its SMS form and a group none.
+    const std::optional<ImMsgRecipType> chat = recipTypeForChat(type);
+    if (sms && chat == ImRecipUser)
+        return ImRecipSms;
+    if (sms && chat == ImRecipGroup)
+        return std::nullopt;
+    return chat;
 }
 
 } // namespace

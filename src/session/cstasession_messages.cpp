@@ -79,23 +79,6 @@ bool isOneToOne(ImMsgRecipType type)
     return type == ImRecipUser || type == ImRecipSms || type == ImRecipExtWeb || type == ImRecipSystem;
 }
 
-std::optional<ImMsgRecipType> recipTypeForChat(PartyType type)
-{
-    switch (type) {
-    case PartyType::ChatGroup:
-    case PartyType::ConferenceChatGroup: return ImRecipGroup;
-    case PartyType::Unknown:
-    case PartyType::User:
-    case PartyType::LocalUser:
-    case PartyType::PersonalContact:
-    case PartyType::SpeedDial: return ImRecipUser;
-    case PartyType::WebUser: return ImRecipExtWeb;
-    case PartyType::Agent: return ImRecipWebChat;
-    case PartyType::Kiv: return ImRecipSystem;
-    default: return std::nullopt;
-    }
-}
-
 // The chat context that names the room of agent and web-user chats.
 std::unique_ptr<ImContext> roomContext(ImMsgRecipType type, const QString &roomId)
 {
@@ -588,6 +571,65 @@ void CstaSession::safeUpdateMaxMsgTimestamp(qint64 &time, qint64 value, bool for
     }
     if (force || time < value)
         time = value;
+}
+
+// ---- Removed parties ----
+
+void CstaSession::resetMsgs(const QString &chatId)
+{
+    if (chatId.isEmpty())
+        return;
+    withDrafts([chatId](DraftManager *drafts) { drafts->remove(chatId); });
+    MessageEntries moved;
+    QStringList removedMessages;
+    QStringList removedFiles;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (int i = 0; i < m_messages.size();) {
+            MessageEntry &entry = m_messages[i];
+            if (entry.chatId != chatId) {
+                ++i;
+                continue;
+            }
+            if (entry.activity.provider == ActivityProvider::SMS && !entry.smsNumber.isEmpty()) {
+                entry.chatId = entry.smsNumber;
+                entry.chatName = entry.smsNumber;
+                entry.partyType = PartyType::Unknown;
+                moved << entry;
+                emit messageUpdated(entry);
+                ++i;
+                continue;
+            }
+            (entry.activity.type == ActivityType::File ? removedFiles : removedMessages) << entry.id;
+            const QString id = entry.id;
+            m_messages.removeAt(i);
+            emit messageDeleted(id);
+        }
+    }
+    // One ordered pass: the moved rows leave the chat before the chat goes,
+    // which takes its remaining rows with it.
+    MessageDatabaseManager *messages = m_messageDatabase;
+    PartyDatabaseManager *parties = m_partyDatabase;
+    InvokeAsync<BackgroundAsyncTag>::run(this, [messages, parties, chatId, moved, removedMessages, removedFiles] {
+        // Background thread.
+        for (const MessageEntry &entry : moved) {
+            const PartyId party(entry.chatId, PartyType::Unknown);
+            if (!parties->partyExists(party))
+                parties->addParty(party);
+            if (!messages->chatExists(entry.chatId))
+                messages->addChat(ChatInfo {entry.chatId, entry.chatId, entry.chatId, PartyType::Unknown}, true);
+            if (entry.activity.type == ActivityType::File)
+                messages->updateFileChatId(entry.id, entry.chatId);
+            else
+                messages->updateMessageChatId(entry.id, entry.chatId);
+        }
+        for (const QString &id : removedMessages)
+            messages->removeMessage(id);
+        for (const QString &id : removedFiles)
+            messages->removeFile(id);
+        messages->removeChatFiles(chatId);
+        messages->removeChat(chatId);
+    });
 }
 
 // ---- Drafts ----

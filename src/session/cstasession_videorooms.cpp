@@ -14,27 +14,6 @@
 
 #include <optional>
 
-namespace {
-
-std::optional<ImMsgRecipType> videoRoomRecipType(PartyType type)
-{
-    switch (type) {
-    case PartyType::ChatGroup:
-    case PartyType::ConferenceChatGroup: return ImRecipGroup;
-    case PartyType::Unknown:
-    case PartyType::User:
-    case PartyType::LocalUser:
-    case PartyType::PersonalContact:
-    case PartyType::SpeedDial: return ImRecipUser;
-    case PartyType::WebUser: return ImRecipExtWeb;
-    case PartyType::Agent: return ImRecipWebChat;
-    case PartyType::Kiv: return ImRecipSystem;
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
-
 ScreenShare CstaSession::pendingScreenShare() const
 {
     return m_pendingScreenShare;
@@ -54,7 +33,7 @@ void CstaSession::createScreenSharing(const PartyId &party)
 
 void CstaSession::getVideoRoomImpl(const PartyId &party)
 {
-    const std::optional<ImMsgRecipType> type = videoRoomRecipType(party.type);
+    const std::optional<ImMsgRecipType> type = recipTypeForChat(party.type);
     if (!type) {
         qDebug("%s: cannot resolve CSTA party type for partyId(%s)", "getVideoRoomImpl", qPrintable(party.toString()));
         return;

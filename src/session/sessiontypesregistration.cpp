@@ -6,7 +6,9 @@
 #include "session/cstagroupmanager.h"
 #include "session/calllogrecord.h"
 #include "session/devicetypes.h"
+#include "session/mailboxlimits.h"
 #include "session/ntfrule.h"
+#include "session/updatedata.h"
 #include "session/screensharedata.h"
 
 #include "connection/login/loginresult.h"
@@ -59,6 +61,8 @@ void registerSessionTypes()
         qRegisterMetaType<CallHandlingRules>();
         qRegisterMetaType<RuleType>();
         qRegisterMetaType<ScreenShareWebData>();
+        qRegisterMetaType<MailboxLimits>("MailboxLimits");
+        qRegisterMetaType<UpdateData>("UpdateData");
         qRegisterMetaType<ScreenShareParty>();
         qRegisterMetaType<ScreenShare>();
         qRegisterMetaType<QMap<QString, unsigned int>>("QMap<QString,uint>");

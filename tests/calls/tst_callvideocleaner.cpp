@@ -13,11 +13,11 @@
 namespace {
 
 // The own side of the call video, its statuses set by the test.
-class OwnSide : public CallVideoManager
+class OwnSide : public CallVideoSideManager
 {
 public:
     OwnSide()
-        : CallVideoManager(CallVideoSide::Current, nullptr)
+        : CallVideoSideManager(CallVideoSide::Current, nullptr)
     {
         setAvailable(true);
     }
@@ -25,7 +25,7 @@ public:
     bool start(const QString &) override { return false; }
     bool stop(const QString &) override { return false; }
     void stopAll() override {}
-    using CallVideoManager::setStatus;
+    using CallVideoSideManager::setStatus;
 
 protected:
     VideoProvider *createProvider() override { return new VideoProvider; }

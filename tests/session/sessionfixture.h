@@ -134,6 +134,24 @@ inline QString requestValue(const TestPbxPeer::Frame &frame, const QString &elem
     return pattern.match(text).captured(1);
 }
 
+// The chat directory of the tests: Bob is the one colleague, with an SMS
+// number.
+class BobDirectory : public ChatPartyDirectory
+{
+public:
+    bool findUser(const QString &id, Entry &entry) const override
+    {
+        if (id != QLatin1String("u-bob"))
+            return false;
+        entry = Entry {id, QStringLiteral("Bob"), QStringLiteral("+15550100"), PartyType::User};
+        return true;
+    }
+    bool findSmsParty(const QString &idOrNumber, Entry &entry) const override
+    {
+        return findUser(idOrNumber, entry);
+    }
+};
+
 class SessionFixture : public ConnectionTest::PeerFixture
 {
 public:

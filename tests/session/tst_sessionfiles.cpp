@@ -16,22 +16,6 @@ using namespace SessionTest;
 
 namespace {
 
-class TestDirectory : public ChatPartyDirectory
-{
-public:
-    bool findUser(const QString &id, Entry &entry) const override
-    {
-        if (id != QLatin1String("u-bob"))
-            return false;
-        entry = Entry {id, QStringLiteral("Bob"), QStringLiteral("+15550100"), PartyType::User};
-        return true;
-    }
-    bool findSmsParty(const QString &idOrNumber, Entry &entry) const override
-    {
-        return findUser(idOrNumber, entry);
-    }
-};
-
 // Stands in for the chat file web manager: records what it is told, and on
 // which thread.
 class ReadyRecorder : public QObject
@@ -105,7 +89,7 @@ private:
     void upload(const QString &tempId);
 
     std::unique_ptr<MessageRecorder> m_messages;
-    TestDirectory m_directory;
+    BobDirectory m_directory;
     QTemporaryDir m_dir;
     MessageEntries m_added;
     QList<QVariantList> m_uploadReady;

@@ -61,6 +61,7 @@ private slots:
     void destroyedWhileLoggedInLogsOut();
     void noSecretInAnyLogLine();
     void notificationRuleEvents();
+    void mailboxLimitsAndUpdateOffer();
     void passwordOperations();
 
 private:
@@ -339,6 +340,33 @@ void TestSessionLogin::passwordOperations()
     QCOMPARE(m_peer->receivedWithRoot("ChangePassword").size(), std::size_t(1));
     for (const QString &secret : {Password, QStringLiteral("n3w-pass")})
         QVERIFY2(!m_messages->lines().join('\n').contains(secret), qPrintable(secret));
+}
+
+// The PBX's mailbox caps and client-update offer pass on as values.
+void TestSessionLogin::mailboxLimitsAndUpdateOffer()
+{
+    QVERIFY(loginAndLoad());
+    QList<MailboxLimits> limits;
+    QList<UpdateData> offers;
+    connect(m_session.get(), &CstaSession::mailBoxLimitsChanged, this,
+            [&limits](const MailboxLimits &l) { limits << l; });
+    connect(m_session.get(), &CstaSession::updateDataChanged, this, [&offers](const UpdateData &d) { offers << d; });
+    m_peer->pushEvent("<MailboxLimitEvent ownerId=\"u-alice\"><limitMsgCount>50</limitMsgCount><limitMsgLen>180"
+                      "</limitMsgLen><limitMailBoxSize>3600</limitMailBoxSize><limitGreetingLen>60</limitGreetingLen>"
+                      "<faxLimit>10</faxLimit><maxPagesPerFax>5</maxPagesPerFax><maxPagesTotal>40</maxPagesTotal>"
+                      "</MailboxLimitEvent>");
+    QTRY_COMPARE_WITH_TIMEOUT(limits.size(), 1, 30000);
+    QCOMPARE(limits[0].toString(), QStringLiteral("fax(maxPagesPerFax(5) maxPagesTotal(40) count(10)) "
+                                                  "voicemail(mailBoxSize(3600) length(180) count(50)) "
+                                                  "greeting(length(60)) ownerId(u-alice)"));
+    m_peer->pushEvent("<UpdateInfoEvent><version>9.1</version><url>https://updates.example.test/v9.1</url>"
+                      "<mode>ForceAtStart</mode><description>Fixes</description></UpdateInfoEvent>");
+    QTRY_COMPARE_WITH_TIMEOUT(offers.size(), 1, 30000);
+    QCOMPARE(offers[0].version, QStringLiteral("9.1"));
+    QCOMPARE(offers[0].url, QStringLiteral("https://updates.example.test/v9.1"));
+    QCOMPARE(offers[0].description, QStringLiteral("Fixes"));
+    QCOMPARE(offers[0].modes.size(), 1);
+    QVERIFY(!offers[0].isEmpty());
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionLogin)

@@ -17,22 +17,6 @@ using namespace SessionTest;
 
 namespace {
 
-class TestDirectory : public ChatPartyDirectory
-{
-public:
-    bool findUser(const QString &id, Entry &entry) const override
-    {
-        if (id != QLatin1String("u-bob"))
-            return false;
-        entry = Entry {id, QStringLiteral("Bob"), QStringLiteral("+15550100"), PartyType::User};
-        return true;
-    }
-    bool findSmsParty(const QString &idOrNumber, Entry &entry) const override
-    {
-        return findUser(idOrNumber, entry);
-    }
-};
-
 std::string nowText(qint64 offset = 0)
 {
     return std::to_string(QDateTime::currentSecsSinceEpoch() + offset);
@@ -94,6 +78,7 @@ private slots:
     void draftsGoWithTheirMessages();
     void keepIntervalPrunesStoredHistory();
     void fullSmsNumbers();
+    void removedPartyKeepsItsSms();
 
 private:
     // Logs in; `history` answers each history request by its first index.
@@ -101,7 +86,7 @@ private:
     MessageEntry added(const QString &id) const;
 
     std::unique_ptr<MessageRecorder> m_messages;
-    TestDirectory m_directory;
+    BobDirectory m_directory;
     MessageEntries m_added;
     QList<MessageEntries> m_addedLists;
     QList<MessageEntries> m_changed;
@@ -521,6 +506,37 @@ void TestSessionMessages::fullSmsNumbers()
     QVERIFY(waitFor("smsNumberResolved(+1 (555) 010-0999, 5550100999)"));
     QCOMPARE(m_peer->receivedWithRoot("GetFullSMSNumber").size(), std::size_t(1));
     QCOMPARE(countOf(QStringLiteral("smsNumberResolved")), 3);
+    QVERIFY(m_log.allOnThread(thread()));
+}
+
+// A colleague removed from the directory takes the chat with them; the SMS
+// sent to them stays, in the chat of their number.
+void TestSessionMessages::removedPartyKeepsItsSms()
+{
+    QVERIFY(start());
+    m_log.record(m_session.get(), &CstaSession::messageUpdated, "messageUpdated");
+    m_peer->pushEvent(incoming("message", "p1", "hello"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_added.size(), 1, 30000);
+    m_session->sendSms(QStringLiteral("u-bob"), PartyType::User, QStringLiteral("by sms"), QString(),
+                       QStringLiteral("Bob"));
+    m_peer->pushEvent(ack("IMS_ACCEPTED", "2", "s1"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_added.size(), 2, 30000);
+    QCOMPARE(m_added[1].chatId, QStringLiteral("u-bob"));
+    QCOMPARE(m_added[1].smsNumber, QStringLiteral("+15550100"));
+
+    m_session->resetMsgs(QStringLiteral("u-bob"));
+    QVERIFY(waitFor("messageDeleted(p1)"));
+    QVERIFY(waitFor("messageUpdated"));
+    const MessageEntry moved = added(QStringLiteral("s1"));
+    QCOMPARE(moved.chatId, QStringLiteral("+15550100"));
+    QCOMPARE(moved.partyType, PartyType::Unknown);
+    QCOMPARE(ids(m_session->messages()), QStringList({"s1"}));
+    MessageDatabaseManager *store = m_session->messageDatabaseManager();
+    QTRY_VERIFY_WITH_TIMEOUT(!store->chatExists(QStringLiteral("u-bob")), 30000);
+    InvokeAsync<DatabaseCoreAsyncTag>::invokeObject().stop();
+    QCOMPARE(ids(store->messages(QStringLiteral("+15550100"))), QStringList({"s1"}));
+    QVERIFY(store->messages(QStringLiteral("u-bob")).isEmpty());
+    store->removeChat(QStringLiteral("+15550100"));
     QVERIFY(m_log.allOnThread(thread()));
 }
 

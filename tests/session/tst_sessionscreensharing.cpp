@@ -10,19 +10,6 @@ using namespace SessionTest;
 
 namespace {
 
-class TestDirectory : public ChatPartyDirectory
-{
-public:
-    bool findUser(const QString &id, Entry &entry) const override
-    {
-        if (id != QLatin1String("u-bob"))
-            return false;
-        entry = Entry {id, QStringLiteral("Bob"), QString(), PartyType::User};
-        return true;
-    }
-    bool findSmsParty(const QString &, Entry &) const override { return false; }
-};
-
 ScreenShareWebData room(const QString &pipeline)
 {
     ScreenShareWebData webData;
@@ -52,7 +39,7 @@ private:
     bool start();
 
     std::unique_ptr<MessageRecorder> m_messages;
-    TestDirectory m_directory;
+    BobDirectory m_directory;
     QList<ScreenShare> m_added;
 };
 

@@ -127,6 +127,25 @@ Query messageInsert(const MessageEntry &entry)
              StringConverter<CallLogRecordingFlags>::toString(entry.recordingFlags)}};
 }
 
+// The rows of a table joined with their chat and the chat's party, which
+// add the chat's name and the party's type; with oneChat, of one chat.
+QString chatJoinedSelect(TableType table, QStringList columns, const QString &chatIdColumn, bool oneChat)
+{
+    columns.append(absolute<TableType::Chat>(ChatColumn::Name));
+    columns.append(absolute<TableType::Party>(PartyColumn::Type));
+    Select select(false, tableName(table), columns);
+    select.join({JoinType::Inner, tableName(TableType::Chat),
+                 equalsColumn(absolute<TableType::Chat>(ChatColumn::Id), chatIdColumn)});
+    select.join({JoinType::Inner, tableName(TableType::Party),
+                 equalsColumn(absolute<TableType::Party>(PartyColumn::Id),
+                              absolute<TableType::Chat>(ChatColumn::PartyId))
+                     && equalsColumn(absolute<TableType::Party>(PartyColumn::Type),
+                                     absolute<TableType::Chat>(ChatColumn::PartyType))});
+    if (oneChat)
+        select.where(equalsBound(chatIdColumn));
+    return select.toQuery();
+}
+
 QString messagesSelect(bool oneChat)
 {
     QStringList columns = MessageTable::absoluteColumns(
@@ -138,21 +157,18 @@ QString messagesSelect(bool oneChat)
          MessageColumn::ForwardContent, MessageColumn::ForwardChatId, MessageColumn::ForwardChatName,
          MessageColumn::ForwardChatType, MessageColumn::SmsNumber, MessageColumn::RecordingId,
          MessageColumn::RecordingFlags, MessageColumn::RecordingKivId});
-    columns.append(absolute<TableType::Chat>(ChatColumn::Name));
-    columns.append(absolute<TableType::Party>(PartyColumn::Type));
+    return chatJoinedSelect(TableType::Message, columns, absolute<TableType::Message>(MessageColumn::ChatId),
+                            oneChat);
+}
 
-    Select select(false, tableName(TableType::Message), columns);
-    select.join({JoinType::Inner, tableName(TableType::Chat),
-                 equalsColumn(absolute<TableType::Chat>(ChatColumn::Id),
-                              absolute<TableType::Message>(MessageColumn::ChatId))});
-    select.join({JoinType::Inner, tableName(TableType::Party),
-                 equalsColumn(absolute<TableType::Party>(PartyColumn::Id),
-                              absolute<TableType::Chat>(ChatColumn::PartyId))
-                     && equalsColumn(absolute<TableType::Party>(PartyColumn::Type),
-                                     absolute<TableType::Chat>(ChatColumn::PartyType))});
-    if (oneChat)
-        select.where(equalsBound(absolute<TableType::Message>(MessageColumn::ChatId)));
-    return select.toQuery();
+// Outgoing for the user's own rows, else incoming, and system without a
+// sender.
+ActivityStateFlags senderFlags(const QString &senderId, const QString &userId)
+{
+    if (senderId == userId)
+        return ActivityStateFlag::Outgoing;
+    return senderId.isEmpty() ? ActivityStateFlag::Incoming | ActivityStateFlag::System
+                              : ActivityStateFlags(ActivityStateFlag::Incoming);
 }
 
 MessageEntry messageFromRow(const QList<QVariant> &row, const QString &userId)
@@ -166,14 +182,7 @@ MessageEntry messageFromRow(const QList<QVariant> &row, const QString &userId)
     entry.senderName = row.at(5).toString();
     entry.activity.type = ActivityType::Message;
     entry.activity.provider = StringConverter<ActivityProvider>::fromString(row.at(7).toString());
-    ActivityStateFlags state;
-    if (entry.senderId == userId) {
-        state |= ActivityStateFlag::Outgoing;
-    } else {
-        state |= ActivityStateFlag::Incoming;
-        if (entry.senderId.isEmpty())
-            state |= ActivityStateFlag::System;
-    }
+    ActivityStateFlags state = senderFlags(entry.senderId, userId);
     if (row.at(6).toBool())
         state |= ActivityStateFlag::Edited;
     entry.activity.state = state;
@@ -230,21 +239,7 @@ QString filesSelect(bool oneChat)
         {FileColumn::Id, FileColumn::Timestamp, FileColumn::Delivery, FileColumn::State, FileColumn::Name,
          FileColumn::Size, FileColumn::Path, FileColumn::SenderId, FileColumn::SenderName, FileColumn::Provider,
          FileColumn::SmsNumber, FileColumn::SmsNumber2, FileColumn::ChatId});
-    columns.append(absolute<TableType::Chat>(ChatColumn::Name));
-    columns.append(absolute<TableType::Party>(PartyColumn::Type));
-
-    Select select(false, tableName(TableType::File), columns);
-    select.join({JoinType::Inner, tableName(TableType::Chat),
-                 equalsColumn(absolute<TableType::Chat>(ChatColumn::Id),
-                              absolute<TableType::File>(FileColumn::ChatId))});
-    select.join({JoinType::Inner, tableName(TableType::Party),
-                 equalsColumn(absolute<TableType::Party>(PartyColumn::Id),
-                              absolute<TableType::Chat>(ChatColumn::PartyId))
-                     && equalsColumn(absolute<TableType::Party>(PartyColumn::Type),
-                                     absolute<TableType::Chat>(ChatColumn::PartyType))});
-    if (oneChat)
-        select.where(equalsBound(absolute<TableType::File>(FileColumn::ChatId)));
-    return select.toQuery();
+    return chatJoinedSelect(TableType::File, columns, absolute<TableType::File>(FileColumn::ChatId), oneChat);
 }
 
 MessageEntry fileFromRow(const QList<QVariant> &row, const QString &userId)
@@ -261,15 +256,7 @@ MessageEntry fileFromRow(const QList<QVariant> &row, const QString &userId)
     entry.senderName = row.at(8).toString();
     entry.activity.type = ActivityType::File;
     entry.activity.provider = StringConverter<ActivityProvider>::fromString(row.at(9).toString());
-    ActivityStateFlags state;
-    if (entry.senderId == userId) {
-        state |= ActivityStateFlag::Outgoing;
-    } else {
-        state |= ActivityStateFlag::Incoming;
-        if (entry.senderId.isEmpty())
-            state |= ActivityStateFlag::System;
-    }
-    entry.activity.state = state;
+    entry.activity.state = senderFlags(entry.senderId, userId);
     entry.mmsId = row.at(10).toString();
     entry.smsNumber = row.at(11).toString();
     entry.chatId = row.at(12).toString();

@@ -25,6 +25,23 @@ QString msgRecipientTypeName(ImMsgRecipType type)
     return QString();
 }
 
+std::optional<ImMsgRecipType> recipTypeForChat(PartyType type)
+{
+    switch (type) {
+    case PartyType::ChatGroup:
+    case PartyType::ConferenceChatGroup: return ImRecipGroup;
+    case PartyType::Unknown:
+    case PartyType::User:
+    case PartyType::LocalUser:
+    case PartyType::PersonalContact:
+    case PartyType::SpeedDial: return ImRecipUser;
+    case PartyType::WebUser: return ImRecipExtWeb;
+    case PartyType::Agent: return ImRecipWebChat;
+    case PartyType::Kiv: return ImRecipSystem;
+    default: return std::nullopt;
+    }
+}
+
 ImMsgRecipType recipTypeFomPartyType(PartyType type)
 {
     switch (type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "csta/messages/imvocabulary.h"
 #include "models/party/partyid.h"
 
@@ -33,3 +35,6 @@ QString msgRecipientTypeStr(ImMsgRecipType type);
 // The protocol name: "User", "Group", "Sms", "WebChat", "ExtWeb", "System".
 QString msgRecipientTypeName(ImMsgRecipType type);
 ImMsgRecipType recipTypeFomPartyType(PartyType type);
+// The recipient type of a chat with a party of this type; none for the
+// types no chat goes to (Conference, SystemService, BuddyGroup).
+std::optional<ImMsgRecipType> recipTypeForChat(PartyType type);

@@ -9,6 +9,7 @@
 #include "login/loginbridge.h"
 #include "login/loginconfiguration.h"
 #include "login/loginmanager.h"
+#include "login/logintools.h"
 #include "login/loginuibridge.h"
 #include "login/loginwindow.h"
 
@@ -25,6 +26,7 @@
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
 #include "ui/windows/windowmanager.h"
+#include "connection/failover/kivfailoverhandler.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "connection/relogin/kivreloginhandler.h"
 #include "data/presence/currentuserhandler.h"
@@ -114,6 +116,9 @@ void MainCenterPrivate::initialize()
     BridgeGlobalAccess::registerBridge(BridgeType::Window, WindowBridge::instance());
     BridgeGlobalAccess::registerBridge(BridgeType::LoginUI, LoginUIBridge::instance());
     BridgeGlobalAccess::registerBridge(BridgeType::Login, LoginBridge::instance());
+
+    // A login moved to the paired node carries that profile's trusted device.
+    KivFailoverHandler::setTrustedDeviceRestorer([](LoginDetails &details) { LoginTools::restoreTrustedDevice(details); });
 
     loginManager = new LoginManager(owner);
     loginManager->setCstaSession(session.get());

@@ -540,6 +540,15 @@ void LoginManager::logout()
         Qt::QueuedConnection);
 }
 
+void LoginManager::changeHostOnConnectionLost()
+{
+    if (!d->loginManager || !d->loginManager->connectionLostListener()
+        || !d->loginManager->connectionLostListener()->isConnectionLost())
+        return;
+    d->loginManager->abort();
+    d->logout(LogoutReason::Normal);
+}
+
 void LoginManager::agentLogin(const QSet<QString> &roleIds)
 {
     if (d->stateFlags & LoggedIn)

@@ -60,6 +60,9 @@ public:
     void rejectRelogin();
     void abortLogin();
     void logout();
+    // While the link to the PBX is lost: gives the login up and returns to
+    // the login page, to log in to another system.
+    void changeHostOnConnectionLost();
     // The user's choices of the agent role and location step.
     void agentLogin(const QSet<QString> &roleIds);
     void selectLocation(const QString &locationId);

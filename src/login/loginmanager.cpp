@@ -39,7 +39,9 @@ public:
     }
 
     void login(const LoginDetails &details);
-    void uiLogin(const LoginDetails &details);
+    // announce: say which parts are missing (loginDetailsRequired); not
+    // after a logout, where the login page simply comes back.
+    void uiLogin(const LoginDetails &details, bool announce = true);
     void loginResult(const LoginResult &result);
     void loggedIn();
     void logout(LogoutReason reason);
@@ -119,12 +121,14 @@ void LoginManagerPrivate::login(const LoginDetails &details)
     emit q->loginDetailsRequired(details, QStringList());
 }
 
-void LoginManagerPrivate::uiLogin(const LoginDetails &details)
+void LoginManagerPrivate::uiLogin(const LoginDetails &details, bool announce)
 {
     currentDetails = LoginDetails();
     saveDetailsOnSuccess = false;
     showLoginWindow();
     showLoginPage(details);
+    if (!announce)
+        return;
     QStringList missing;
     if (details.loginName.isEmpty())
         missing.append(QStringLiteral("name"));
@@ -223,7 +227,7 @@ void LoginManagerPrivate::logout(LogoutReason reason)
         details.password.clear();
         details.passwordType = LoginPasswordType::Plain;
     }
-    uiLogin(details);
+    uiLogin(details, false);
 }
 
 void LoginManagerPrivate::loginDone(LoginManager::LoginStateFlag flag)

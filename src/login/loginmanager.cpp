@@ -292,13 +292,22 @@ QPair<bool, QString> LoginManagerPrivate::resolveLocationSelection(const Setting
 
 QPair<bool, QSet<QString>> LoginManagerPrivate::resolveAgentLogin(const Settings &settings) const
 {
-    const AgentRoles roles = session ? session->agentRoles() : AgentRoles();
+    const bool silent = inputDetails.hasFlag(GeneralLoginFlag::SilentAgentLogin)
+        || LoginTools::isFlagEnabled(settings, GeneralLoginFlag::SilentAgentLogin);
+    return LoginAgentStep::resolveAgentLogin(
+        session ? session->agentRoles() : AgentRoles(), inputDetails, silent,
+        settings.value(LoginConfigurationKeys::AgentHistory, QStringList()).toStringList());
+}
+
+QPair<bool, QSet<QString>> LoginAgentStep::resolveAgentLogin(const AgentRoles &roles, const LoginInputDetails &input,
+                                                             bool silent, const QStringList &history)
+{
     if (roles.isEmpty())
         return {true, {}};
     bool resolved = true;
     QSet<QString> ids;
-    if (inputDetails.agentRoles) {
-        const QStringList &names = *inputDetails.agentRoles;
+    if (input.agentRoles) {
+        const QStringList &names = *input.agentRoles;
         const bool all = names.contains(cAllRoles);
         for (const AgentRole &role : roles) {
             if (all || names.contains(role.name))
@@ -307,9 +316,7 @@ QPair<bool, QSet<QString>> LoginManagerPrivate::resolveAgentLogin(const Settings
         if (ids.size() >= roles.size())
             return {true, ids};
     } else {
-        resolved = inputDetails.hasFlag(GeneralLoginFlag::SilentAgentLogin)
-            || LoginTools::isFlagEnabled(settings, GeneralLoginFlag::SilentAgentLogin);
-        const QStringList history = settings.value(LoginConfigurationKeys::AgentHistory, QStringList()).toStringList();
+        resolved = silent;
         for (const AgentRole &role : roles) {
             if (history.contains(role.id))
                 ids.insert(role.id);

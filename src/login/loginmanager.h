@@ -5,11 +5,23 @@
 #include <QObject>
 #include <QSet>
 
+#include "session/agentrole.h"
+
 class CstaSession;
 class DataManager;
 class KivAbstractLoginManager;
 class LoginManagerPrivate;
 class LoginResult;
+
+namespace LoginAgentStep {
+// The agent roles to log in to after the PBX login, and whether they are
+// chosen without asking: every role for "[all]" in the input, the named
+// roles of the input, else the last login's roles (history), asked unless
+// silent; the roles the PBX reports as logged in are always added. No roles:
+// nothing to ask.
+QPair<bool, QSet<QString>> resolveAgentLogin(const AgentRoles &roles, const LoginInputDetails &input, bool silent,
+                                             const QStringList &history);
+} // namespace LoginAgentStep
 
 // The front end of the login: decides when the PBX login starts and with
 // which details, what the login window shows meanwhile, how each login error

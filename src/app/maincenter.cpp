@@ -23,6 +23,7 @@
 #include "data/hub/globalaccess.h"
 #include "connection/failover/kivfailoverhandler.h"
 #include "app/base/settings/settingsbridge.h"
+#include "ui/windows/applicationbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
 #include "ui/windows/windowmanager.h"
@@ -163,7 +164,13 @@ void MainCenterPrivate::setupWindows()
         window->setDataManager(hub);
         return window;
     });
+    // The main window's "Log Out" (its "Exit" quits through the bridge).
+    auto *application = new ApplicationBridge(owner);
+    BridgeGlobalAccess::registerBridge(BridgeType::Application, application);
+    QObject::connect(application, &ApplicationBridge::logoutRequested, loginManager, &LoginManager::logout);
+
     windowContext = new WindowContext(owner);
+    windowContext->applicationBridge = application;
     windowContext->windowBridge = WindowBridge::instance();
     windowContext->loginBridge = LoginBridge::instance();
     windowContext->settingsBridge = SettingsBridge::instance();

@@ -22,6 +22,8 @@
 #include "login/loginuibridge.h"
 #include "login/loginwindow.h"
 #include "ui/core/platform/desktopservices.h"
+#include "data/hub/globalaccess.h"
+#include "ui/windows/applicationbridge.h"
 #include "ui/windows/mainwindow.h"
 
 #include "support/testmain.h"
@@ -215,7 +217,10 @@ void TestGuiLogin::logoutReturnsToTheLoginWindowAndLogsInAgain()
 {
     if (!m_center->loginManager()->isLoggedIn())
         QSKIP("needs the login of the test before");
-    LoginBridge::instance()->logout();
+    // As the main window's "Log Out" asks for it.
+    auto *application = qobject_cast<ApplicationBridge *>(BridgeGlobalAccess::bridge(BridgeType::Application));
+    QVERIFY(application);
+    application->logout();
     LoginWindow *window = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((window = topWindow<LoginWindow>(QStringLiteral("LoginWindow"))), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(window->currentPage() && window->currentPage()->objectName() == QLatin1String("LoginPage"),

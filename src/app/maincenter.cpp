@@ -24,6 +24,7 @@
 #include "connection/failover/kivfailoverhandler.h"
 #include "app/base/settings/settingsbridge.h"
 #include "ui/windows/applicationbridge.h"
+#include "ui/windows/connectionbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
 #include "ui/windows/windowmanager.h"
@@ -169,8 +170,14 @@ void MainCenterPrivate::setupWindows()
     BridgeGlobalAccess::registerBridge(BridgeType::Application, application);
     QObject::connect(application, &ApplicationBridge::logoutRequested, loginManager, &LoginManager::logout);
 
+    // Whether the PBX link is there, for the windows (the main window is
+    // disabled while it is lost).
+    auto *connection = new ConnectionBridge(session->loginManager()->connectionLostListener(), owner);
+    BridgeGlobalAccess::registerBridge(BridgeType::Connection, connection);
+
     windowContext = new WindowContext(owner);
     windowContext->applicationBridge = application;
+    windowContext->connectionBridge = connection;
     windowContext->windowBridge = WindowBridge::instance();
     windowContext->loginBridge = LoginBridge::instance();
     windowContext->settingsBridge = SettingsBridge::instance();

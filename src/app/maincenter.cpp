@@ -25,6 +25,7 @@
 #include "app/base/settings/settingsbridge.h"
 #include "ui/windows/applicationbridge.h"
 #include "ui/windows/connectionbridge.h"
+#include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
 #include "ui/windows/windowmanager.h"
@@ -178,6 +179,10 @@ void MainCenterPrivate::setupWindows()
     windowContext = new WindowContext(owner);
     windowContext->applicationBridge = application;
     windowContext->connectionBridge = connection;
+    // Page requests of every view, and which page the main window shows.
+    BridgeGlobalAccess::registerBridge(BridgeType::UiActivation, UiActivationBridge::instance());
+    windowContext->activationBridge = UiActivationBridge::instance();
+    windowContext->activationCenter = new UiActivationCenter(owner);
     windowContext->windowBridge = WindowBridge::instance();
     windowContext->loginBridge = LoginBridge::instance();
     windowContext->settingsBridge = SettingsBridge::instance();

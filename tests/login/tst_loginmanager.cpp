@@ -40,6 +40,7 @@ private slots:
     void secondLoginWhileLoggedInIsIgnored();
     void logoutReturnsToTheLoginPage_data();
     void logoutReturnsToTheLoginPage();
+    void lostConnectionWaitsAndKeepsTheSteps();
     void agentRolesAreChosen_data();
     void agentRolesAreChosen();
 
@@ -299,6 +300,56 @@ void TestLoginManager::logoutReturnsToTheLoginPage()
     // A logout of the PBX afterwards changes nothing more.
     emit m_kiv->loggedOut(LogoutReason::Normal);
     QCOMPARE(loggedOut.size(), 1);
+}
+
+void TestLoginManager::lostConnectionWaitsAndKeepsTheSteps()
+{
+    TestConnectionLostListener lost;
+    RecordingKivLogin kiv;
+    kiv.lostListener = &lost;
+    LoginManager manager;
+    manager.setCstaSession(m_session.get());
+    manager.setLoginManager(&kiv);
+    manager.setDataManager(m_hub.get());
+    manager.setDataReady(true);
+    manager.login(details(QStringLiteral("alice"), QStringLiteral("secret"), QStringLiteral("pbx")), false);
+    emit kiv.loggedIn(success());
+    emit m_session->agentRolesChanged(AgentRoles(), true);
+    QTRY_COMPARE(manager.stateFlags(), quint32(LoginManager::AllDone));
+
+    // On the main window a lost link asks for no page.
+    WindowBridge::instance()->setWindow(WindowType::Main);
+    m_pages->clear();
+    lost.lose();
+    QVERIFY(m_pages->isEmpty());
+    // On the login window it shows the wait page with Cancel.
+    WindowBridge::instance()->setWindow(WindowType::Login);
+    lost.lose();
+    QCOMPARE(m_pages->size(), 1);
+    const LoginWaitInfo wait = m_pages->first().at(1).value<LoginWaitInfo>();
+    QCOMPARE(wait.text, QStringLiteral("Connection with system lost"));
+    QVERIFY(wait.cancelVisible);
+
+    // Restored: the automatic re-login takes the same choices silently.
+    lost.restore();
+    QVERIFY(manager.inputDetails().hasFlag(GeneralLoginFlag::SilentAgentLogin));
+    QVERIFY(manager.inputDetails().hasFlag(GeneralLoginFlag::SilentLocationSelection));
+    QCOMPARE(manager.stateFlags(), quint32(LoginManager::AllDone));
+
+    // Given up while lost: another system can be chosen.
+    lost.lost = true;
+    QSignalSpy loggedOut(&manager, &LoginManager::loggedOut);
+    manager.changeHostOnConnectionLost();
+    QCOMPARE(kiv.aborts, 1);
+    QCOMPARE(loggedOut.size(), 1);
+    QCOMPARE(manager.stateFlags(), 0u);
+    QCOMPARE(m_pages->last().first().value<LoginPageType>(), LoginPageType::Login);
+
+    // An invalidated connection ends the logged-in state.
+    lost.giveUp();
+    QCOMPARE(loggedOut.size(), 2);
+    manager.setDataReady(false);
+    emit m_session->agentRolesChanged(AgentRoles(), false);
 }
 
 void TestLoginManager::agentRolesAreChosen_data()

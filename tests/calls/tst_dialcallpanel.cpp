@@ -160,6 +160,20 @@ private slots:
         }
     }
 
+    // A panel made before the data hub follows calls once it is given one.
+    void madeBeforeHub()
+    {
+        m_panel.reset();
+        m_hub.reset();
+        DialCallPanel early;
+        m_hub.reset(new DataManager(nullptr, nullptr));
+        m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
+        early.setDataManager(m_hub.get());
+        m_calls->addItem(call(QStringLiteral("c9"), CallDirection::Outgoing, CallState::Started, QStringLiteral("202")));
+        QCOMPARE(early.itemIndex().data().toString(), QStringLiteral("c9"));
+        QCOMPARE(early.findChild<DialPhoneNumberField *>()->mode(), DialPhoneNumberField::CallMode);
+    }
+
     void holdAndRetrieve()
     {
         m_calls->addItem(call(QStringLiteral("c1"), CallDirection::Outgoing, CallState::Started, QStringLiteral("202")));

@@ -11,6 +11,10 @@
 #include "calls/dial/dialpage.h"
 #include "calls/dial/dialphonenumberfield.h"
 #include "calls/panel/callpanel.h"
+#include "calls/tabs/calltabpage.h"
+#include "ui/pages/extended/extendedpagelayout.h"
+#include "ui/pages/page/pagefactory.h"
+#include "ui/pages/page/pageheader.h"
 #include "data/calls/callmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
@@ -58,6 +62,20 @@ void click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+// The called party's full-mode page: the tab of an unknown number hosts it.
+class NumberPage : public Page
+{
+public:
+    NumberPage()
+        : Page(new PagePrivate(PageType::UnknownNumberInfo, new ExtendedPageLayout), nullptr)
+    {
+        setHeader(new PageHeader(this));
+    }
+    QVariant data() const override { return value; }
+    void setData(const QVariant &data) override { value = data; }
+    QVariant value;
+};
+
 } // namespace
 
 class TestDialPanelCall : public QObject
@@ -84,6 +102,8 @@ void TestDialPanelCall::initTestCase()
     ApiInfo info;
     info.version = ApiVersion::V25;
     ApiInfoHandler::instance()->setInfo(info);
+    registerPageTypes();
+    PageFactory::registerPageClass(QStringLiteral("ExtendedUnknownNumberInfoPage"), [] { return new NumberPage; });
 }
 
 void TestDialPanelCall::init()
@@ -181,7 +201,7 @@ void TestDialPanelCall::dialHoldRetrieveEnd()
 }
 
 // The call placed from the dial page is held, retrieved and ended with the
-// round buttons of the call panel that a party's call tab shows.
+// round buttons of the call panel on the call tab of the called party.
 void TestDialPanelCall::callPanelHoldRetrieveEnd()
 {
     DialPage page;
@@ -193,14 +213,20 @@ void TestDialPanelCall::callPanelHoldRetrieveEnd()
     QTest::keyClick(number, Qt::Key_Return);
     QVERIFY(waitFor([&] { return onlyCallState() == CallState::Connected; }));
 
-    CallPanel panel;
-    panel.setDataManager(m_data.get());
-    panel.setData(m_session->calls().front().id);
-    panel.resize(900, 70);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *hold = panel.findChild<AbstractButton *>(QStringLiteral("CallPanelHold"));
-    auto *end = panel.findChild<AbstractButton *>(QStringLiteral("CallPanelEndCall"));
+    auto *calls = ModelGlobalAccess::model(ModelType::Call);
+    CallTabPage tab(int(PageType::UnknownNumberInfo));
+    tab.setDataManager(m_data.get());
+    tab.setData(OutsideNumber, QVariant::fromValue(calls->index(0, 0)));
+    QVERIFY(tab.widget());
+    tab.widget()->resize(900, 500);
+    tab.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.widget()));
+    CallPanel *panel = tab.panel(CallPanelType::Regular);
+    QVERIFY(panel);
+    // The panel is named after the page it sits on: "...CallPanel".
+    QVERIFY(panel->objectName().endsWith(QLatin1String("CallPanel")));
+    auto *hold = tab.widget()->findChild<AbstractButton *>(panel->objectName() + QLatin1String("Hold"));
+    auto *end = tab.widget()->findChild<AbstractButton *>(panel->objectName() + QLatin1String("EndCall"));
     QVERIFY(hold && end);
     QVERIFY(waitFor([&] { return hold->isVisible(); }));
 
@@ -211,10 +237,10 @@ void TestDialPanelCall::callPanelHoldRetrieveEnd()
     QVERIFY(waitFor([&] { return onlyCallState() == CallState::Retrieved; }));
     QVERIFY(waitFor([&] { return !hold->isChecked(); }));
 
-    QSignalSpy closes(&panel, &AbstractCallPanel::closeRequested);
     click(end);
     QVERIFY(waitFor([&] { return m_session->calls().empty(); }));
-    QVERIFY(waitFor([&] { return closes.count() == 1; }));
+    // The ended call takes its panel off the tab.
+    QVERIFY(waitFor([&] { return !tab.panel(CallPanelType::Regular); }));
 }
 
 VESTO_TEST_MAIN(TestDialPanelCall)

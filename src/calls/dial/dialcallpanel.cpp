@@ -389,6 +389,12 @@ void DialCallPanel::reset()
 void DialCallPanel::setDataManager(DataManager *manager)
 {
     AbstractCallPanel::setDataManager(manager);
+    if (!d_ptr->identity->model())
+        d_ptr->identity->setModel(ModelGlobalAccess::model(ModelType::Call));
+    if (!p->currentCall->model()) {
+        p->currentCall->setModel(ModelGlobalAccess::model(ModelType::Call));
+        p->field->setModel(ModelGlobalAccess::model(ModelType::Contact));
+    }
 }
 
 void DialCallPanel::itemIndexChanged(const QModelIndex &index)

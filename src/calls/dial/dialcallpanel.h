@@ -23,6 +23,8 @@ public:
     // Empties the number field unless a call is followed; never drops the
     // followed call.
     void reset() override;
+    // The base's, and the call model when the panel was made before the
+    // data hub.
     void setDataManager(DataManager *manager) override;
 
 protected:

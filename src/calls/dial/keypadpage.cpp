@@ -69,6 +69,13 @@ void KeypadPage::reset()
     m_digits->setText(QString());
 }
 
+void KeypadPage::setDataManager(DataManager *manager)
+{
+    Page::setDataManager(manager);
+    if (!m_identity->model())
+        m_identity->setModel(ModelGlobalAccess::model(ModelType::Call));
+}
+
 QString KeypadPage::digits() const
 {
     return m_digits->text();

@@ -20,6 +20,8 @@ public:
     void setData(const QVariant &data) override;
     // Also empties the digits line.
     void reset() override;
+    // Finds the call model when the page was made before the data hub.
+    void setDataManager(DataManager *manager) override;
 
     DialKeypad *keypad() const { return m_keypad; }
     QString digits() const;

@@ -33,7 +33,7 @@ T cell(const QModelIndex &index, int column, int role = Qt::DisplayRole)
 // Where a button goes: the left group, the middle group or the right group.
 enum Group { Left, Middle, Right };
 
-struct ButtonSpec
+struct ButtonEntry
 {
     CallActionType action;
     Group group;
@@ -42,7 +42,7 @@ struct ButtonSpec
 };
 
 // In creation order.
-const ButtonSpec buttonSpecs[] = {
+const ButtonEntry buttonEntries[] = {
     {CallActionType::AutoRecording, Left, true, false},
     {CallActionType::Recording, Left, true, false},
     {CallActionType::Mute, Middle, true, true},
@@ -129,25 +129,25 @@ void CallPanelPrivate::initialize()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buttonsWidget, 1);
 
-    for (const ButtonSpec &spec : buttonSpecs) {
-        const ActionData data(ActionDataInterface<ExtraCallAction::Value>{ExtraCallAction::Value(int(spec.action))},
+    for (const ButtonEntry &entry : buttonEntries) {
+        const ActionData data(ActionDataInterface<ExtraCallAction::Value>{ExtraCallAction::Value(int(entry.action))},
                               IconTheme::Default);
         RoundIconButtonBuilder builder;
         builder.setIcon(data.icon.toIcon()).setIconSize(QSize(40, 40));
         builder.setIconMasked(false);
         builder.setToolTip(data.text.text);
         builder.setCheckedToolTip(data.text.checkedText);
-        builder.setCheckable(spec.checkable);
-        if (spec.keepsState)
+        builder.setCheckable(entry.checkable);
+        if (entry.keepsState)
             builder.setInteractionFlags(ControlInteractionFlag::PressAccessible);
         builder.setObjectType(ObjectType::None);
         builder.setName(data.name);
         builder.setParent(buttonsWidget);
         auto *button = static_cast<IconButton *>(builder.build());
-        const CallActionType action = spec.action;
+        const CallActionType action = entry.action;
         QObject::connect(button, &AbstractButton::clicked, q,
                          [this, action](bool checked) { q->actionTriggered(action, checked); });
-        groups[spec.group]->addWidget(button);
+        groups[entry.group]->addWidget(button);
         buttons.insert(action, button);
     }
     updateButtonVisibility();

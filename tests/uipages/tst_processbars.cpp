@@ -1,12 +1,14 @@
 #include "support/testmain.h"
 
 #include "core/progress.h"
-#include "ui/pages/common/processbarbase.h"
+#include "ui/pages/common/processbar.h"
+#include "ui/widgets/toolbutton.h"
 #include "ui/widgets/abstractbutton.h"
 #include "ui/widgets/linearprogressbar.h"
 
 #include <QBoxLayout>
 #include <QImage>
+#include <QLabel>
 
 class tst_ProcessBars : public QObject
 {
@@ -19,6 +21,8 @@ private slots:
     void cancelPositionRefusesTopAndLeft();
     void resetClearsTheProgressOnly();
     void screenshot();
+    void captionedBarPlacesCancelBelowTheIndicator();
+    void captionedBarResetClearsTheCaption();
 };
 
 void tst_ProcessBars::indicatorIsPreparedAndObserved()
@@ -118,6 +122,44 @@ void tst_ProcessBars::screenshot()
     QCOMPARE(image.size(), QSize(300, 24));
     const QImage first = image.copy(0, 0, 1, 1).scaled(image.size());
     QVERIFY(image != first);
+}
+
+void tst_ProcessBars::captionedBarPlacesCancelBelowTheIndicator()
+{
+    ProcessBar bar;
+    bar.label()->setText(QStringLiteral("<b>Sending</b>"));
+    QCOMPARE(bar.label()->textFormat(), Qt::PlainText);
+    auto *box = qobject_cast<QBoxLayout *>(bar.layout());
+    QVERIFY(box);
+    QCOMPARE(box->count(), 4);
+    bar.setCancelEnabled(true);
+    QCOMPARE(bar.cancelPosition(), Qt::BottomEdge);
+    auto *button = qobject_cast<ToolButton *>(bar.cancelButton());
+    QVERIFY(button);
+    QVERIFY(button->objectName().startsWith(QLatin1String("Cancel")));
+    QCOMPARE(button->property("class").toString(), QStringLiteral("cancel"));
+    QCOMPARE(button->text(), QStringLiteral("CANCEL"));
+    // Stretch, caption, indicator, cancel, stretch.
+    QCOMPARE(box->count(), 5);
+    QCOMPARE(box->indexOf(bar.label()), 1);
+    QCOMPARE(box->indexOf(bar.indicator()), 2);
+    QCOMPARE(box->indexOf(button), 3);
+    QCOMPARE(box->itemAt(3)->alignment(), Qt::AlignHCenter);
+    bar.resize(300, 160);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(button->geometry().top() >= bar.indicator()->geometry().bottom());
+    QVERIFY(bar.label()->geometry().bottom() <= bar.indicator()->geometry().top());
+}
+
+void tst_ProcessBars::captionedBarResetClearsTheCaption()
+{
+    ProcessBar bar;
+    bar.label()->setText(QStringLiteral("Converting"));
+    bar.indicator()->observedProgress()->setValue(30);
+    bar.reset();
+    QVERIFY(bar.label()->text().isEmpty());
+    QCOMPARE(bar.indicator()->progress(), 0.0);
 }
 
 VESTO_TEST_MAIN(tst_ProcessBars)

@@ -312,6 +312,12 @@ void tst_TrackWidget::disabledTrackUsesDisabledBrush()
     QCOMPARE(colourAt(paint(&track), track, 0.5), QColor(Qt::green));
     track.setEnabled(true);
     QCOMPARE(colourAt(paint(&track), track, 0.5), Active);
+    // The palette group of a state reads and writes the same roles.
+    QCOMPARE(track.paletteGroup(ControlStateFlag::Disabled).brush(TrackPaletteRole::ActiveTrack).color(),
+             QColor(Qt::green));
+    TrackPaletteCoreGroup group = track.paletteGroup(ControlStateFlag::Hover);
+    QVERIFY(group.setBrush(TrackPaletteRole::InactiveTick, QColor(Qt::yellow)));
+    QCOMPARE(track.inactiveTickBrush(ControlStateFlag::Hover).color(), QColor(Qt::yellow));
 }
 
 VESTO_TEST_MAIN(tst_TrackWidget)

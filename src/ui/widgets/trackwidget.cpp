@@ -303,6 +303,11 @@ void TrackWidget::setInactiveTickBrush(const QBrush &brush, ControlState states)
     setRoleBrush(TrackPaletteRole::InactiveTick, states, brush);
 }
 
+TrackPaletteCoreGroup TrackWidget::paletteGroup(ControlState states) const
+{
+    return TrackPaletteCoreGroup(states, &d->palette);
+}
+
 QSize TrackWidget::sizeHint() const
 {
     const QMargins margins = contentsMargins();
@@ -338,15 +343,14 @@ void TrackWidgetBasicDrawing::draw(QPainter *painter, const QRectF &rect, const 
         return;
     PainterConfiguration configuration(painter);
     const int modifier = paletteRoleModifier(section);
-    const ControlState state = widget->state();
-    const ControlPalette palette = widget->controlPalette();
-    const QBrush trackBrush = palette.brush(modifier + TrackPaletteRole::Track, state);
+    const TrackPaletteCoreGroup palette = widget->paletteGroup();
+    const QBrush trackBrush = palette.brush(modifier + TrackPaletteRole::Track);
     if (trackBrush != QBrush()) {
         configuration.setPen(trackPen(trackBrush, widget));
         drawTrack(painter, rect, range, widget);
     }
     if (widget->isTickVisible() && widget->tickCount() != 0) {
-        const QBrush tickBrush = palette.brush(modifier + TrackPaletteRole::Tick, state);
+        const QBrush tickBrush = palette.brush(modifier + TrackPaletteRole::Tick);
         if (tickBrush != QBrush() && tickBrush != trackBrush) {
             configuration.setPen(tickPen(tickBrush, widget));
             drawTick(painter, rect, range, widget);

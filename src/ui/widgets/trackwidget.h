@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/controlwidget.h"
+#include "ui/widgets/standardbutton.h"
 
 #include <QBrush>
 #include <QRect>
@@ -65,6 +66,13 @@ enum : int {
     InactiveTick = InactiveModifier + Tick,
 };
 }
+
+// A track's control palette seen at one set of state flags.
+class TrackPaletteCoreGroup : public ControlPaletteCoreGroup
+{
+public:
+    using ControlPaletteCoreGroup::ControlPaletteCoreGroup;
+};
 
 class TrackWidgetPrivate : public ControlWidgetPrivate
 {
@@ -147,6 +155,11 @@ public:
     void setDisabledActiveTickBrush(const QBrush &b) { setActiveTickBrush(b, ControlStateFlag::Disabled); }
     QBrush disabledInactiveTickBrush() const { return inactiveTickBrush(ControlStateFlag::Disabled); }
     void setDisabledInactiveTickBrush(const QBrush &b) { setInactiveTickBrush(b, ControlStateFlag::Disabled); }
+
+    // The palette at the given state flags, or at the current state. Brushes
+    // set through a group do not repaint the track.
+    TrackPaletteCoreGroup paletteGroup(ControlState states) const;
+    TrackPaletteCoreGroup paletteGroup() const { return paletteGroup(state()); }
 
     // The size the track wants, without contents margins.
     virtual QSize trackSizeHint() const = 0;

@@ -1,10 +1,14 @@
 #include "ui/widgets/commontabbar.h"
 
 #include "ui/core/style/applicationcolors.h"
+#include "ui/widgets/geometryanimation.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QVariantAnimation>
+
+#include <cmath>
 
 namespace {
 
@@ -52,6 +56,54 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), brush);
+    }
+};
+
+// The indicator glides to its new place.
+class MoveFactory : public GeometryAnimationFactory
+{
+public:
+    QAbstractAnimation *create(QWidget *widget, const QRect &geometry) override
+    {
+        if (widget->geometry() == geometry)
+            return nullptr;
+        auto *animation = new QPropertyAnimation(widget, "geometry", widget);
+        animation->setStartValue(widget->geometry());
+        animation->setEndValue(geometry);
+        animation->setDuration(200);
+        animation->setEasingCurve(QEasingCurve::OutQuad);
+        return animation;
+    }
+};
+
+// The indicator jumps to its new place invisibly and fades in.
+class FadeFactory : public GeometryAnimationFactory
+{
+public:
+    QAbstractAnimation *create(QWidget *widget, const QRect &geometry) override
+    {
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+        if (!effect)
+            return nullptr;
+        effect->setOpacity(0);
+        widget->setGeometry(geometry);
+        auto *animation = new QVariantAnimation(widget);
+        animation->setStartValue(0.0);
+        animation->setEndValue(1.0);
+        animation->setDuration(300);
+        animation->setEasingCurve(QEasingCurve::InQuad);
+        QPointer<QGraphicsOpacityEffect> target = effect;
+        QObject::connect(animation, &QVariantAnimation::valueChanged, animation, [target](const QVariant &value) {
+            if (target)
+                target->setOpacity(std::round(value.toDouble() * 100.0) / 100.0);
+        });
+        QPointer<QWidget> repainted = widget;
+        QObject::connect(animation, &QAbstractAnimation::stateChanged, animation,
+                         [repainted](QAbstractAnimation::State state) {
+                             if (state == QAbstractAnimation::Stopped && repainted)
+                                 repainted->update();
+                         });
+        return animation;
     }
 };
 
@@ -105,11 +157,10 @@ void CommonTabBarIndicator::setAnimationType(AnimationType type)
     d->animationType = type;
     delete d->animation;
     d->animation = nullptr;
-    if (type == AnimationType::Move) {
-        d->animation = new QPropertyAnimation(widget(), "geometry");
-        d->animation->setDuration(200);
-        d->animation->setEasingCurve(QEasingCurve::OutQuad);
-    }
+    if (type == AnimationType::Move)
+        d->animation = new GeometryAnimation(new MoveFactory);
+    else if (type == AnimationType::Fade)
+        d->animation = new GeometryAnimation(new FadeFactory);
 }
 
 int CommonTabBarIndicator::lineWidth() const { return lineOf(widget())->lineWidth; }

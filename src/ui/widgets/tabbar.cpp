@@ -4,13 +4,13 @@
 #include "core/variantstringconverter.h"
 #include "ui/core/handlers/eventhandler.h"
 #include "ui/core/handlers/qwidgetfocuschain.h"
+#include "ui/widgets/geometryanimation.h"
 #include "ui/widgets/widgetwrapper.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QUuid>
 
 // ---------------------------------------------------------------------------
@@ -175,9 +175,7 @@ void TabBarIndicatorPrivate::updateGeometry(bool animated)
         const QRect target = geometry(tabRect);
         if (target.isValid()) {
             if (animated && widget->isVisible() && animation) {
-                animation->setStartValue(widget->geometry());
-                animation->setEndValue(target);
-                animation->start();
+                animation->animate(widget, target);
             } else {
                 widget->setGeometry(target);
             }

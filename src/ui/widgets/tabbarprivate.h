@@ -14,7 +14,7 @@
 #include <functional>
 
 class EventListener;
-class QPropertyAnimation;
+class GeometryAnimation;
 
 // Remembers the position of the one element of a container that satisfies
 // a predicate.
@@ -132,7 +132,7 @@ public:
     void restack();
 
     QWidget *widget = nullptr;                  // Owned.
-    QPropertyAnimation *animation = nullptr;    // Owned; null unless a subclass provides one.
+    GeometryAnimation *animation = nullptr;     // Owned; null unless a subclass provides one.
     EventListener *listener = nullptr;          // Child of the indicator.
     QPointer<TabBar> tabBar;
     QPointer<TabBarItem> item;

@@ -3,6 +3,7 @@
 #include "core/variantstringconverter.h"
 #include "ui/widgets/tabbar.h"
 
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -311,6 +312,33 @@ private slots:
         QCOMPARE(b.keys(), (QStringList{"b", "h", "a", "c"})); // "h" keeps its place
         QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, start + QPoint(45, 0));
         QTRY_VERIFY(!b.items.at(0)->isMoving());
+    }
+
+    void dragOverTabOpensIt()
+    {
+        Bar b({"a", "b"});
+        b.items.at(1)->setMimeTypes({"application/x-vesto-test"});
+        b.bar.resize(120, 24);
+        b.bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.bar));
+        b.bar.selectTab(0);
+        QMimeData other;
+        other.setData("text/x-other", "x");
+        QDragEnterEvent refused(QPoint(90, 12), Qt::CopyAction, &other, Qt::LeftButton, {});
+        QApplication::sendEvent(&b.bar, &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData data;
+        data.setData("application/x-vesto-test", "x");
+        QDragEnterEvent enter(QPoint(30, 12), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&b.bar, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent overA(QPoint(30, 12), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&b.bar, &overA);
+        QCOMPARE(b.bar.selectedTabIndex(), 0); // "a" takes no such data
+        QDragMoveEvent overB(QPoint(90, 12), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&b.bar, &overB);
+        QCOMPARE(b.bar.selectedTabIndex(), 1);
     }
 
     void destructionDeletesRemainingItems()

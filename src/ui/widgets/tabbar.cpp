@@ -727,6 +727,9 @@ TabBar::TabBar(TabBarPrivate *d, QWidget *parent)
 {
     d_ptr->q_ptr = this;
     d_ptr->initialize();
+    // Qt delivers drags only to widgets that accept drops; a drag over a tab
+    // that can take its data opens that tab.
+    setAcceptDrops(true);
 }
 
 TabBar::~TabBar()

@@ -341,6 +341,21 @@ private slots:
         QCOMPARE(b.bar.selectedTabIndex(), 1);
     }
 
+    void focusChainFollowsTabOrder()
+    {
+        QWidget window;
+        Bar b({"a", "c"});
+        b.bar.setParent(&window); // placed in a window, as bars are
+        for (TabBarItem *item : b.bar.tabItems())
+            item->widget()->setFocusPolicy(Qt::StrongFocus);
+        auto *middle = new ButtonItem("b");
+        middle->widget()->setFocusPolicy(Qt::StrongFocus);
+        b.bar.insertTab(1, "b", middle);
+        QCOMPARE(b.items.at(0)->widget()->nextInFocusChain(), middle->widget());
+        QCOMPARE(middle->widget()->nextInFocusChain(), b.items.at(1)->widget());
+        b.bar.setParent(nullptr);
+    }
+
     void destructionDeletesRemainingItems()
     {
         QPointer<TabBarItem> kept;

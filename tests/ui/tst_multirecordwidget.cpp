@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
@@ -319,6 +320,9 @@ private slots:
         QTRY_VERIFY2(w->height() >= records.last()->geometry().bottom(),
                       qPrintable(QStringLiteral("%1 %2").arg(w->height()).arg(records.last()->geometry().bottom())));
         const QImage shot = m_window->grab().toImage();
+        const QString output = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
+        QDir().mkpath(output);
+        QVERIFY(shot.save(QDir(output).filePath(QStringLiteral("multirecordwidget.png"))));
         QVERIFY(shot.width() >= 300 && shot.height() >= 60);
         QSet<QRgb> colours;
         for (int y = 0; y < shot.height(); y += 3)

@@ -1,5 +1,6 @@
 #include "ui/widgets/commontools.h"
 #include "ui/widgets/completerlink.h"
+#include "ui/widgets/multirecordscrollarea.h"
 #include "ui/widgets/multirecordwidget.h"
 #include "ui/widgets/recorditem.h"
 
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -329,6 +331,51 @@ private slots:
             for (int x = 0; x < shot.width(); x += 3)
                 colours.insert(shot.pixel(x, y));
         QVERIFY(colours.size() > 2);
+    }
+
+    void scrollAreaShowsAFewRowsAndFollowsTheSelection()
+    {
+        m_window.reset(new QWidget);
+        m_window->resize(300, 260);
+        auto *layout = new QVBoxLayout(m_window.get());
+        auto *w = new MultiRecordWidget(MultiRecordColumnData{});
+        auto *area = new MultiRecordScrollArea(w);
+        area->setVisibleRowCount(3);
+        // The page decides that the area never grows past its hint.
+        area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        auto *other = new QLineEdit;
+        layout->addWidget(area);
+        layout->addWidget(other);
+        layout->addStretch();
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        editorOf(w)->setFocus();
+        for (int i = 0; i < 20; ++i)
+            type(w, QStringLiteral("Colleague %1").arg(i));
+        QCoreApplication::processEvents();
+        const int rowHeight = editorOf(w)->sizeHint().height();
+        QVERIFY2(area->height() <= area->heightForRowCount(3), qPrintable(QStringLiteral("%1 %2").arg(area->height()).arg(area->heightForRowCount(3))));
+        QTRY_VERIFY2(area->height() >= 2 * rowHeight,
+                     qPrintable(QStringLiteral("%1 %2 %3 %4").arg(area->height()).arg(area->sizeHint().height())
+                                    .arg(w->sizeHint().height()).arg(rowHeight)));
+        QScrollBar *bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        // The line edit (after the last record) is in view while typing.
+        QTRY_COMPARE(bar->value(), bar->maximum());
+
+        // Walking back to the first record keeps the selection in view.
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(editorOf(w), Qt::Key_Left);
+        QCOMPARE(w->currentItem()->title(), QStringLiteral("Colleague 0"));
+        QTRY_COMPARE(bar->value(), 0);
+        QTest::keyClick(editorOf(w), Qt::Key_Escape);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+
+        // Leaving scrolls back to the top.
+        other->setFocus();
+        QTRY_COMPARE(bar->value(), 0);
+        QCOMPARE(area->property("focused").toBool(), false);
     }
 
     void shortNames_data()

@@ -1,5 +1,6 @@
 #include "session/sessiontypesregistration.h"
 
+#include "session/agentchat.h"
 #include "session/agentrole.h"
 #include "session/callhandlingrule.h"
 #include "session/callinfo.h"
@@ -46,6 +47,13 @@ void registerSessionTypes()
         qRegisterMetaType<AgentRoleMember>();
         qRegisterMetaType<AgentRoleMembers>();
         qRegisterMetaType<AgentIds>();
+        qRegisterMetaType<ChatRoomState>();
+        qRegisterMetaType<AgentChatType>();
+        qRegisterMetaType<AgentChat>();
+        qRegisterMetaType<AgentChats>();
+        qRegisterMetaType<AgentChatId>();
+        qRegisterMetaType<AgentChatReply>();
+        qRegisterMetaType<AgentChatReplies>();
         qRegisterMetaType<CallLogRecord>();
         qRegisterMetaType<CallLogRecords>();
         qRegisterMetaType<PartyType>();

@@ -123,6 +123,7 @@ private slots:
     void endingTwiceForcesDisconnect();
     void participantEvents();
     void cannedReplies();
+    void rolesBringAndTakeTheirChats();
 
 private:
     bool start();
@@ -291,11 +292,10 @@ void TestSessionAgentChats::loadedListMergesWithTheKeptOne()
                                                  + roomRecord("c", "Visitor"),
                                              3, 3));
     QVERIFY(start());
-    m_session->loadLocalAgentChats();
     QCOMPARE(ids(), QStringList({"a", "b", "gone", "other"}));
     m_session->loadAgentChats(QStringLiteral("r1"));
     QTRY_VERIFY(!m_events.filter(QStringLiteral("addedList:")).isEmpty());
-    QCOMPARE(m_events, QStringList({"changed:4:1", "updated:b:Connected", "deletedList:gone", "addedList:c"}));
+    QCOMPARE(m_events, QStringList({"updated:b:Connected", "deletedList:gone", "addedList:c"}));
     QCOMPARE(ids(), QStringList({"a", "b", "other", "c"}));
     QCOMPARE(m_session->agentChats().at(1).name, QStringLiteral("New name"));
     QTRY_VERIFY(m_store.calls().contains(QStringLiteral("addChats(c)")));
@@ -314,11 +314,15 @@ void TestSessionAgentChats::loadedListMergesWithTheKeptOne()
 void TestSessionAgentChats::localChatsOfLostRolesGo()
 {
     m_store.stored = {chat("kept", "r1", ChatRoomState::Connected), chat("lost", "r9", ChatRoomState::Connected)};
+    // Loaded with the agent state.
     QVERIFY(start());
-    m_session->loadLocalAgentChats();
-    QTRY_COMPARE(m_events, QStringList({"deletedList:lost", "changed:1:1"}));
     QCOMPARE(ids(), QStringList({"kept"}));
     QCOMPARE(m_store.calls(), QStringList({"removeChats(lost)"}));
+
+    m_store.stored << chat("lost2", "r9", ChatRoomState::Pending);
+    m_session->loadLocalAgentChats();
+    QTRY_COMPARE(m_events, QStringList({"deletedList:lost,lost2", "changed:1:1"}));
+    QCOMPARE(ids(), QStringList({"kept"}));
 
     // Nothing to delete: only the list is announced.
     m_events.clear();
@@ -448,6 +452,39 @@ void TestSessionAgentChats::cannedReplies()
     QTRY_COMPARE(m_events.size(), 2);
     QCOMPARE(m_events.last(), QStringLiteral("replies:r1:"));
     QVERIFY(m_session->agentChatReplies(QStringLiteral("r1")).isEmpty());
+}
+
+// A role added with the chat permission asks for its chats and replies; the
+// permission lost or the role deleted takes its chats; the agent state
+// cleared at logout empties everything.
+void TestSessionAgentChats::rolesBringAndTakeTheirChats()
+{
+    m_peer->answerWith("getImRooms", [](const TestPbxPeer::Frame &request) {
+        const QString text = QString::fromStdString(request.document);
+        if (text.contains(QStringLiteral("groupId=\"r3\"")))
+            return roomsAnswer(roomRecord("r3-chat", "Visitor"), 1, 1);
+        return roomsAnswer(roomRecord("r1-chat", "Visitor"), 1, 1);
+    });
+    m_peer->answer("GetWcGroupsReplies", "<GetWcGroupsReplies groupId=\"r3\"/>");
+    QVERIFY(start());
+    m_peer->pushEvent("<AgentAddEvent><roleId>r3</roleId><roleExt>703</roleExt><roleName>Billing</roleName>"
+                      "<loggedOnState>true</loggedOnState><loginAvailable>true</loginAvailable><roleType>acd</roleType>"
+                      "<canChat>true</canChat></AgentAddEvent>");
+    QTRY_VERIFY(m_events.contains(QStringLiteral("addedList:r3-chat")));
+    QTRY_VERIFY(m_events.contains(QStringLiteral("replies:r3:")));
+    QCOMPARE(m_session->agentChats().at(0).groupName, QStringLiteral("Billing"));
+
+    // Role r1 gains the chat permission, then loses it.
+    m_peer->pushEvent("<AgentUpdateEvent><roleId>r1</roleId><canChat>true</canChat></AgentUpdateEvent>");
+    QTRY_VERIFY(m_events.contains(QStringLiteral("addedList:r1-chat")));
+    m_peer->pushEvent("<AgentUpdateEvent><roleId>r1</roleId><canChat>false</canChat></AgentUpdateEvent>");
+    QTRY_VERIFY(m_events.contains(QStringLiteral("deleted:r1-chat")));
+    QCOMPARE(ids(), QStringList({"r3-chat"}));
+
+    m_peer->pushEvent("<AgentDeleteEvent><roleId>r3</roleId></AgentDeleteEvent>");
+    QTRY_VERIFY(m_events.contains(QStringLiteral("deleted:r3-chat")));
+    QVERIFY(ids().isEmpty());
+    QCOMPARE(m_peer->receivedWithRoot("getImRooms").size(), std::size_t(2));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionAgentChats)

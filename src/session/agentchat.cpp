@@ -61,3 +61,13 @@ AgentChatReply AgentChatReply::fromCstaWcReply(const WcReply &reply, const QStri
     out.groupId = groupId;
     return out;
 }
+
+#include "session/webchat.h"
+
+QString buildKivWebChatLink(const QString &host, const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
+    return QStringLiteral("https://") + host + absolute;
+}

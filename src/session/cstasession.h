@@ -2,6 +2,7 @@
 
 #include "session/agentchat.h"
 #include "session/agentrole.h"
+#include "session/webchat.h"
 #include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
@@ -383,6 +384,27 @@ public:
     void agentChatRepliesImpl(const QString &groupId, const std::vector<WcReply> &replies);
     void notifyAgentChats(bool ready);
 
+    // ---- Chats with external web users (the same threads and lock as the
+    // agent chats). Not owned; without a store nothing is kept locally.
+    void setWebChatStore(WebChatStore *store);
+    WebChats webChats() const; // a copy; any thread
+    // Ask for the user's personal web chat link, a chat group's link; the
+    // answers are privateChatUrlReceived and groupChatUrlReceived.
+    Q_INVOKABLE void getPrivateChatUrl();
+    Q_INVOKABLE void getGroupChatUrl(const QString &groupId);
+    // Asks the PBX for the web chats in chunks, then for each chat's details.
+    void loadExtWebChats();
+    void loadExtWebChatInfo(const QString &chatId);
+    void loadExtWebChatsInfo();
+    // A web user joined (the chat is given its colour), left or was cancelled.
+    void extWebChatAddedImpl(WebChat &chat);
+    void extWebChatDisconnectedImpl(const QString &chatId);
+    void extWebChatDynamicParamsChangedImpl(const QString &chatId, const QString &extension,
+                                            const QString &joinedUserId);
+    void extWebChatUpdatedImpl(const WebChat &chat, bool updateDraftName);
+    void extWebChatsAddedImpl(const WebChats &chats);
+    void extWebChatsDeletedImpl(const QStringList &ids);
+
 public slots:
     // Data-load timer expired: force every missing piece.
     void markDataReceived();
@@ -620,6 +642,15 @@ signals:
     void agentChatPartipantRemoved(const QString &chatId, const QString &userId);
     void agentChatRepliesChanged(const QString &groupId, const AgentChatReplies &replies);
     void agentChatRepliesCleared();
+
+    // Chats with external web users.
+    void webChatAdded(const WebChat &chat);
+    void webChatsAdded(const WebChats &chats);
+    void webChatUpdated(const WebChat &chat);
+    void webChatsDeleted(const QStringList &ids);
+    void webChatExtensionChanged(const QString &chatId, const QString &extension);
+    void privateChatUrlReceived(const QString &link);
+    void groupChatUrlReceived(const QString &groupId, const QString &link);
 
 private:
     class ActivateCallResult;
@@ -1024,6 +1055,20 @@ private:
     void agentChatUserAddedAsync(const WcUserParams &params);
     void agentChatUserRemovedAsync(const WcUserParams &params);
     void agentChatRepliesAsync(const WcGroupsReplies &params);
+
+    using WebChatIterator = WebChats::iterator;
+    WebChatIterator findWebChat(const QString &chatId);
+    void loadExtWebChatsAsync(_AsyncResponseParams &answer);
+    void changeExtWebChats(WebChats &list);
+    void loadExtWebChatInfoAsync(_AsyncResponseParams &answer);
+    void getExtWebUrlImpl(const QString &groupId);
+    void getExtWebUrlAsync(_AsyncResponseParams &answer);
+    void extWebChatUserAddedAsync(const WcUserParams &params);
+    void extWebChatUserRemovedAsync(const WcUserParams &params);
+    WebChats m_webChats;
+    WebChats m_webChatChunks;
+    WebChatStore *m_webChatStore = nullptr; // not owned
+    int m_webChatColorIndex = 0; // the last colour index given to a chat
 
     AgentChats m_agentChats;
     QHash<QString, AgentChats> m_agentChatChunks;

@@ -105,6 +105,8 @@ void CstaSession::connectAgentChatCallbacks(_CSTACallbacks &callbacks)
     callbacks.onWcUserAdded = [this](const WcUserParams &p) { agentChatUserAddedAsync(p); };
     callbacks.onWcUserRemoved = [this](const WcUserParams &p) { agentChatUserRemovedAsync(p); };
     callbacks.onWcGroupsReplies = [this](const WcGroupsReplies &p) { agentChatRepliesAsync(p); };
+    callbacks.onExtWebUserAdded = [this](const WcUserParams &p) { extWebChatUserAddedAsync(p); };
+    callbacks.onExtWebUserRemoved = [this](const WcUserParams &p) { extWebChatUserRemovedAsync(p); };
 }
 
 // ---- Helpers (under the mutex) ----

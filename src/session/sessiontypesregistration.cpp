@@ -2,6 +2,7 @@
 
 #include "session/agentchat.h"
 #include "session/agentrole.h"
+#include "session/webchat.h"
 #include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/cstagroupmanager.h"
@@ -54,6 +55,8 @@ void registerSessionTypes()
         qRegisterMetaType<AgentChatId>();
         qRegisterMetaType<AgentChatReply>();
         qRegisterMetaType<AgentChatReplies>();
+        qRegisterMetaType<WebChat>();
+        qRegisterMetaType<WebChats>();
         qRegisterMetaType<CallLogRecord>();
         qRegisterMetaType<CallLogRecords>();
         qRegisterMetaType<PartyType>();

@@ -125,6 +125,12 @@ private slots:
     void cannedReplies();
     void rolesBringAndTakeTheirChats();
 
+    // Chats with external web users.
+    void webChatsLoadedMergedAndFollowed();
+    void webChatLinks();
+    void webChatLink_data();
+    void webChatLink();
+
 private:
     bool start();
     QStringList events() const { return m_events; }
@@ -175,6 +181,25 @@ void TestSessionAgentChats::init()
             [note](const QString &chatId, const QString &userId) { note("joined:" + chatId + ":" + userId); });
     connect(s, &CstaSession::agentChatPartipantRemoved, this,
             [note](const QString &chatId, const QString &userId) { note("left:" + chatId + ":" + userId); });
+    connect(s, &CstaSession::webChatAdded, this, [note](const WebChat &c) {
+        note(QStringLiteral("webAdded:%1:%2").arg(c.id).arg(c.placeholderBG));
+    });
+    connect(s, &CstaSession::webChatsAdded, this, [note](const WebChats &list) {
+        QStringList texts;
+        for (const WebChat &c : list)
+            texts << QStringLiteral("%1:%2").arg(c.id).arg(c.placeholderBG);
+        note("webAddedList:" + texts.join(','));
+    });
+    connect(s, &CstaSession::webChatUpdated, this, [note](const WebChat &c) {
+        note(QStringLiteral("webUpdated:%1:%2:%3:%4").arg(c.id, chatRoomStateName(c.state), c.extension).arg(c.placeholderBG));
+    });
+    connect(s, &CstaSession::webChatsDeleted, this,
+            [note](const QStringList &ids) { note("webDeleted:" + ids.join(',')); });
+    connect(s, &CstaSession::webChatExtensionChanged, this,
+            [note](const QString &id, const QString &ext) { note("webExtension:" + id + ":" + ext); });
+    connect(s, &CstaSession::privateChatUrlReceived, this, [note](const QString &link) { note("private:" + link); });
+    connect(s, &CstaSession::groupChatUrlReceived, this,
+            [note](const QString &groupId, const QString &link) { note("group:" + groupId + ":" + link); });
     connect(s, &CstaSession::agentChatRepliesChanged, this, [note](const QString &groupId, const AgentChatReplies &r) {
         QStringList texts;
         for (const AgentChatReply &reply : r)
@@ -485,6 +510,81 @@ void TestSessionAgentChats::rolesBringAndTakeTheirChats()
     QTRY_VERIFY(m_events.contains(QStringLiteral("deleted:r3-chat")));
     QVERIFY(ids().isEmpty());
     QCOMPARE(m_peer->receivedWithRoot("getImRooms").size(), std::size_t(2));
+}
+
+// A joined web user makes a chat with a colour; the loaded list updates it
+// (keeping the colour), adds valid new chats, drops invalid ones and deletes
+// the chats it no longer holds; each chat's details follow; a web user who
+// leaves disconnects the chat.
+void TestSessionAgentChats::webChatsLoadedMergedAndFollowed()
+{
+    ApiInfoHandler::instance()->setFeature(ApiFeature::ExternalWebChats, true);
+    m_peer->answer("getExtWebRooms",
+                   "<getExtWebRoomsResponse count=\"3\" totalCount=\"3\"><room><id>w1</id><name>Ann Smith</name>"
+                   "<connectTime>1700000000</connectTime></room><room><id>w2</id><name>Bo</name>"
+                   "<connectTime>1700000100</connectTime><disconnectTime>1700000200</disconnectTime></room>"
+                   "<room><id>w3</id><name></name><connectTime>1700000000</connectTime></room>"
+                   "</getExtWebRoomsResponse>");
+    m_peer->answerWith("getExtRoomInfo", [](const TestPbxPeer::Frame &request) {
+        const bool first = QString::fromStdString(request.document).contains(QStringLiteral("w1"));
+        return std::string("<getExtRoomInfoResponse><roomId>") + (first ? "w1" : "w2")
+               + "</roomId><joinedUserId extension=\"" + (first ? "301" : "") + "\">v1</joinedUserId>"
+               + "</getExtRoomInfoResponse>";
+    });
+    QVERIFY(start());
+    m_peer->pushEvent("<extWebUserAdded roomId=\"w1\" userId=\"v1\" name=\"Ann\" extension=\"300\"/>");
+    m_peer->pushEvent("<extWebUserAdded roomId=\"w0\" userId=\"v0\" name=\"Old\" extension=\"300\"/>");
+    QTRY_COMPARE(m_events, QStringList({"webAdded:w1:1", "webAdded:w0:2"}));
+    m_session->loadExtWebChats();
+    QTRY_VERIFY(m_events.contains(QStringLiteral("webExtension:w1:301")));
+    QCOMPARE(m_events.mid(2, 3), QStringList({"webUpdated:w1:Connected::1", "webDeleted:w0", "webAddedList:w2:3"}));
+    const WebChats chats = m_session->webChats();
+    QCOMPARE(chats.size(), 2);
+    QCOMPARE(chats.at(0).name, QStringLiteral("Ann Smith"));
+    QCOMPARE(chats.at(1).state, ChatRoomState::Disconnected);
+    QCOMPARE(m_peer->receivedWithRoot("getExtRoomInfo").size(), std::size_t(2));
+    // A changed joined user alone says nothing.
+    QCOMPARE(m_events.filter(QStringLiteral("webExtension:")).size(), 1);
+
+    m_events.clear();
+    m_peer->pushEvent("<extWebUserRemoved roomId=\"w1\" userId=\"v1\" name=\"Ann\"/>");
+    QTRY_COMPARE(m_events, QStringList({"webUpdated:w1:Disconnected::1"}));
+    QCOMPARE(m_session->webChats().at(0).extension, QString());
+    ApiInfoHandler::instance()->setFeature(ApiFeature::ExternalWebChats, false);
+}
+
+void TestSessionAgentChats::webChatLinks()
+{
+    m_peer->answerWith("GetExtWebUrl", [](const TestPbxPeer::Frame &request) {
+        const bool group = QString::fromStdString(request.document).contains(QStringLiteral("g1"));
+        return std::string("<GetExtWebUrlResponse url=\"") + (group ? "/chat/g1" : "me") + "\"/>";
+    });
+    QVERIFY(start());
+    m_session->getGroupChatUrl(QStringLiteral("g1"));
+    QTRY_COMPARE(m_events, QStringList({"group:g1:https://127.0.0.1/chat/g1"}));
+    m_session->getPrivateChatUrl();
+    QTRY_COMPARE(m_events.size(), 2);
+    QCOMPARE(m_events.last(), QStringLiteral("private:https://127.0.0.1/me"));
+}
+
+// The path the PBX gives never changes the host.
+void TestSessionAgentChats::webChatLink_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("path") << "/c?a=1&b=2" << "https://pbx.test/c?a=1&b=2";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("relative") << "c" << "https://pbx.test/c";
+    QTest::newRow("other host") << "@evil.test/c" << "https://pbx.test/@evil.test/c";
+}
+
+void TestSessionAgentChats::webChatLink()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, link);
+    QCOMPARE(buildKivWebChatLink(QStringLiteral("pbx.test"), path), link);
+    if (!link.isEmpty())
+        QCOMPARE(QUrl(link).host(), QStringLiteral("pbx.test"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionAgentChats)

@@ -5,6 +5,16 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
+quint32 chatListNextChunkSize(quint32 chunkSize, quint32 totalCount)
+{
+    quint32 size = chunkSize ? chunkSize : ChatListFirstChunkSize;
+    if (totalCount / size >= 11)
+        size = totalCount / 10;
+    return std::min(size, quint32(100));
+}
+
 QString chatRoomStateName(ChatRoomState state)
 {
     switch (state) {

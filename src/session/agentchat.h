@@ -98,6 +98,12 @@ struct AgentChatReply
     }
 };
 
+// The paged loads of chat lists: the first chunk, and the size of the next
+// one: the size the PBX answered with (the first size for 0, so paging
+// always advances), a tenth of a long total, never above 100.
+constexpr quint32 ChatListFirstChunkSize = 50;
+quint32 chatListNextChunkSize(quint32 chunkSize, quint32 totalCount);
+
 using AgentChats = QList<AgentChat>;
 using AgentChatReplies = QList<AgentChatReply>;
 

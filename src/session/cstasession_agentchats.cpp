@@ -25,11 +25,6 @@
 
 namespace {
 
-// The first chunk of a role's chats; later chunks grow with the total up to
-// the cap.
-constexpr quint32 FirstChunkSize = 50;
-constexpr quint32 MaxChunkSize = 100;
-
 QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), int(text.size()));
@@ -38,28 +33,6 @@ QString fromUtf8(const std::string &text)
 std::string toUtf8(const QString &text)
 {
     return text.toUtf8().toStdString();
-}
-
-const char *roomStateText(ChatRoomState state)
-{
-    switch (state) {
-    case ChatRoomState::Waiting: return "Waiting";
-    case ChatRoomState::Connected: return "Connected";
-    case ChatRoomState::Pending: return "Pending";
-    case ChatRoomState::Disconnected: return "Disconnected";
-    }
-    return "Unknown";
-}
-
-// The size of the next chunk of a paged load: the size the PBX answered
-// with (the first size when it answered 0, so paging always advances), a
-// tenth of the total for long lists, never above the cap.
-quint32 nextChunkSize(quint32 chunkSize, quint32 totalCount)
-{
-    quint32 size = chunkSize ? chunkSize : FirstChunkSize;
-    if (totalCount / size >= 11)
-        size = totalCount / 10;
-    return std::min(size, MaxChunkSize);
 }
 
 } // namespace
@@ -249,7 +222,7 @@ void CstaSession::loadAgentChats(const QString &groupId)
         m_agentChatChunks.remove(groupId);
     }
     AsyncResponseCallback callback = answerTo(&CstaSession::loadAgentChatsAsync);
-    csta()->CstaAsyncGetWcGroupSessions(toUtf8(groupId), 0, FirstChunkSize, callback);
+    csta()->CstaAsyncGetWcGroupSessions(toUtf8(groupId), 0, ChatListFirstChunkSize, callback);
 }
 
 // Worker thread.
@@ -299,7 +272,7 @@ void CstaSession::loadAgentChatsAsync(_AsyncResponseParams &answer)
             loadMsgKivHistory(ImRecipWebChat, groupId);
         return;
     }
-    const quint32 size = nextChunkSize(response->chunkSize, response->totalCount);
+    const quint32 size = chatListNextChunkSize(response->chunkSize, response->totalCount);
     qDebug("%s() groupId(%s) nextIndex(%i) chunkSize(%i)", "loadAgentChatsAsync", qPrintable(groupId), int(next),
            int(size));
     AsyncResponseCallback callback = answerTo(&CstaSession::loadAgentChatsAsync);
@@ -398,7 +371,7 @@ void CstaSession::agentChatAddUpdate(const AgentChat &chat)
         return;
     }
     if (stored->state != ChatRoomState::Pending && stored->state != ChatRoomState::Disconnected) {
-        qWarning("%s() not allowed in state(%s)!", "agentChatAddUpdate", roomStateText(stored->state));
+        qWarning("%s() not allowed in state(%s)!", "agentChatAddUpdate", qPrintable(chatRoomStateName(stored->state)));
         return;
     }
     const QString keptNumber = stored->smsNumber;
@@ -597,7 +570,7 @@ void CstaSession::loadAgentChatUsersAsync(_AsyncResponseParams &answer)
 void CstaSession::loadAgentChatHistoryImpl(const QString &chatId)
 {
     AsyncResponseCallback callback = answerTo(&CstaSession::agentChatErrorAsync);
-    csta()->CstaAsyncGetWcHistory(toUtf8(chatId), 0, FirstChunkSize, callback);
+    csta()->CstaAsyncGetWcHistory(toUtf8(chatId), 0, ChatListFirstChunkSize, callback);
 }
 
 // Worker thread. The answers that only report an error: the changes come as

@@ -20,22 +20,9 @@
 
 namespace {
 
-constexpr quint32 FirstChunkSize = 50;
-constexpr quint32 MaxChunkSize = 100;
-
 QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), int(text.size()));
-}
-
-// As for the agent chats: a chunk size of 0 from the PBX counts as the
-// first size, a tenth of a long total, never above the cap.
-quint32 nextChunkSize(quint32 chunkSize, quint32 totalCount)
-{
-    quint32 size = chunkSize ? chunkSize : FirstChunkSize;
-    if (totalCount / size >= 11)
-        size = totalCount / 10;
-    return std::min(size, MaxChunkSize);
 }
 
 } // namespace
@@ -65,7 +52,7 @@ void CstaSession::loadExtWebChats()
     if (!ApiFeatureTest::isEnabled(ApiFeature::ExternalWebChats))
         return;
     AsyncResponseCallback callback = answerTo(&CstaSession::loadExtWebChatsAsync);
-    csta()->CstaAsyncGetExtWebSessions(0, FirstChunkSize, callback);
+    csta()->CstaAsyncGetExtWebSessions(0, ChatListFirstChunkSize, callback);
 }
 
 // Worker thread.
@@ -99,7 +86,7 @@ void CstaSession::loadExtWebChatsAsync(_AsyncResponseParams &answer)
         loadExtWebChatsInfo();
         return;
     }
-    const quint32 size = nextChunkSize(response->chunkSize, response->totalCount);
+    const quint32 size = chatListNextChunkSize(response->chunkSize, response->totalCount);
     qDebug("%s() nextIndex(%i) chunkSize(%i)", "loadExtWebChatsAsync", int(next), int(size));
     AsyncResponseCallback callback = answerTo(&CstaSession::loadExtWebChatsAsync);
     csta()->CstaAsyncGetExtWebSessions(unsigned(next), size, callback);

@@ -404,6 +404,11 @@ public:
     void extWebChatUpdatedImpl(const WebChat &chat, bool updateDraftName);
     void extWebChatsAddedImpl(const WebChats &chats);
     void extWebChatsDeletedImpl(const QStringList &ids);
+    // The stored web chats; each later chat's colour follows theirs.
+    void loadLocalExtWebChats();
+    // Both lists and the flag, or the chunks of the PBX's list only.
+    void clearExtWebChats();
+    void clearKivExtWebChats();
 
 public slots:
     // Data-load timer expired: force every missing piece.
@@ -535,7 +540,7 @@ signals:
     void callHandlingRuleChanged(const QString &id, const CallHandlingRule &rule);
     void callHandlingRuleDeleted(const QString &id);
     void messagesReadyChanged(bool ready);
-    void webChatsReadyChanged(bool ready);
+    void webChatsChanged(const WebChats &chats, bool ready);
     void callLogsChanged(const CallLogRecords &records, bool ready);
     void callLogsAdded(const CallLogRecords &records);
     void callLogChanged(const CallLogRecord &record);

@@ -45,12 +45,44 @@ CstaSession::WebChatIterator CstaSession::findWebChat(const QString &chatId)
                         [&chatId](const WebChat &chat) { return chat.id == chatId; });
 }
 
+// ---- Local chats and clearing ----
+
+void CstaSession::loadLocalExtWebChats()
+{
+    QMutexLocker locker(&m_mutex);
+    m_webChats = m_webChatStore ? m_webChatStore->chats() : WebChats();
+    // The next new chat takes the colour after the stored ones.
+    m_webChatColorIndex = m_webChats.size();
+    qDebug("%s() size(%i)", "loadLocalExtWebChats", int(m_webChats.size()));
+    notifyWebChats(true);
+}
+
+void CstaSession::clearExtWebChats()
+{
+    QMutexLocker locker(&m_mutex);
+    m_webChatChunks.clear();
+    m_webChats.clear();
+    notifyWebChats(false);
+}
+
+void CstaSession::clearKivExtWebChats()
+{
+    QMutexLocker locker(&m_mutex);
+    m_webChatChunks.clear();
+}
+
 // ---- Chunked load ----
 
 void CstaSession::loadExtWebChats()
 {
     if (!ApiFeatureTest::isEnabled(ApiFeature::ExternalWebChats))
         return;
+    {
+        // Each load gathers the list afresh: chats kept from an earlier load
+        // would survive their end on the PBX.
+        QMutexLocker locker(&m_mutex);
+        m_webChatChunks.clear();
+    }
     AsyncResponseCallback callback = answerTo(&CstaSession::loadExtWebChatsAsync);
     csta()->CstaAsyncGetExtWebSessions(0, ChatListFirstChunkSize, callback);
 }

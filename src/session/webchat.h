@@ -27,6 +27,8 @@ class WebChatStore
 {
 public:
     virtual ~WebChatStore() = default;
+    // Every stored chat with its colour.
+    virtual WebChats chats() const = 0;
     // Adding a chat that is stored already replaces it.
     virtual void addChat(const WebChat &chat) = 0;
     virtual void addChats(const WebChats &chats) = 0;

@@ -103,6 +103,19 @@ private:
     QStringList m_calls;
 };
 
+// The local web chat table of the tests: only read.
+class StoredWebChats : public WebChatStore
+{
+public:
+    WebChats chats() const override { return stored; }
+    void addChat(const WebChat &) override {}
+    void addChats(const WebChats &) override {}
+    void updateChat(const WebChat &) override {}
+    void removeChats(const QStringList &) override {}
+
+    WebChats stored;
+};
+
 } // namespace
 
 class TestSessionAgentChats : public QObject, public SessionFixture
@@ -128,6 +141,7 @@ private slots:
     // Chats with external web users.
     void webChatsLoadedMergedAndFollowed();
     void webChatLinks();
+    void storedWebChatsAndTheirColours();
     void webChatLink_data();
     void webChatLink();
 
@@ -139,6 +153,7 @@ private:
     std::unique_ptr<MessageRecorder> m_messages;
     BobDirectory m_directory;
     RecordingStore m_store;
+    StoredWebChats m_webStore;
     QStringList m_events;
 };
 
@@ -159,6 +174,8 @@ void TestSessionAgentChats::init()
     CstaSession *s = m_session.get();
     s->setChatPartyDirectory(&m_directory);
     s->setAgentChatStore(&m_store);
+    m_webStore.stored.clear();
+    s->setWebChatStore(&m_webStore);
     const auto note = [this](const QString &text) { m_events << text; };
     connect(s, &CstaSession::agentChatAdded, this, [note](const AgentChat &c) { note("added:" + c.id); });
     connect(s, &CstaSession::agentChatsAdded, this, [note](const AgentChats &list) {
@@ -192,6 +209,9 @@ void TestSessionAgentChats::init()
     });
     connect(s, &CstaSession::webChatUpdated, this, [note](const WebChat &c) {
         note(QStringLiteral("webUpdated:%1:%2:%3:%4").arg(c.id, chatRoomStateName(c.state), c.extension).arg(c.placeholderBG));
+    });
+    connect(s, &CstaSession::webChatsChanged, this, [note](const WebChats &list, bool ready) {
+        note(QStringLiteral("webChanged:%1:%2").arg(list.size()).arg(int(ready)));
     });
     connect(s, &CstaSession::webChatsDeleted, this,
             [note](const QStringList &ids) { note("webDeleted:" + ids.join(',')); });
@@ -565,6 +585,28 @@ void TestSessionAgentChats::webChatLinks()
     m_session->getPrivateChatUrl();
     QTRY_COMPARE(m_events.size(), 2);
     QCOMPARE(m_events.last(), QStringLiteral("private:https://127.0.0.1/me"));
+}
+
+// The stored chats are the list at login; a new chat's colour follows
+// theirs; the list goes at logout.
+void TestSessionAgentChats::storedWebChatsAndTheirColours()
+{
+    for (int i = 1; i <= 3; ++i) {
+        WebChat c;
+        c.id = QStringLiteral("s%1").arg(i);
+        c.name = QStringLiteral("Stored");
+        c.timestamp = 1700000000;
+        c.placeholderBG = i;
+        m_webStore.stored << c;
+    }
+    QVERIFY(m_session->loginManager()->login(details()));
+    QTRY_VERIFY(m_events.contains(QStringLiteral("webChanged:3:1")));
+    QCOMPARE(m_session->webChats().size(), 3);
+    m_peer->pushEvent("<extWebUserAdded roomId=\"w9\" userId=\"v9\" name=\"New\" extension=\"300\"/>");
+    QTRY_VERIFY(m_events.contains(QStringLiteral("webAdded:w9:4")));
+    m_session->loginManager()->logout();
+    QTRY_VERIFY(m_events.contains(QStringLiteral("webChanged:0:0")));
+    QVERIFY(m_session->webChats().isEmpty());
 }
 
 // The path the PBX gives never changes the host.

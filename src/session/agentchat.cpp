@@ -15,6 +15,11 @@ quint32 chatListNextChunkSize(quint32 chunkSize, quint32 totalCount)
     return std::min(size, quint32(100));
 }
 
+bool chatListLoadDone(quint64 next, quint32 totalCount, std::size_t answerCount)
+{
+    return answerCount == 0 || next >= std::min(totalCount, quint32(100000));
+}
+
 QString chatRoomStateName(ChatRoomState state)
 {
     switch (state) {

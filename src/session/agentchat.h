@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 struct ExtWeb;
 struct Wc;
 struct WcReply;
@@ -103,6 +105,10 @@ struct AgentChatReply
 // always advances), a tenth of a long total, never above 100.
 constexpr quint32 ChatListFirstChunkSize = 50;
 quint32 chatListNextChunkSize(quint32 chunkSize, quint32 totalCount);
+// The paged load is over: `next` reached the total the PBX claims (at most
+// 100000 chats are asked for), or the last answer held no records, so
+// asking again from the same index would never end.
+bool chatListLoadDone(quint64 next, quint32 totalCount, std::size_t answerCount);
 
 using AgentChats = QList<AgentChat>;
 using AgentChatReplies = QList<AgentChatReply>;

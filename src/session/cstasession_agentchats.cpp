@@ -263,9 +263,7 @@ void CstaSession::loadAgentChatsAsync(_AsyncResponseParams &answer)
            "loadAgentChatsAsync", qPrintable(groupId), count, aggregate, int(response->fromIndex),
            int(response->chunkSize), int(response->totalCount));
     const quint64 next = quint64(response->fromIndex) + count;
-    // An answer without records ends the load too: asking again from the
-    // same index would never end.
-    if (next >= response->totalCount || count == 0) {
+    if (chatListLoadDone(next, response->totalCount, count)) {
         qDebug("%s() groupId(%s) full history received", "loadAgentChatsAsync", qPrintable(groupId));
         changeAgentChats(m_agentChatChunks.value(groupId), groupId);
         if (response->totalCount != 0)

@@ -110,9 +110,7 @@ void CstaSession::loadExtWebChatsAsync(_AsyncResponseParams &answer)
            "loadExtWebChatsAsync", count, int(m_webChatChunks.size()), int(response->fromIndex),
            int(response->chunkSize), int(response->totalCount));
     const quint64 next = quint64(response->fromIndex) + count;
-    // An answer without records ends the load: asking again from the same
-    // index would never end.
-    if (next >= response->totalCount || count == 0) {
+    if (chatListLoadDone(next, response->totalCount, count)) {
         qDebug("%s() full history received", "loadExtWebChatsAsync");
         changeExtWebChats(m_webChatChunks);
         loadExtWebChatsInfo();

@@ -129,6 +129,8 @@ private slots:
     void chunkedLoad_data();
     void chunkedLoad();
     void answerWithoutRecordsEndsTheLoad();
+    void pagingEnds_data();
+    void pagingEnds();
     void loadedListMergesWithTheKeptOne();
     void localChatsOfLostRolesGo();
     void answeringOfferedChats();
@@ -321,6 +323,29 @@ void TestSessionAgentChats::answerWithoutRecordsEndsTheLoad()
     m_session->loadAgentChatReplies(QStringLiteral("r1"));
     QTRY_VERIFY(!m_events.filter(QStringLiteral("replies:r1")).isEmpty());
     QCOMPARE(m_peer->receivedWithRoot("getImRooms").size(), std::size_t(1));
+}
+
+// However large a total the PBX claims, a load stops asking.
+void TestSessionAgentChats::pagingEnds_data()
+{
+    QTest::addColumn<qint64>("next");
+    QTest::addColumn<uint>("total");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("more to come") << qint64(50) << 120u << 50 << false;
+    QTest::newRow("all there") << qint64(120) << 120u << 70 << true;
+    QTest::newRow("no records") << qint64(50) << 120u << 0 << true;
+    QTest::newRow("huge total") << qint64(100000) << 4000000000u << 100 << true;
+    QTest::newRow("below the cap") << qint64(99900) << 4000000000u << 100 << false;
+}
+
+void TestSessionAgentChats::pagingEnds()
+{
+    QFETCH(qint64, next);
+    QFETCH(uint, total);
+    QFETCH(int, answered);
+    QFETCH(bool, done);
+    QCOMPARE(chatListLoadDone(quint64(next), total, std::size_t(answered)), done);
 }
 
 // Unchanged chats stay silent, changed ones are updated, missing ones of the

@@ -253,6 +253,9 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
         // The chat groups are loaded from the PBX once its directory is.
         if (which == ItemManager::User && type == ReadyType::Loaded && m_chatGroupManager)
             m_chatGroupManager->loadKiv();
+        // The agent roles that waited for the services ask for their chats.
+        if (which == ItemManager::Service && type == ReadyType::Loaded)
+            agentChatServicesReady();
         if (type == ReadyType::Loaded)
             checkDataReceived();
         if (which != ItemManager::Service)
@@ -308,6 +311,7 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
 {
     // Instant messages and SMS.
     connectMessageCallbacks(callbacks);
+    connectAgentChatCallbacks(callbacks);
     // Direct: run on the worker thread. The facade (and with it every
     // table) is destroyed first in the destructor.
     callbacks.onDelivered = [this](const CallParams &p) { callDeliveredAsync(p); };

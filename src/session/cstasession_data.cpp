@@ -104,7 +104,7 @@ void CstaSession::loadLocalData()
     // that plug in later; without them the local copy of each list is
     // empty, and loaded.
     if (!m_webChatsNotified)
-        notifyWebChats(true);
+        loadLocalExtWebChats();
     // Instant messages and SMS: the stored messages first, then what the
     // PBX kept since the latest of them.
     bool loadHistory = false;
@@ -278,7 +278,7 @@ void CstaSession::clearData()
     clearKivMsgs();
     m_messagesNotified = false;
     emit messagesReadyChanged(false);
-    notifyWebChats(false);
+    clearExtWebChats();
     emit queueMonitorCallsCleared();
     clearAgentState();
     clearScreenSharing();
@@ -307,6 +307,7 @@ void CstaSession::clearKivData()
         notifyCallHandlingRules(false);
         clearNotificationRules();
         clearKivMsgs();
+        clearKivExtWebChats();
     }
     emit queueMonitorCallsCleared();
     clearAgentState();
@@ -431,7 +432,7 @@ void CstaSession::notifyWebChats(bool ready)
 {
     QMutexLocker locker(&m_mutex);
     m_webChatsNotified = ready;
-    emit webChatsReadyChanged(ready);
+    emit webChatsChanged(m_webChats, ready);
 }
 
 

@@ -50,6 +50,7 @@ class CstaWrapper;
 class DraftManager;
 class DatabaseAccessManager;
 class KivCallbacksConnector;
+class KivFailoverHandler;
 class KivMonitorHandler;
 class KivRegularLoginManager;
 class UserProfileService;
@@ -210,6 +211,8 @@ public:
     CstaWrapper *csta() const;
     KivRegularLoginManager *loginManager() const { return m_loginManager; }
     ApiInfoManager *apiInfoManager() const { return m_apiInfoManager; }
+    // Keeps the background login to the paired node of the regular login.
+    KivFailoverHandler *failoverHandler() const { return m_failoverHandler; }
     CstaGroupManager *chatGroupManager() const { return m_chatGroupManager; }
     KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
     DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
@@ -778,6 +781,7 @@ private:
     std::unique_ptr<CstaWrapper> m_csta;
     KivMonitorHandler *m_monitorHandler = nullptr; // child
     KivRegularLoginManager *m_loginManager = nullptr; // child
+    KivFailoverHandler *m_failoverHandler = nullptr; // child
     ApiInfoManager *m_apiInfoManager = nullptr; // child
     CstaGroupManager *m_chatGroupManager = nullptr; // child
 

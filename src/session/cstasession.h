@@ -430,7 +430,34 @@ public slots:
     // as smsNumberResolved (at once when it is known).
     void getFullSmsNumber(const QString &number);
 
+public slots:
+    // ---- What the session's data services tell it (GUI thread). The
+    // services (directory, services, personal contacts, user profiles,
+    // mailboxes) live above the session; whoever creates them connects
+    // their signals to these slots.
+    // The current user's id changed: a database kept for another id is
+    // closed and the one of this id opened.
+    void currentUserIdChanged();
+    // The user profiles changed: the call-handling rules are reloaded, or
+    // are complete and empty when the profile does not allow them.
+    void userProfilesChanged();
+    // A mailbox (voicemail and fax) is up to date: told on as
+    // mailBoxUpToDateChanged when the PBX reports mailbox storage.
+    void mailFaxReadyChanged(const QString &ownerId, bool ready);
+    // Directory users, services and personal contacts renamed or removed:
+    // the call log, calls, chats and drafts follow. Removing the current
+    // user ends the login.
+    void userNameChanged(const QString &id, PartyType type, const QString &name);
+    void userLoggedIn(const QString &id);
+    void userClientsChanged(const QString &id, bool screenSharingAvailable);
+    void usersRemoved(const QStringList &ids);
+    void serviceNameChanged(const QString &id, const QString &name);
+    void servicesRemoved(const QStringList &ids);
+    void contactNameChanged(const QString &id, const QString &name);
+    void contactsRemoved(const QStringList &ids);
+
 signals:
+    void mailBoxUpToDateChanged(const QString &ownerId);
     // Login lifecycle.
     void loggedIn(const LoginResult &result);
     void loggedOut(LogoutReason reason);

@@ -1,0 +1,185 @@
+// What the session's data services tell it, against the test PBX: changed
+// user profiles reload the call-handling rules, an up-to-date mailbox is
+// told on, and removing the current user from the directory ends the
+// login.
+
+#include "sessionfixture.h"
+
+#include "app/base/api/apiinfohandler.h"
+
+#include "support/testmain.h"
+
+using namespace SessionTest;
+
+namespace {
+
+class TestProfile : public UserProfileService
+{
+public:
+    bool isReady() const override { return ready; }
+    bool isFeatureEnabled(quint32 feature) const override { return (features & feature) == feature; }
+    void restore() override {}
+    void reset() override {}
+    bool ready = true;
+    quint32 features = 0;
+};
+
+} // namespace
+
+class TestSessionWiring : public QObject, public SessionFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void changedProfilesReloadTheRules_data();
+    void changedProfilesReloadTheRules();
+    void upToDateMailboxIsToldOn_data();
+    void upToDateMailboxIsToldOn();
+    void removingTheCurrentUserEndsTheLogin();
+    void removingAnotherUserKeepsTheLogin();
+
+private:
+    // Logs in; the profile service reports its load; waits for the data.
+    bool loginWithProfile()
+    {
+        const int loads = countOf(QStringLiteral("dataLoadFinished"));
+        if (!m_session->loginManager()->login(details()) || !waitFor(QStringLiteral("loggedIn"), countOf("loggedIn") + 1))
+            return false;
+        m_session->profileLoaded();
+        return waitFor(QStringLiteral("dataLoadFinished"), loads + 1);
+    }
+
+    std::unique_ptr<MessageRecorder> m_messages;
+    TestProfile m_profile;
+};
+
+void TestSessionWiring::init()
+{
+    QVERIFY(startPeer());
+    m_messages.reset(new MessageRecorder);
+    m_log.clear();
+    m_profile = TestProfile();
+    scriptPeer();
+    m_peer->answer("ChrGetList", "<ChrGetListResponse totalCount=\"0\"></ChrGetListResponse>");
+    createSession();
+    m_session->setUserProfileService(&m_profile);
+    m_log.record(m_session.get(), &CstaSession::callHandlingChanged, "callHandlingChanged");
+    m_log.record(m_session.get(), &CstaSession::mailBoxUpToDateChanged, "mailBoxUpToDateChanged");
+}
+
+void TestSessionWiring::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        fprintf(stderr, "%s\n", qPrintable(m_messages->lines().join("\n").right(6000)));
+        fprintf(stderr, "log: %s\n", qPrintable(m_log.entries.join(" ")));
+    }
+    m_session.reset();
+    m_messages.reset();
+    stopPeer();
+}
+
+void TestSessionWiring::changedProfilesReloadTheRules_data()
+{
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<quint32>("features");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::newRow("rules allowed") << true << quint32(UserProfileService::CallHandlingRules) << 1
+                                   << QStringList({"callHandlingChanged(true)"});
+    QTest::newRow("rules not allowed") << true << quint32(UserProfileService::Softphone) << 0
+                                       << QStringList({"callHandlingChanged(true)"});
+    QTest::newRow("profiles not loaded") << false << quint32(UserProfileService::CallHandlingRules) << 0
+                                         << QStringList();
+}
+
+void TestSessionWiring::changedProfilesReloadTheRules()
+{
+    QFETCH(bool, ready);
+    QFETCH(quint32, features);
+    QFETCH(int, requests);
+    QFETCH(QStringList, reported);
+
+    m_profile.features = features;
+    QVERIFY(loginWithProfile());
+    const std::size_t before = m_peer->receivedWithRoot("ChrGetList").size();
+    m_log.clear();
+
+    m_profile.ready = ready;
+    m_session->userProfilesChanged();
+    // A reload from a loaded profile that allows the rules comes last over
+    // the same link: whatever the change above sent is answered before it.
+    m_profile.ready = true;
+    m_profile.features = UserProfileService::CallHandlingRules;
+    m_session->userProfilesChanged();
+    const QStringList expected = reported + QStringList({"callHandlingChanged(true)"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_log.only({"callHandlingChanged"}).size(), expected.size(), 30000);
+    QCOMPARE(m_log.only({"callHandlingChanged"}), expected);
+    QCOMPARE(m_peer->receivedWithRoot("ChrGetList").size(), before + std::size_t(requests) + 1);
+    QVERIFY(m_log.allOnThread(thread()));
+}
+
+void TestSessionWiring::upToDateMailboxIsToldOn_data()
+{
+    QTest::addColumn<bool>("storageInfo");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::newRow("ready, storage known") << true << true << QStringList({"mailBoxUpToDateChanged(g-7)"});
+    QTest::newRow("not ready") << true << false << QStringList();
+    QTest::newRow("PBX without storage information") << false << true << QStringList();
+}
+
+void TestSessionWiring::upToDateMailboxIsToldOn()
+{
+    QFETCH(bool, storageInfo);
+    QFETCH(bool, ready);
+    QFETCH(QStringList, reported);
+
+    QVERIFY(loginWithProfile());
+    ApiInfo info = ApiInfoHandler::instance()->info();
+    if (storageInfo)
+        info.features.insert(ApiFeature::MailboxStorageInfo);
+    else
+        info.features.remove(ApiFeature::MailboxStorageInfo);
+    ApiInfoHandler::instance()->setInfo(info);
+    m_log.clear();
+
+    m_session->mailFaxReadyChanged(QStringLiteral("g-7"), ready);
+    QCOMPARE(m_log.only({"mailBoxUpToDateChanged"}), reported);
+}
+
+void TestSessionWiring::removingTheCurrentUserEndsTheLogin()
+{
+    QVERIFY(loginWithProfile());
+    m_log.clear();
+
+    m_session->usersRemoved({QStringLiteral("u-bob"), QStringLiteral("u-alice")});
+    // The error is told at once; the login ends after the handler.
+    QCOMPARE(m_log.only({"errorOccurred"}).size(), 1);
+    QVERIFY(m_log.only({"errorOccurred"}).first().contains(
+        QStringLiteral("Your account has been inactivated by System Administrator")));
+    QVERIFY(m_session->loginManager()->isLoggedIn());
+    QVERIFY(m_messages->contains("UserModelChangeListener::usersRemoved: current user deleted"));
+
+    QVERIFY(waitFor("loggedOut"));
+    QCOMPARE(m_log.only({"loggedOut"}), QStringList({"loggedOut(Disconnect)"}));
+    QTRY_COMPARE(m_peer->receivedWithRoot("logout").size(), std::size_t(1));
+    QVERIFY(m_log.allOnThread(thread()));
+}
+
+void TestSessionWiring::removingAnotherUserKeepsTheLogin()
+{
+    QVERIFY(loginWithProfile());
+    m_log.clear();
+    m_session->usersRemoved({QStringLiteral("u-bob")});
+    QCoreApplication::processEvents();
+    QVERIFY(m_log.only({"errorOccurred", "loggedOut"}).isEmpty());
+    QVERIFY(m_session->loginManager()->isLoggedIn());
+}
+
+VESTO_TEST_GUILESS_MAIN(TestSessionWiring)
+#include "tst_sessionwiring.moc"

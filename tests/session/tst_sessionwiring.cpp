@@ -5,6 +5,8 @@
 
 #include "sessionfixture.h"
 
+#include "session/cstamanagerobject.h"
+
 #include "app/base/api/apiinfohandler.h"
 
 #include "support/testmain.h"
@@ -24,6 +26,32 @@ public:
     quint32 features = 0;
 };
 
+// A session-driven manager that records what the session asks of it.
+class RecordingManager : public CstaManagerObject
+{
+public:
+    RecordingManager(CstaSession *session, QStringList *calls, const QString &name)
+        : CstaManagerObject(session)
+        , m_calls(calls)
+        , m_name(name)
+    {
+    }
+    void loadLocal() override { m_calls->append(m_name + ".loadLocal"); }
+    void loadServerInfo() override { m_calls->append(m_name + ".loadServerInfo"); }
+    void loadKiv() override
+    {
+        m_calls->append(m_name + ".loadKiv");
+        notify(true);
+    }
+    void clear() override {}
+    void clearKiv() override {}
+    void connectCallbacks(_CSTACallbacks &) override {}
+
+private:
+    QStringList *m_calls;
+    QString m_name;
+};
+
 } // namespace
 
 class TestSessionWiring : public QObject, public SessionFixture
@@ -39,6 +67,7 @@ private slots:
     void upToDateMailboxIsToldOn_data();
     void upToDateMailboxIsToldOn();
     void removingTheCurrentUserEndsTheLogin();
+    void monitorReadyLoadsTheManagers();
     void removingAnotherUserKeepsTheLogin();
 
 private:
@@ -179,6 +208,21 @@ void TestSessionWiring::removingAnotherUserKeepsTheLogin()
     QCoreApplication::processEvents();
     QVERIFY(m_log.only({"errorOccurred", "loggedOut"}).isEmpty());
     QVERIFY(m_session->loginManager()->isLoggedIn());
+}
+
+// The conference manager asks its server information first; the other
+// managers load at once; the chat groups wait for the directory.
+void TestSessionWiring::monitorReadyLoadsTheManagers()
+{
+    QStringList calls;
+    m_session->installManagerObject(CstaSession::ManagerObject::Conference,
+                                    new RecordingManager(m_session.get(), &calls, "conference"));
+    m_session->installManagerObject(CstaSession::ManagerObject::SpeedDial,
+                                    new RecordingManager(m_session.get(), &calls, "speedDial"));
+    QVERIFY(loginWithProfile());
+    QCOMPARE(calls.filter(QStringLiteral(".load")).filter(QRegularExpression(QStringLiteral("ServerInfo|Kiv"))),
+             QStringList({"conference.loadServerInfo", "conference.loadKiv", "speedDial.loadKiv"}));
+    QVERIFY(m_log.allOnThread(thread()));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionWiring)

@@ -455,9 +455,13 @@ public slots:
     void servicesRemoved(const QStringList &ids);
     void contactNameChanged(const QString &id, const QString &name);
     void contactsRemoved(const QStringList &ids);
+    // A speed-dial entry renamed or removed (the speed-dial service tells).
+    void speeDialUpdated(const QString &id, const QString &name);
+    void speeDialRemoved(const QStringList &ids);
 
 signals:
     void mailBoxUpToDateChanged(const QString &ownerId);
+    void speedDialNameChanged(const QString &id, const QString &name);
     // Login lifecycle.
     void loggedIn(const LoginResult &result);
     void loggedOut(LogoutReason reason);

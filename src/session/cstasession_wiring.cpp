@@ -97,3 +97,37 @@ void CstaSession::contactsRemoved(const QStringList &ids)
         resetCallParty(id);
     }
 }
+
+void CstaSession::speeDialUpdated(const QString &id, const QString &name)
+{
+    if (id.isEmpty()) {
+        qWarning("%s() contact is empty!", "speeDialUpdated");
+        return;
+    }
+    int matches = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (MessageEntry &entry : m_messages) {
+            if (entry.chatId != id)
+                continue;
+            entry.chatName = name;
+            ++matches;
+        }
+    }
+    for (int i = 0; i < matches; ++i) {
+        m_messageDatabase->updateChatName(id, name);
+        withDrafts([id, name](DraftManager *drafts) { drafts->updateName(id, name); });
+        emit speedDialNameChanged(id, name);
+    }
+    updateCallLogPartyNameImpl(PartyId(id, PartyType::SpeedDial), name);
+}
+
+void CstaSession::speeDialRemoved(const QStringList &ids)
+{
+    QMutexLocker locker(&m_mutex);
+    for (const QString &id : ids) {
+        resetMsgs(id);
+        resetCallLogPartyImpl(id);
+        resetCallParty(id);
+    }
+}

@@ -68,6 +68,7 @@ private slots:
     void upToDateMailboxIsToldOn();
     void removingTheCurrentUserEndsTheLogin();
     void monitorReadyLoadsTheManagers();
+    void speedDialRenameAndRemoval();
     void removingAnotherUserKeepsTheLogin();
 
 private:
@@ -223,6 +224,37 @@ void TestSessionWiring::monitorReadyLoadsTheManagers()
     QCOMPARE(calls.filter(QStringLiteral(".load")).filter(QRegularExpression(QStringLiteral("ServerInfo|Kiv"))),
              QStringList({"conference.loadServerInfo", "conference.loadKiv", "speedDial.loadKiv"}));
     QVERIFY(m_log.allOnThread(thread()));
+}
+
+// A chat whose party is renamed takes the new name; a removed party's
+// chat goes.
+void TestSessionWiring::speedDialRenameAndRemoval()
+{
+    BobDirectory directory;
+    m_session->setChatPartyDirectory(&directory);
+    m_log.record(m_session.get(), &CstaSession::speedDialNameChanged, "speedDialNameChanged");
+    m_log.record(m_session.get(), &CstaSession::messageAdded, "messageAdded");
+    QVERIFY(loginWithProfile());
+    const std::string time = std::to_string(QDateTime::currentSecsSinceEpoch() - 60);
+    m_peer->pushEvent("<message msgId=\"7\" persistId=\"p2\" from=\"u-bob\" name=\"Bob\" toRecipId=\"u-alice\" "
+                      "recipType=\"User\" packetType=\"PTC_TEXT\" delivered=\"true\" seen=\"false\"><text timestamp=\""
+                      + time + "\">hello</text></message>");
+    QVERIFY(waitFor("messageAdded"));
+    m_log.clear();
+
+    m_session->speeDialUpdated(QString(), QStringLiteral("Nobody"));
+    QVERIFY(m_messages->contains("speeDialUpdated() contact is empty!"));
+    m_session->speeDialUpdated(QStringLiteral("u-bob"), QStringLiteral("Robert"));
+    QCOMPARE(m_log.only({"speedDialNameChanged"}), QStringList({"speedDialNameChanged(u-bob, Robert)"}));
+    QCOMPARE(m_session->messages().size(), 1);
+    QCOMPARE(m_session->messages().first().chatName, QStringLiteral("Robert"));
+    m_session->speeDialUpdated(QStringLiteral("u-nobody"), QStringLiteral("Robert"));
+    QCOMPARE(m_log.only({"speedDialNameChanged"}).size(), 1);
+
+    m_session->speeDialRemoved({QStringLiteral("u-bob")});
+    QTRY_VERIFY(m_session->messages().isEmpty());
+    QVERIFY(m_log.allOnThread(thread()));
+    m_session->setChatPartyDirectory(nullptr);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionWiring)

@@ -294,6 +294,12 @@ public:
     // "Security/fallbackPhrase"; 32 bytes by default).
     static QByteArray fallbackSecurityPhrase();
 
+    // Handed to the parked-call and voicemail managers when they are
+    // created: whether a device is bound (reporting the call error when
+    // not), and a call asked through the user interface's dialling path.
+    // GUI thread; they do nothing once the session is gone.
+    std::function<bool()> deviceTest();
+    std::function<void(const QString &number)> callRequest();
     // Asks for a call through the user interface's dialling path.
     void requestMakeCall(const QString &number, const QString &groupId) { emit makeCallRequested(number, groupId); }
 

@@ -13,6 +13,22 @@
 #include "app/base/user/currentuserinfo.h"
 
 #include <QMetaObject>
+#include <QPointer>
+
+std::function<bool()> CstaSession::deviceTest()
+{
+    QPointer<CstaSession> session(this);
+    return [session] { return session && session->testDevice(); };
+}
+
+std::function<void(const QString &number)> CstaSession::callRequest()
+{
+    QPointer<CstaSession> session(this);
+    return [session](const QString &number) {
+        if (session)
+            emit session->makeCallRequested(number, QString());
+    };
+}
 
 void CstaSession::currentUserIdChanged()
 {

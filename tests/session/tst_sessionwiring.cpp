@@ -69,6 +69,7 @@ private slots:
     void removingTheCurrentUserEndsTheLogin();
     void monitorReadyLoadsTheManagers();
     void speedDialRenameAndRemoval();
+    void functionsHandedToManagers();
     void removingAnotherUserKeepsTheLogin();
 
 private:
@@ -255,6 +256,30 @@ void TestSessionWiring::speedDialRenameAndRemoval()
     QTRY_VERIFY(m_session->messages().isEmpty());
     QVERIFY(m_log.allOnThread(thread()));
     m_session->setChatPartyDirectory(nullptr);
+}
+
+void TestSessionWiring::functionsHandedToManagers()
+{
+    m_log.record(m_session.get(), &CstaSession::makeCallRequested, "makeCallRequested");
+    const std::function<bool()> test = m_session->deviceTest();
+    const std::function<void(const QString &)> call = m_session->callRequest();
+    QVERIFY(loginWithProfile());
+    m_log.clear();
+
+    QVERIFY(!test());
+    QCOMPARE(m_log.only({"errorOccurred"}).size(), 1);
+    QVERIFY(bindDesk());
+    QVERIFY(test());
+    QCOMPARE(m_log.only({"errorOccurred"}).size(), 1);
+
+    call(QStringLiteral("300"));
+    QCOMPARE(m_log.only({"makeCallRequested"}), QStringList({"makeCallRequested(300, )"}));
+    QVERIFY(m_log.allOnThread(thread()));
+
+    // Held past the session's end they do nothing.
+    m_session.reset();
+    QVERIFY(!test());
+    call(QStringLiteral("301"));
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionWiring)

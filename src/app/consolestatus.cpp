@@ -77,8 +77,16 @@ void ConsoleStatus::setLoginManager(LoginManager *manager)
 void ConsoleStatus::setSession(CstaSession *session)
 {
     connect(session, &CstaSession::opened, this, [this] { say(tr("the session is open")); });
-    connect(session, &CstaSession::dataLoadStarted, this, [this] { say(tr("loading data")); });
-    connect(session, &CstaSession::dataLoadFinished, this, [this] { say(tr("data loaded")); });
+    connect(session, &CstaSession::dataLoadStarted, this, [this] {
+        m_loading = true;
+        say(tr("loading data"));
+    });
+    connect(session, &CstaSession::dataLoadFinished, this, [this] {
+        if (!m_loading)
+            return;
+        m_loading = false;
+        say(tr("data loaded"));
+    });
 }
 
 void ConsoleStatus::onLoginDetailsRequired(const LoginDetails &details, const QStringList &missing)

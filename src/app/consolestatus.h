@@ -34,4 +34,7 @@ private:
     void onLoginDetailsRequired(const LoginDetails &details, const QStringList &missing);
 
     QPointer<LoginManager> m_loginManager;
+    // A data load has started and not yet finished. The session also ends
+    // its load when it clears its data at a logout: that is no load.
+    bool m_loading = false;
 };

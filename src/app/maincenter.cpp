@@ -9,6 +9,7 @@
 #include "login/loginbridge.h"
 #include "login/loginconfiguration.h"
 #include "login/loginmanager.h"
+#include "login/logintools.h"
 #include "login/loginuibridge.h"
 #include "login/loginwindow.h"
 
@@ -22,9 +23,13 @@
 #include "data/hub/globalaccess.h"
 #include "connection/failover/kivfailoverhandler.h"
 #include "app/base/settings/settingsbridge.h"
+#include "ui/windows/applicationbridge.h"
+#include "ui/windows/connectionbridge.h"
+#include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/windowbridge.h"
 #include "ui/windows/windowcontext.h"
 #include "ui/windows/windowmanager.h"
+#include "connection/failover/kivfailoverhandler.h"
 #include "connection/login/kivregularloginmanager.h"
 #include "connection/relogin/kivreloginhandler.h"
 #include "data/presence/currentuserhandler.h"
@@ -115,6 +120,9 @@ void MainCenterPrivate::initialize()
     BridgeGlobalAccess::registerBridge(BridgeType::LoginUI, LoginUIBridge::instance());
     BridgeGlobalAccess::registerBridge(BridgeType::Login, LoginBridge::instance());
 
+    // A login moved to the paired node carries that profile's trusted device.
+    KivFailoverHandler::setTrustedDeviceRestorer([](LoginDetails &details) { LoginTools::restoreTrustedDevice(details); });
+
     loginManager = new LoginManager(owner);
     loginManager->setCstaSession(session.get());
     loginManager->setLoginManager(session->loginManager());
@@ -158,7 +166,23 @@ void MainCenterPrivate::setupWindows()
         window->setDataManager(hub);
         return window;
     });
+    // The main window's "Log Out" (its "Exit" quits through the bridge).
+    auto *application = new ApplicationBridge(owner);
+    BridgeGlobalAccess::registerBridge(BridgeType::Application, application);
+    QObject::connect(application, &ApplicationBridge::logoutRequested, loginManager, &LoginManager::logout);
+
+    // Whether the PBX link is there, for the windows (the main window is
+    // disabled while it is lost).
+    auto *connection = new ConnectionBridge(session->loginManager()->connectionLostListener(), owner);
+    BridgeGlobalAccess::registerBridge(BridgeType::Connection, connection);
+
     windowContext = new WindowContext(owner);
+    windowContext->applicationBridge = application;
+    windowContext->connectionBridge = connection;
+    // Page requests of every view, and which page the main window shows.
+    BridgeGlobalAccess::registerBridge(BridgeType::UiActivation, UiActivationBridge::instance());
+    windowContext->activationBridge = UiActivationBridge::instance();
+    windowContext->activationCenter = new UiActivationCenter(owner);
     windowContext->windowBridge = WindowBridge::instance();
     windowContext->loginBridge = LoginBridge::instance();
     windowContext->settingsBridge = SettingsBridge::instance();

@@ -39,7 +39,9 @@ public:
     }
 
     void login(const LoginDetails &details);
-    void uiLogin(const LoginDetails &details);
+    // announce: say which parts are missing (loginDetailsRequired); not
+    // after a logout, where the login page simply comes back.
+    void uiLogin(const LoginDetails &details, bool announce = true);
     void loginResult(const LoginResult &result);
     void loggedIn();
     void logout(LogoutReason reason);
@@ -119,12 +121,14 @@ void LoginManagerPrivate::login(const LoginDetails &details)
     emit q->loginDetailsRequired(details, QStringList());
 }
 
-void LoginManagerPrivate::uiLogin(const LoginDetails &details)
+void LoginManagerPrivate::uiLogin(const LoginDetails &details, bool announce)
 {
     currentDetails = LoginDetails();
     saveDetailsOnSuccess = false;
     showLoginWindow();
     showLoginPage(details);
+    if (!announce)
+        return;
     QStringList missing;
     if (details.loginName.isEmpty())
         missing.append(QStringLiteral("name"));
@@ -223,7 +227,7 @@ void LoginManagerPrivate::logout(LogoutReason reason)
         details.password.clear();
         details.passwordType = LoginPasswordType::Plain;
     }
-    uiLogin(details);
+    uiLogin(details, false);
 }
 
 void LoginManagerPrivate::loginDone(LoginManager::LoginStateFlag flag)
@@ -288,13 +292,22 @@ QPair<bool, QString> LoginManagerPrivate::resolveLocationSelection(const Setting
 
 QPair<bool, QSet<QString>> LoginManagerPrivate::resolveAgentLogin(const Settings &settings) const
 {
-    const AgentRoles roles = session ? session->agentRoles() : AgentRoles();
+    const bool silent = inputDetails.hasFlag(GeneralLoginFlag::SilentAgentLogin)
+        || LoginTools::isFlagEnabled(settings, GeneralLoginFlag::SilentAgentLogin);
+    return LoginAgentStep::resolveAgentLogin(
+        session ? session->agentRoles() : AgentRoles(), inputDetails, silent,
+        settings.value(LoginConfigurationKeys::AgentHistory, QStringList()).toStringList());
+}
+
+QPair<bool, QSet<QString>> LoginAgentStep::resolveAgentLogin(const AgentRoles &roles, const LoginInputDetails &input,
+                                                             bool silent, const QStringList &history)
+{
     if (roles.isEmpty())
         return {true, {}};
     bool resolved = true;
     QSet<QString> ids;
-    if (inputDetails.agentRoles) {
-        const QStringList &names = *inputDetails.agentRoles;
+    if (input.agentRoles) {
+        const QStringList &names = *input.agentRoles;
         const bool all = names.contains(cAllRoles);
         for (const AgentRole &role : roles) {
             if (all || names.contains(role.name))
@@ -303,9 +316,7 @@ QPair<bool, QSet<QString>> LoginManagerPrivate::resolveAgentLogin(const Settings
         if (ids.size() >= roles.size())
             return {true, ids};
     } else {
-        resolved = inputDetails.hasFlag(GeneralLoginFlag::SilentAgentLogin)
-            || LoginTools::isFlagEnabled(settings, GeneralLoginFlag::SilentAgentLogin);
-        const QStringList history = settings.value(LoginConfigurationKeys::AgentHistory, QStringList()).toStringList();
+        resolved = silent;
         for (const AgentRole &role : roles) {
             if (history.contains(role.id))
                 ids.insert(role.id);
@@ -538,6 +549,15 @@ void LoginManager::logout()
                 d->loginManager->abort();
         },
         Qt::QueuedConnection);
+}
+
+void LoginManager::changeHostOnConnectionLost()
+{
+    if (!d->loginManager || !d->loginManager->connectionLostListener()
+        || !d->loginManager->connectionLostListener()->isConnectionLost())
+        return;
+    d->loginManager->abort();
+    d->logout(LogoutReason::Normal);
 }
 
 void LoginManager::agentLogin(const QSet<QString> &roleIds)

@@ -5,11 +5,23 @@
 #include <QObject>
 #include <QSet>
 
+#include "session/agentrole.h"
+
 class CstaSession;
 class DataManager;
 class KivAbstractLoginManager;
 class LoginManagerPrivate;
 class LoginResult;
+
+namespace LoginAgentStep {
+// The agent roles to log in to after the PBX login, and whether they are
+// chosen without asking: every role for "[all]" in the input, the named
+// roles of the input, else the last login's roles (history), asked unless
+// silent; the roles the PBX reports as logged in are always added. No roles:
+// nothing to ask.
+QPair<bool, QSet<QString>> resolveAgentLogin(const AgentRoles &roles, const LoginInputDetails &input, bool silent,
+                                             const QStringList &history);
+} // namespace LoginAgentStep
 
 // The front end of the login: decides when the PBX login starts and with
 // which details, what the login window shows meanwhile, how each login error
@@ -60,6 +72,9 @@ public:
     void rejectRelogin();
     void abortLogin();
     void logout();
+    // While the link to the PBX is lost: gives the login up and returns to
+    // the login page, to log in to another system.
+    void changeHostOnConnectionLost();
     // The user's choices of the agent role and location step.
     void agentLogin(const QSet<QString> &roleIds);
     void selectLocation(const QString &locationId);

@@ -162,6 +162,7 @@ void TestStartup::logsInFromTheCommandLine()
         // The session opens and starts loading the user's data.
         QTRY_VERIFY2_WITH_TIMEOUT(output.contains("vesto: loading data"), output.text().constData(), 30000);
         QVERIFY(output.contains("vesto: the session is open"));
+        QTRY_VERIFY2_WITH_TIMEOUT(output.contains("vesto: data loaded"), output.text().constData(), 30000);
     }
 
     // SIGTERM quits in order: the login ends and the log is closed.
@@ -169,8 +170,11 @@ void TestStartup::logsInFromTheCommandLine()
     QVERIFY(process->waitForFinished(20000));
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), 0);
-    if (loggedIn)
+    if (loggedIn) {
         QVERIFY2(output.contains("vesto: logged out"), output.text().constData());
+        // One load, told once: clearing the data at the logout is no load.
+        QCOMPARE(output.text().count("vesto: data loaded"), 1);
+    }
 
     const QByteArray log = client.log();
     QVERIFY(log.contains("[app] start. Args("));

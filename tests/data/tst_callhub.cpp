@@ -4,15 +4,16 @@
 // as ended leaves the call list by itself; the device bridge follows the
 // binding the PBX reports, and an offer to bind by call expires.
 
-#include "../session/sessionfixture.h"
+#include "hubfixture.h"
 
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
 #include "data/calls/devicebridge.h"
+#include "data/calls/devicetools.h"
+#include "app/base/settings/settingsbridge.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 
-#include "callstatewait.h"
 #include "fakesoftphone.h"
 #include "userpbxfixture.h"
 
@@ -28,7 +29,7 @@ using namespace SessionTest;
 using BridgeCall = std::function<void(CallBridge *, const QString &id)>;
 Q_DECLARE_METATYPE(BridgeCall)
 
-class TestCallHub : public QObject, public SessionFixture
+class TestCallHub : public QObject, public HubFixture
 {
     Q_OBJECT
 
@@ -44,16 +45,13 @@ private slots:
     void deviceStates();
     void bindByCallOfferExpires();
     void softPhoneIsRelayed();
+    void deviceModeChangeBindsAgain();
 
 private:
-    bool waitForState(const QString &callId, CallState state);
-    void clearCalls();
-
     std::unique_ptr<FakeSoftPhone> m_phone;
     std::unique_ptr<DataManager> m_hub;
     std::unique_ptr<UserPbx::AddressBook> m_book;
     VestoTest::HttpsTestServer m_web;
-    CallModel *m_calls = nullptr;
     int m_nextCall = 0;
 };
 
@@ -96,17 +94,6 @@ void TestCallHub::cleanupTestCase()
     stopPeer();
 }
 
-bool TestCallHub::waitForState(const QString &callId, CallState state)
-{
-    return waitForCallState(m_calls, callId, state);
-}
-
-void TestCallHub::clearCalls()
-{
-    for (const CallInfo &call : m_session->calls())
-        m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
-    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
-}
 
 void TestCallHub::requests_data()
 {
@@ -270,19 +257,23 @@ void TestCallHub::bindByCallOfferExpires()
     DeviceBridge *bridge = DeviceBridge::instance();
     QSignalSpy available(bridge, &DeviceBridge::deviceByCallAvailable);
     QSignalSpy canceled(bridge, &DeviceBridge::deviceByCallCanceled);
+    bool openWhenAnnounced = false;
+    connect(bridge, &DeviceBridge::deviceByCallAvailable, this,
+            [&openWhenAnnounced, bridge] { openWhenAnnounced = bridge->isAssignDeviceByCallActive(); });
     bridge->assignDeviceByCall();
-    QVERIFY(available.wait());
-    QVERIFY(bridge->isAssignDeviceByCallActive());
-    QVERIFY(canceled.wait(5000));
-    QCOMPARE(canceled.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(available.count(), 1, 10000);
+    QVERIFY(openWhenAnnounced);
+    QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 5000);
     QVERIFY(!bridge->isAssignDeviceByCallActive());
     // The session has let the offer go: a new one can be asked for.
     QTRY_VERIFY(m_session->assignByCallNumber().isEmpty());
     bridge->assignDeviceByCall();
     QCOMPARE(waitForRequests("AssignDeviceByCall", 2).size(), std::size_t(2));
-    QVERIFY(available.wait());
+    // The answer may have come while the requests were awaited.
+    QTRY_COMPARE_WITH_TIMEOUT(available.count(), 2, 10000);
     bridge->cancelAssignDeviceByCall();
     QCOMPARE(canceled.count(), 2);
+    bridge->disconnect(this);
     m_peer->clearScript();
     scriptPeer();
 }
@@ -295,6 +286,29 @@ void TestCallHub::softPhoneIsRelayed()
     QVERIFY(bridge->isSoftPhoneActive());
     bridge->changeMute(QStringLiteral("c9"), true);
     QTRY_COMPARE(m_phone->requests, QStringList{QStringLiteral("mute(c9,1)")});
+}
+
+void TestCallHub::deviceModeChangeBindsAgain()
+{
+    QTRY_COMPARE(int(DeviceBridge::instance()->deviceState()), int(DeviceState::AssignedDevice));
+    // The mode is stored in the logged-in profile; changing it binds the
+    // desk phone again with the new mode. The stored mode decides while the
+    // PBX does not let the user profile define it.
+    ApiInfoHandler::instance()->setFeature(ApiFeature(21), false);
+    for (DeviceCallControlMode mode : {DeviceCallControlMode::SingleLine, DeviceCallControlMode::MultiLine}) {
+        m_peer->clearReceived();
+        DeviceConfiguration().setCallControlMode(mode);
+        SettingsBridge::instance()->changeDeviceMode();
+        const auto binds = waitForRequests("AssignDevice");
+        QCOMPARE(binds.size(), std::size_t(1));
+        const QString document = QString::fromStdString(binds.front().document);
+        const QString attribute = mode == DeviceCallControlMode::SingleLine ? QStringLiteral("mode=\"client\"")
+                                                                            : QStringLiteral("mode=\"phone\"");
+        QVERIFY2(document.contains(attribute), qPrintable(document));
+        QVERIFY2(document.contains(QStringLiteral(">201<")), qPrintable(document));
+        m_peer->pushEvent(assignedEvent(Extension));
+        QTRY_COMPARE(int(DeviceBridge::instance()->deviceState()), int(DeviceState::AssignedDevice));
+    }
 }
 
 VESTO_TEST_MAIN(TestCallHub)

@@ -5,12 +5,13 @@
 // bridge. The registries are process-wide, so this executable builds one hub
 // for all its tests.
 
-#include "../session/sessionfixture.h"
+#include "hubfixture.h"
 
 #include "data/calls/callbridge.h"
 #include "data/calls/callmimedata.h"
 #include "data/calls/callmodel.h"
 #include "data/dnd/partymimedata.h"
+#include "data/messages/draftmodel.h"
 #include "session/callresolvecandidate.h"
 #include "data/calls/callnoanswermanager.h"
 #include "data/calls/sessionmodel.h"
@@ -32,7 +33,6 @@
 #include "app/base/error/errorbridge.h"
 #include "app/base/settings/settings.h"
 
-#include "callstatewait.h"
 #include "fakesoftphone.h"
 #include "support/httpstestserver.h"
 #include "userpbxfixture.h"
@@ -47,7 +47,7 @@
 
 using namespace SessionTest;
 
-class TestDataManager : public QObject, public SessionFixture
+class TestDataManager : public QObject, public HubFixture
 {
     Q_OBJECT
 
@@ -71,12 +71,11 @@ private slots:
     void userDroppedOnCallTransfersIt();
     void noAnswerCallIsAnsweredOnTheChosenDevice();
     void presenceViewAsksThePbx();
+    void draftsFollowTheSession();
     void sessionErrorsReachTheErrorBridge();
 
 private:
     QString cell(const QString &callId, int column, int role = Qt::DisplayRole) const;
-    bool waitForState(const QString &callId, CallState state);
-    void clearCalls();
 
     std::unique_ptr<FakeSoftPhone> m_phone;
     std::unique_ptr<DataManager> m_hub;
@@ -87,7 +86,6 @@ private:
     std::unique_ptr<QAbstractItemModelTester> m_userTester;
     std::unique_ptr<UserPbx::AddressBook> m_book;
     VestoTest::HttpsTestServer m_web;
-    CallModel *m_calls = nullptr;
     SessionModel *m_sessions = nullptr;
     int m_nextCall = 0;
 };
@@ -157,18 +155,6 @@ QString TestDataManager::cell(const QString &callId, int column, int role) const
     return m_calls->getIndex(callId, column).data(role).toString();
 }
 
-bool TestDataManager::waitForState(const QString &callId, CallState state)
-{
-    return waitForCallState(m_calls, callId, state);
-}
-
-// Every call ends, so that the next test starts without calls.
-void TestDataManager::clearCalls()
-{
-    for (const CallInfo &call : m_session->calls())
-        m_peer->pushEvent(clearedEvent(call.id.toStdString(), Extension));
-    QTRY_COMPARE_WITH_TIMEOUT(m_calls->rowCount(), 0, 10000);
-}
 
 void TestDataManager::tablesAndRegistries()
 {
@@ -629,8 +615,16 @@ void TestDataManager::readinessFollowsTheItemModels()
     QVERIFY(!m_hub->isReady());
     QCOMPARE(m_hub->chatPartyDirectory()->size(), 0);
 
+    // The data-load timer giving up shows what the directory has.
+    AbstractItemManager *item = m_session->itemManager(CstaSession::ItemManager::User);
+    QCOMPARE(item->readyType(), ReadyType::NotReady);
+    m_session->markDataReceived();
+    QCOMPARE(users->readyType(), UserManager::LocalReady);
+    QCOMPARE(item->readyType(), ReadyType::Local);
+
     users->restore();
     QTRY_COMPARE_WITH_TIMEOUT(users->readyType(), UserManager::KivReady, 10000);
+    QCOMPARE(item->readyType(), ReadyType::Loaded);
     QTRY_VERIFY(m_hub->isReady());
     QCOMPARE(hubReady.last().at(0).toBool(), true);
     QCOMPARE(m_hub->chatPartyDirectory()->size(), users->model()->rowCount());
@@ -650,6 +644,25 @@ void TestDataManager::presenceViewAsksThePbx()
     QVERIFY2(requests.front().document.find("status=\"Busy\"") != std::string::npos,
              requests.front().document.c_str());
     QCOMPARE(view.presence(), QStringLiteral("Available"));
+}
+
+// The drafts the session keeps reach the hub's draft model row by row.
+void TestDataManager::draftsFollowTheSession()
+{
+    auto *drafts = qobject_cast<DraftModel *>(ModelGlobalAccess::model(ModelType::Draft));
+    QVERIFY(drafts);
+    QAbstractItemModelTester tester(drafts, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(drafts->isReady());
+    const int before = drafts->rowCount();
+    QSignalSpy inserted(drafts, &QAbstractItemModel::rowsInserted);
+    m_session->addDraft(PartyId(QStringLiteral("u1"), PartyType::User), QStringLiteral("Name1"),
+                        QStringLiteral("see you at 3"), 1700000000, QString());
+    QTRY_COMPARE(inserted.count(), 1);
+    QCOMPARE(drafts->rowCount(), before + 1);
+    const QModelIndex text = drafts->getIndex(QStringLiteral("u1"), DraftModel::TextColumn);
+    QCOMPARE(text.data().toString(), QStringLiteral("see you at 3"));
+    m_session->removeDraft(QStringLiteral("u1"));
+    QTRY_COMPARE(drafts->rowCount(), before);
 }
 
 // The session's errors reach the user through the error bridge.

@@ -22,6 +22,8 @@
 #include "login/loginuibridge.h"
 #include "login/loginwindow.h"
 #include "ui/core/platform/desktopservices.h"
+#include "data/hub/globalaccess.h"
+#include "ui/windows/applicationbridge.h"
 #include "ui/windows/mainwindow.h"
 
 #include "support/testmain.h"
@@ -176,11 +178,17 @@ void TestGuiLogin::startWithoutArgumentsShowsTheLoginWindow()
 
     // Keys typed through the X server's XTest reach the focused field.
     auto *userBox = window->currentPage()->findChild<QComboBox *>(QStringLiteral("UserNameComboBox"));
-    window->activateWindow();
-    userBox->setFocus();
-    QTRY_VERIFY(userBox->lineEdit()->hasFocus() && QApplication::focusWindow() == window->windowHandle());
-    QVERIFY(SystemKeyEventEmulator::click(0x71 /* XK_q */, Qt::ShiftModifier));
-    QTRY_COMPARE(userBox->currentText(), QStringLiteral("Q"));
+    // Without a window manager the X input focus follows the window's own
+    // request, which a busy X server may take a moment to grant: a key that
+    // went nowhere is typed again (three tries).
+    for (int attempt = 0; attempt < 3 && userBox->currentText().isEmpty(); ++attempt) {
+        window->activateWindow();
+        userBox->setFocus();
+        QTRY_VERIFY(userBox->lineEdit()->hasFocus() && QApplication::focusWindow() == window->windowHandle());
+        QVERIFY(SystemKeyEventEmulator::click(0x71 /* XK_q */, Qt::ShiftModifier));
+        QTest::qWaitFor([&] { return !userBox->currentText().isEmpty(); }, 3000);
+    }
+    QCOMPARE(userBox->currentText(), QStringLiteral("Q"));
     userBox->lineEdit()->clear();
 
     shoot(window, QStringLiteral("login-empty"),
@@ -209,7 +217,10 @@ void TestGuiLogin::logoutReturnsToTheLoginWindowAndLogsInAgain()
 {
     if (!m_center->loginManager()->isLoggedIn())
         QSKIP("needs the login of the test before");
-    LoginBridge::instance()->logout();
+    // As the main window's "Log Out" asks for it.
+    auto *application = qobject_cast<ApplicationBridge *>(BridgeGlobalAccess::bridge(BridgeType::Application));
+    QVERIFY(application);
+    application->logout();
     LoginWindow *window = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((window = topWindow<LoginWindow>(QStringLiteral("LoginWindow"))), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(window->currentPage() && window->currentPage()->objectName() == QLatin1String("LoginPage"),

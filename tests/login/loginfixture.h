@@ -4,6 +4,7 @@
 // bridges registered as the main centre registers them.
 
 #include "connection/login/kivabstractloginmanager.h"
+#include "connection/login/kivconnectionlistener.h"
 #include "data/hub/globalaccess.h"
 #include "app/base/error/errorbridge.h"
 #include "login/loginbridge.h"
@@ -13,6 +14,32 @@
 #include <QList>
 
 namespace LoginTest {
+
+// A lost link as the test tells it.
+class TestConnectionLostListener : public KivConnectionLostListener
+{
+public:
+    bool isConnectionLost() const override { return lost; }
+    void invalidate(KivConnectionLostChangeReason) override {}
+
+    void lose()
+    {
+        lost = true;
+        emit connectionLost(KivConnectionLostChangeReason::Normal, internalSignal());
+    }
+    void restore()
+    {
+        lost = false;
+        emit connectionRestored(KivConnectionLostChangeReason::Relogin, internalSignal());
+    }
+    void giveUp()
+    {
+        lost = false;
+        emit connectionInvalidated(KivConnectionLostChangeReason::Normal, internalSignal());
+    }
+
+    bool lost = false;
+};
 
 // Records the details it is asked to log in with and reports what the test
 // tells it.
@@ -32,12 +59,13 @@ public:
     void abort(std::optional<LogoutReason>) override { ++aborts; }
     CSTACallbacksConnector *callbacksConnector() const override { return nullptr; }
     KivConnectionListener *connectionListener() const override { return nullptr; }
-    KivConnectionLostListener *connectionLostListener() const override { return nullptr; }
+    KivConnectionLostListener *connectionLostListener() const override { return lostListener; }
 
     QList<LoginDetails> asked;
     bool accept = true;
     int logouts = 0;
     int aborts = 0;
+    TestConnectionLostListener *lostListener = nullptr; // Not owned.
 
 private:
     LoginDetails m_details;

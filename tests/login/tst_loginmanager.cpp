@@ -40,6 +40,9 @@ private slots:
     void secondLoginWhileLoggedInIsIgnored();
     void logoutReturnsToTheLoginPage_data();
     void logoutReturnsToTheLoginPage();
+    void lostConnectionWaitsAndKeepsTheSteps();
+    void agentRolesAreChosen_data();
+    void agentRolesAreChosen();
 
 private:
     // Logs in with alice's details and completes the PBX login.
@@ -297,6 +300,109 @@ void TestLoginManager::logoutReturnsToTheLoginPage()
     // A logout of the PBX afterwards changes nothing more.
     emit m_kiv->loggedOut(LogoutReason::Normal);
     QCOMPARE(loggedOut.size(), 1);
+}
+
+void TestLoginManager::lostConnectionWaitsAndKeepsTheSteps()
+{
+    TestConnectionLostListener lost;
+    RecordingKivLogin kiv;
+    kiv.lostListener = &lost;
+    LoginManager manager;
+    manager.setCstaSession(m_session.get());
+    manager.setLoginManager(&kiv);
+    manager.setDataManager(m_hub.get());
+    manager.setDataReady(true);
+    manager.login(details(QStringLiteral("alice"), QStringLiteral("secret"), QStringLiteral("pbx")), false);
+    emit kiv.loggedIn(success());
+    emit m_session->agentRolesChanged(AgentRoles(), true);
+    QTRY_COMPARE(manager.stateFlags(), quint32(LoginManager::AllDone));
+
+    // On the main window a lost link asks for no page.
+    WindowBridge::instance()->setWindow(WindowType::Main);
+    m_pages->clear();
+    lost.lose();
+    QVERIFY(m_pages->isEmpty());
+    // On the login window it shows the wait page with Cancel.
+    WindowBridge::instance()->setWindow(WindowType::Login);
+    lost.lose();
+    QCOMPARE(m_pages->size(), 1);
+    const LoginWaitInfo wait = m_pages->first().at(1).value<LoginWaitInfo>();
+    QCOMPARE(wait.text, QStringLiteral("Connection with system lost"));
+    QVERIFY(wait.cancelVisible);
+
+    // Restored: the automatic re-login takes the same choices silently.
+    lost.restore();
+    QVERIFY(manager.inputDetails().hasFlag(GeneralLoginFlag::SilentAgentLogin));
+    QVERIFY(manager.inputDetails().hasFlag(GeneralLoginFlag::SilentLocationSelection));
+    QCOMPARE(manager.stateFlags(), quint32(LoginManager::AllDone));
+
+    // Given up while lost: another system can be chosen.
+    lost.lost = true;
+    QSignalSpy loggedOut(&manager, &LoginManager::loggedOut);
+    manager.changeHostOnConnectionLost();
+    QCOMPARE(kiv.aborts, 1);
+    QCOMPARE(loggedOut.size(), 1);
+    QCOMPARE(manager.stateFlags(), 0u);
+    QCOMPARE(m_pages->last().first().value<LoginPageType>(), LoginPageType::Login);
+
+    // An invalidated connection ends the logged-in state.
+    lost.giveUp();
+    QCOMPARE(loggedOut.size(), 2);
+    manager.setDataReady(false);
+    emit m_session->agentRolesChanged(AgentRoles(), false);
+}
+
+void TestLoginManager::agentRolesAreChosen_data()
+{
+    QTest::addColumn<QStringList>("input"); // "-": no roles in the input
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QStringList>("history");
+    QTest::addColumn<bool>("resolved");
+    QTest::addColumn<QStringList>("chosen");
+
+    const QStringList none {QStringLiteral("-")};
+    QTest::newRow("asked, last login's roles and the logged-in one")
+        << none << false << QStringList {"r1", "gone"} << false << QStringList {"r1", "r3"};
+    QTest::newRow("silent takes them") << none << true << QStringList {"r2"} << true << QStringList {"r2", "r3"};
+    QTest::newRow("[all] in the input") << QStringList {"[all]"} << false << QStringList() << true
+                                        << QStringList {"r1", "r2", "r3"};
+    QTest::newRow("named roles, unknown names skipped")
+        << QStringList {"Sales", "Nobody"} << false << QStringList() << true << QStringList {"r1", "r3"};
+    QTest::newRow("[All] is a name, not every role") << QStringList {"[All]"} << false << QStringList() << true
+                                                     << QStringList {"r3"};
+}
+
+void TestLoginManager::agentRolesAreChosen()
+{
+    QFETCH(QStringList, input);
+    QFETCH(bool, silent);
+    QFETCH(QStringList, history);
+    QFETCH(bool, resolved);
+    QFETCH(QStringList, chosen);
+
+    AgentRoles roles;
+    for (const auto &[id, name, on] : {std::make_tuple("r1", "Sales", false), std::make_tuple("r2", "Support", false),
+                                       std::make_tuple("r3", "Billing", true)}) {
+        AgentRole role;
+        role.id = QString::fromLatin1(id);
+        role.name = QString::fromLatin1(name);
+        role.login = AgentLogin::Available;
+        if (on)
+            role.login |= AgentLogin::On;
+        roles.append(role);
+    }
+    LoginInputDetails details;
+    if (input != QStringList {QStringLiteral("-")})
+        details.agentRoles = input;
+    const auto result = LoginAgentStep::resolveAgentLogin(roles, details, silent, history);
+    QCOMPARE(result.first, resolved);
+    QStringList ids(result.second.cbegin(), result.second.cend());
+    ids.sort();
+    QCOMPARE(ids, chosen);
+    // No roles: nothing to ask, nothing chosen.
+    const auto empty = LoginAgentStep::resolveAgentLogin(AgentRoles(), details, false, history);
+    QVERIFY(empty.first);
+    QVERIFY(empty.second.isEmpty());
 }
 
 VESTO_TEST_MAIN(TestLoginManager)

@@ -143,17 +143,17 @@ void TestLoginTools::savedDetailsComeBack()
 
 void TestLoginTools::passwordWithoutKeychainFailsVisibly()
 {
-    // No Secret Service on the session bus of the test.
+    // A Secret Service that cannot be reached.
+    const QByteArray oldBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vesto-no-bus");
     KeychainGlobalPasswords::instance()->setSourcePasswords(new SecretServiceKeychainPasswords, true);
-    if (!LocalPassword(LocalPasswordType::PbxLogin, ProfileDetails(QStringLiteral("probe"), QStringLiteral("pbx")))
-             .getPassword()
-             .isEmpty())
-        QSKIP("a keychain is available here");
     QSignalSpy errors(ErrorBridge::instance(), &ErrorBridge::occurred);
     LoginDetails details = alice(Canary);
     details.options |= LoginOption::SavePassword;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("AccessDenied")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved")));
     LoginTools::saveOrRemovePassword(details);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", oldBus);
 
     QCOMPARE(errors.size(), 1);
     const QString text = errors.first().first().value<CategoryError>().text();

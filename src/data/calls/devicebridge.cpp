@@ -128,7 +128,9 @@ bool DeviceBridge::assignDevice(const Device &device)
 {
     if (device.id.isEmpty())
         return false;
-    emit deviceAssignRequested(device);
+    // A copy, for callers that pass device(): see reAssignDevice.
+    const Device requested = device;
+    emit deviceAssignRequested(requested);
     return true;
 }
 
@@ -162,10 +164,13 @@ void DeviceBridge::reAssignDevice()
 {
     if (m_deviceState != DeviceState::AssignedDevice)
         return;
-    if (m_device.type == DeviceType::Softphone)
+    // A copy: the receiver's binding reports the device as gone first,
+    // which empties m_device while the request is still being made.
+    const Device device = m_device;
+    if (device.type == DeviceType::Softphone)
         emit softPhoneAssignRequested();
-    else if (!m_device.id.isEmpty())
-        emit deviceAssignRequested(m_device);
+    else if (!device.id.isEmpty())
+        emit deviceAssignRequested(device);
 }
 
 void DeviceBridge::changeVolume(int sliderValue)
@@ -229,8 +234,9 @@ void DeviceBridge::notifyDeviceByCallAvailable(const QString &number, std::chron
 {
     if (number.isEmpty() || timeout < std::chrono::seconds(1))
         return;
-    emit deviceByCallAvailable(number, timeout);
+    // Open before it is announced: receivers see the offer running.
     m_offerTimer.start(std::chrono::milliseconds(timeout));
+    emit deviceByCallAvailable(number, timeout);
 }
 
 void DeviceBridge::notifyAssignDeviceByCallCanceled()

@@ -18,6 +18,7 @@
 #include "data/calls/softphone.h"
 #include "data/hub/abstractfeature.h"
 #include "data/hub/globalaccess.h"
+#include "data/messages/draftmodel.h"
 #include "data/messagestore/draftmanager.h"
 #include "data/presence/currentuserhandler.h"
 #include "data/presence/currentusermanager.h"
@@ -49,9 +50,12 @@ namespace {
 const char WebCommandPortKey[] = "Network/webCommandPort";
 
 // The web command interface of the PBX logged in to.
-QUrl webCommandUrl()
+QUrl webCommandUrl(const QString &host)
 {
-    QUrl url = KivWebUrlBuilder(QString()).build();
+    // The login's host may still carry the protocol port ("host:port").
+    QUrl authority;
+    authority.setAuthority(host);
+    QUrl url = KivWebUrlBuilder(authority.host().isEmpty() ? host : authority.host(), QString()).build();
     bool ok = false;
     const int port = Settings(Settings::ApplicationScope).value(QLatin1String(WebCommandPortKey)).toInt(&ok);
     if (ok && port > 0 && port <= 65535)
@@ -219,6 +223,17 @@ void DataManager::createModels()
         m_models.insert(ModelType::User, m_userManager->model());
     m_models.insert(ModelType::Call, m_callModel);
     m_models.insert(ModelType::Session, sessions);
+    if (m_draftManager) {
+        // The drafts' model follows the draft manager's list row by row.
+        auto *drafts = new DraftModel(this);
+        DraftManager *manager = m_draftManager;
+        connect(manager, &DraftManager::changed, drafts,
+                [drafts](const Drafts &list, bool ready) { drafts->setItemsAndReady(list, ready); });
+        connect(manager, &DraftManager::added, drafts, [drafts](const Draft &draft) { drafts->addItem(draft); });
+        connect(manager, &DraftManager::updated, drafts, [drafts](const Draft &draft) { drafts->changeItem(draft); });
+        connect(manager, &DraftManager::removed, drafts, [drafts](const QString &id) { drafts->removeItem(id); });
+        m_models.insert(ModelType::Draft, drafts);
+    }
     for (ModelType type : order)
         ModelGlobalAccess::registerModel(type, m_models.value(type));
 }
@@ -250,18 +265,22 @@ void DataManager::connectUserManagers()
     CurrentUserManager *current = m_currentUserManager;
     // Before the session restores the profiles (it does so right after
     // announcing the login): the web interface of the PBX logged in to.
-    connect(session, &CstaSession::loggedIn, this, [current](const LoginResult &result) {
+    DraftManager *drafts = m_draftManager;
+    connect(session, &CstaSession::loggedIn, this, [session, current, drafts](const LoginResult &result) {
         if (result.hasError())
             return;
-        UserWebApi::setBaseUrl(webCommandUrl());
+        UserWebApi::setBaseUrl(webCommandUrl(session->loginManager()->loginDetails().url.host));
         current->restore();
+        // The local data is open now: the drafts come from it.
+        drafts->loadLocal();
     });
-    connect(session, &CstaSession::loggedOut, this, [current](LogoutReason reason) {
+    connect(session, &CstaSession::loggedOut, this, [current, drafts](LogoutReason reason) {
         if (reason == LogoutReason::ConnectionLost) {
             current->resetOnConnectionLost();
             return;
         }
         current->reset();
+        drafts->clear();
         UserWebApi::clearBaseUrl();
     });
     connect(session, &CstaSession::passwordChanged, current, &CurrentUserManager::setUserPassword);

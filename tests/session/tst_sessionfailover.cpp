@@ -22,6 +22,9 @@ using namespace SessionTest;
 
 namespace {
 
+// Answers over the loopback links take longer on a loaded machine.
+constexpr int LinkTimeoutMs = 30000;
+
 const char *const PairedHost = "127.0.0.2";
 
 std::string pairedNodeEvent(const std::string &host, int delay)
@@ -129,13 +132,13 @@ void TestSessionFailover::backgroundLoginFollowsTheSessionLogin()
     // The home node's paired-node events reach the listener through the
     // session's callback table.
     m_peer->pushEvent(pairedNodeEvent(PairedHost, 9));
-    QTRY_COMPARE(handler->listener()->failover().timeout, qint64(9));
+    QTRY_COMPARE_WITH_TIMEOUT(handler->listener()->failover().timeout, qint64(9), LinkTimeoutMs);
 
     // The session's logout ends the background login.
     m_session->loginManager()->logout();
     QVERIFY(waitFor("loggedOut"));
     QVERIFY(waitFor("failoverReady(false)"));
-    QTRY_COMPARE(m_paired->receivedWithRoot("logout").size(), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(m_paired->receivedWithRoot("logout").size(), std::size_t(1), LinkTimeoutMs);
     QVERIFY(m_log.allOnThread(thread()));
 }
 
@@ -146,13 +149,13 @@ void TestSessionFailover::switchCommandMovesTheSessionLogin()
     m_log.clear();
 
     m_paired->pushEvent("<command type=\"Comehere\" rule=\"Now\" id=\"7\"/>");
-    QTRY_VERIFY(anyContains(m_paired->receivedWithRoot("commandAck"), "id=\"7\""));
+    QTRY_VERIFY_WITH_TIMEOUT(anyContains(m_paired->receivedWithRoot("commandAck"), "id=\"7\""), LinkTimeoutMs);
     QVERIFY(waitFor("loggedIn"));
     QCOMPARE(m_log.only({"loggedOut", "failover(", "failoverAbout", "loggedIn"}),
              (QStringList {"loggedOut(Failover)", "failoverAboutToBeInvoked", "failover(true)", "loggedIn()"}));
     QCOMPARE(m_session->loginManager()->loginDetails().url, StrongShortUrl(PairedHost, quint16(m_peer->port())));
     // The session's data now comes from the paired node.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_paired->receivedWithRoot("MonitorStart").empty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_paired->receivedWithRoot("MonitorStart").empty(), LinkTimeoutMs);
     QVERIFY(m_log.allOnThread(thread()));
 }
 

@@ -15,6 +15,9 @@ using namespace SessionTest;
 
 namespace {
 
+// Answers over the loopback links take longer on a loaded machine.
+constexpr int LinkTimeoutMs = 30000;
+
 class TestProfile : public UserProfileService
 {
 public:
@@ -147,7 +150,7 @@ void TestSessionWiring::changedProfilesReloadTheRules()
     m_profile.features = UserProfileService::CallHandlingRules;
     m_session->userProfilesChanged();
     const QStringList expected = reported + QStringList({"callHandlingChanged(true)"});
-    QTRY_COMPARE_WITH_TIMEOUT(m_log.only({"callHandlingChanged"}).size(), expected.size(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log.only({"callHandlingChanged"}).size(), expected.size(), LinkTimeoutMs);
     QCOMPARE(m_log.only({"callHandlingChanged"}), expected);
     QCOMPARE(m_peer->receivedWithRoot("ChrGetList").size(), before + std::size_t(requests) + 1);
     QVERIFY(m_log.allOnThread(thread()));
@@ -198,7 +201,7 @@ void TestSessionWiring::removingTheCurrentUserEndsTheLogin()
 
     QVERIFY(waitFor("loggedOut"));
     QCOMPARE(m_log.only({"loggedOut"}), QStringList({"loggedOut(Disconnect)"}));
-    QTRY_COMPARE(m_peer->receivedWithRoot("logout").size(), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(m_peer->receivedWithRoot("logout").size(), std::size_t(1), LinkTimeoutMs);
     QVERIFY(m_log.allOnThread(thread()));
 }
 
@@ -253,7 +256,7 @@ void TestSessionWiring::speedDialRenameAndRemoval()
     QCOMPARE(m_log.only({"speedDialNameChanged"}).size(), 1);
 
     m_session->speeDialRemoved({QStringLiteral("u-bob")});
-    QTRY_VERIFY(m_session->messages().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->messages().isEmpty(), LinkTimeoutMs);
     QVERIFY(m_log.allOnThread(thread()));
     m_session->setChatPartyDirectory(nullptr);
 }

@@ -148,6 +148,9 @@ public:
     virtual ~BuddyGroupSynchronizer() = default;
     virtual bool isReady() const = 0;
     virtual void restoreData() = 0;
+    // The link to the PBX is lost: what was restored is dropped, to be
+    // restored again after the re-login.
+    virtual void resetData() = 0;
 };
 
 // Removes the locally kept voicemails or recordings of an agent role's

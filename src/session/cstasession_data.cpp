@@ -320,6 +320,14 @@ void CstaSession::clearKivData()
                          &AbstractItemManager::resetOnConnectionLost);
     if (m_userProfile)
         m_userProfile->reset();
+    // After the clearing has run.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_buddyGroupSynchronizer)
+                m_buddyGroupSynchronizer->resetData();
+        },
+        Qt::QueuedConnection);
     m_dataReceived = false;
 }
 

@@ -29,6 +29,15 @@ public:
     quint32 features = 0;
 };
 
+class FakeBuddyGroups : public BuddyGroupSynchronizer
+{
+public:
+    bool isReady() const override { return false; }
+    void restoreData() override {}
+    void resetData() override { ++resets; }
+    int resets = 0;
+};
+
 // A session-driven manager that records what the session asks of it.
 class RecordingManager : public CstaManagerObject
 {
@@ -73,6 +82,8 @@ private slots:
     void monitorReadyLoadsTheManagers();
     void speedDialRenameAndRemoval();
     void functionsHandedToManagers();
+    void lostLinkResetsTheBuddyGroups_data();
+    void lostLinkResetsTheBuddyGroups();
     void removingAnotherUserKeepsTheLogin();
 
 private:
@@ -283,6 +294,38 @@ void TestSessionWiring::functionsHandedToManagers()
     m_session.reset();
     QVERIFY(!test());
     call(QStringLiteral("301"));
+}
+
+void TestSessionWiring::lostLinkResetsTheBuddyGroups_data()
+{
+    QTest::addColumn<bool>("lost");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("resets");
+
+    QTest::newRow("link lost") << true << "loggedOut(ConnectionLost)" << 1;
+    QTest::newRow("logout") << false << "loggedOut(Normal)" << 0;
+}
+
+void TestSessionWiring::lostLinkResetsTheBuddyGroups()
+{
+    QFETCH(bool, lost);
+    QFETCH(QString, reason);
+    QFETCH(int, resets);
+
+    FakeBuddyGroups buddies;
+    m_session->setBuddyGroupSynchronizer(&buddies);
+    QVERIFY(loginWithProfile());
+    if (lost)
+        m_peer->dropLink();
+    else
+        m_session->loginManager()->logout();
+    QVERIFY(waitFor("loggedOut"));
+    QCOMPARE(m_log.only({"loggedOut"}), QStringList({reason}));
+    QCoreApplication::processEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(buddies.resets, resets, LinkTimeoutMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(buddies.resets, resets);
+    m_session->setBuddyGroupSynchronizer(nullptr);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionWiring)

@@ -11,6 +11,8 @@
 
 #include "connection/api/apiinfomanager.h"
 #include "connection/callbacks/kivcallbacksconnector.h"
+#include "connection/failover/kivfailoverhandler.h"
+#include "connection/failover/kivfailoverlistener.h"
 #include "connection/kiv/kivmanager.h"
 #include "connection/login/kivconnectionlistener.h"
 #include "connection/login/kivregularloginmanager.h"
@@ -64,6 +66,9 @@ CstaSession::CstaSession(QObject *parent)
     connect(m_loginManager, &KivAbstractLoginManager::logoutAboutToBeInvoked, this,
             &CstaSession::logoutAboutToBeInvoked);
     connect(m_loginManager, &KivAbstractLoginManager::loggedOut, this, &CstaSession::loggedOutImpl);
+    // After the session's own login handling: the paired node it learns from
+    // a login is stored in the profile the session has just made current.
+    m_failoverHandler = new KivFailoverHandler(m_loginManager, this);
     connect(SecurityManager::instance(), &SecurityManager::keysChanged, ProfileDataStorage::self(),
             [](const Crypto::KeysPair &keys) { ProfileDataStorage::self()->setKeys(keys); });
     connect(SecurityManager::instance(), &SecurityManager::keysChanged, this, [this](const Crypto::KeysPair &keys) {
@@ -98,6 +103,7 @@ CstaSession::CstaSession(QObject *parent)
     // link is up.
     m_callbacksConnector = new KivCallbacksConnector(m_csta.get(), this);
     m_callbacksConnector->installConnector(m_loginManager->callbacksConnector());
+    m_callbacksConnector->installConnector(m_failoverHandler->listener()->callbacksConnector());
     m_callbacksConnector->installConnector(m_apiInfoManager);
     installItemManager(ItemManager::Kiv, new KivManager(m_csta.get(), this));
     m_chatGroupManager = new CstaGroupManager(this);

@@ -52,6 +52,7 @@ class CstaWrapper;
 class DraftManager;
 class DatabaseAccessManager;
 class KivCallbacksConnector;
+class KivFailoverHandler;
 class KivMonitorHandler;
 class KivRegularLoginManager;
 class UserProfileService;
@@ -152,6 +153,9 @@ public:
     virtual ~BuddyGroupSynchronizer() = default;
     virtual bool isReady() const = 0;
     virtual void restoreData() = 0;
+    // The link to the PBX is lost: what was restored is dropped, to be
+    // restored again after the re-login.
+    virtual void resetData() = 0;
 };
 
 // Removes the locally kept voicemails or recordings of an agent role's
@@ -215,6 +219,8 @@ public:
     CstaWrapper *csta() const;
     KivRegularLoginManager *loginManager() const { return m_loginManager; }
     ApiInfoManager *apiInfoManager() const { return m_apiInfoManager; }
+    // Keeps the background login to the paired node of the regular login.
+    KivFailoverHandler *failoverHandler() const { return m_failoverHandler; }
     CstaGroupManager *chatGroupManager() const { return m_chatGroupManager; }
     KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
     DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
@@ -296,6 +302,12 @@ public:
     // "Security/fallbackPhrase"; 32 bytes by default).
     static QByteArray fallbackSecurityPhrase();
 
+    // Handed to the parked-call and voicemail managers when they are
+    // created: whether a device is bound (reporting the call error when
+    // not), and a call asked through the user interface's dialling path.
+    // GUI thread; they do nothing once the session is gone.
+    std::function<bool()> deviceTest();
+    std::function<void(const QString &number)> callRequest();
     // Asks for a call through the user interface's dialling path.
     void requestMakeCall(const QString &number, const QString &groupId) { emit makeCallRequested(number, groupId); }
 
@@ -496,7 +508,38 @@ public slots:
     // as smsNumberResolved (at once when it is known).
     void getFullSmsNumber(const QString &number);
 
+public slots:
+    // ---- What the session's data services tell it (GUI thread). The
+    // services (directory, services, personal contacts, user profiles,
+    // mailboxes) live above the session; whoever creates them connects
+    // their signals to these slots.
+    // The current user's id changed: a database kept for another id is
+    // closed and the one of this id opened.
+    void currentUserIdChanged();
+    // The user profiles changed: the call-handling rules are reloaded, or
+    // are complete and empty when the profile does not allow them.
+    void userProfilesChanged();
+    // A mailbox (voicemail and fax) is up to date: told on as
+    // mailBoxUpToDateChanged when the PBX reports mailbox storage.
+    void mailFaxReadyChanged(const QString &ownerId, bool ready);
+    // Directory users, services and personal contacts renamed or removed:
+    // the call log, calls, chats and drafts follow. Removing the current
+    // user ends the login.
+    void userNameChanged(const QString &id, PartyType type, const QString &name);
+    void userLoggedIn(const QString &id);
+    void userClientsChanged(const QString &id, bool screenSharingAvailable);
+    void usersRemoved(const QStringList &ids);
+    void serviceNameChanged(const QString &id, const QString &name);
+    void servicesRemoved(const QStringList &ids);
+    void contactNameChanged(const QString &id, const QString &name);
+    void contactsRemoved(const QStringList &ids);
+    // A speed-dial entry renamed or removed (the speed-dial service tells).
+    void speeDialUpdated(const QString &id, const QString &name);
+    void speeDialRemoved(const QStringList &ids);
+
 signals:
+    void mailBoxUpToDateChanged(const QString &ownerId);
+    void speedDialNameChanged(const QString &id, const QString &name);
     // Login lifecycle.
     void loggedIn(const LoginResult &result);
     void loggedOut(LogoutReason reason);
@@ -869,6 +912,7 @@ private:
     std::unique_ptr<CstaWrapper> m_csta;
     KivMonitorHandler *m_monitorHandler = nullptr; // child
     KivRegularLoginManager *m_loginManager = nullptr; // child
+    KivFailoverHandler *m_failoverHandler = nullptr; // child
     ApiInfoManager *m_apiInfoManager = nullptr; // child
     CstaGroupManager *m_chatGroupManager = nullptr; // child
 

@@ -77,6 +77,8 @@ void CstaSession::monitorReady()
     for (int index = 0; index < int(ManagerObject::Count); ++index) {
         if (index == int(ManagerObject::ChatGroup) || !m_managerObjects[index])
             continue;
+        if (index == int(ManagerObject::Conference))
+            m_managerObjects[index]->loadServerInfo();
         m_managerObjects[index]->loadKiv();
     }
     // The chat groups wait for the PBX's user directory; without a directory
@@ -319,6 +321,14 @@ void CstaSession::clearKivData()
                          &AbstractItemManager::resetOnConnectionLost);
     if (m_userProfile)
         m_userProfile->reset();
+    // After the clearing has run.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_buddyGroupSynchronizer)
+                m_buddyGroupSynchronizer->resetData();
+        },
+        Qt::QueuedConnection);
     m_dataReceived = false;
 }
 

@@ -19,6 +19,8 @@
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
 #include "connection/web/webrequestmanager.h"
+#include "data/calls/callbridge.h"
+#include "data/calls/devicebridge.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 #include "connection/failover/kivfailoverhandler.h"
@@ -33,6 +35,7 @@
 #include "connection/login/kivregularloginmanager.h"
 #include "connection/relogin/kivreloginhandler.h"
 #include "data/presence/currentuserhandler.h"
+#include "data/presence/currentuserrequesthandler.h"
 #include "session/cstasession.h"
 #include "ui/pages/pageservices.h"
 
@@ -186,6 +189,23 @@ void MainCenterPrivate::setupWindows()
     windowContext->windowBridge = WindowBridge::instance();
     windowContext->loginBridge = LoginBridge::instance();
     windowContext->settingsBridge = SettingsBridge::instance();
+    // The hub itself for the pages, and what it offers the header and the
+    // bottom panel; the objects of subsystems not built yet stay null.
+    windowContext->dataManager = hub;
+    windowContext->currentUserBridge =
+        qobject_cast<CurrentUserBridge *>(hub->bridgeMap().value(BridgeType::CurrentUser));
+    windowContext->deviceBridge = qobject_cast<DeviceBridge *>(hub->bridgeMap().value(BridgeType::Device));
+    windowContext->missingActivitiesBridge = hub->bridgeMap().value(BridgeType::MissingActivities);
+    windowContext->userModel = ModelGlobalAccess::model(ModelType::User);
+    windowContext->contactModel = ModelGlobalAccess::model(ModelType::Contact);
+    // The quick search dials through the call bridge and opens pages through
+    // the activation bridge.
+    windowContext->quickSearchServices.makeCall = [](const QString &number) {
+        CallBridge::instance()->makeCall(number);
+    };
+    windowContext->quickSearchServices.showPage = [](const PageData &page) {
+        UiActivationBridge::instance()->showPageData(page);
+    };
     windowManager = new WindowManager;
     windowManager->setContext(windowContext);
 

@@ -16,6 +16,8 @@
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
 #include "calls/dial/callpages.h"
+#include "calls/tabs/callpageactivationadapter.h"
+#include "calls/tabs/callpageactivationengine.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
 #include "connection/web/webrequestmanager.h"
@@ -205,6 +207,16 @@ void MainCenterPrivate::setupWindows()
     };
     windowContext->quickSearchServices.showPage = [](const PageData &page) {
         UiActivationBridge::instance()->showPageData(page);
+    };
+    // A call that is set up, connects or is retrieved brings its party's
+    // tab forward; a page opened by any view gets its party's calls.
+    auto *callActivation = new CallPageActivationEngine(owner);
+    callActivation->setModel(ModelGlobalAccess::model(ModelType::Call));
+    callActivation->setDataManager(hub);
+    windowContext->callActivator = callActivation->activator();
+    windowContext->callIndexes = [engine = QPointer<CallPageActivationEngine>(callActivation)](
+                                     int pageType, const QString &partyKey) {
+        return engine ? engine->getIndexes(PageType(pageType), partyKey) : QModelIndexList();
     };
     windowManager = new WindowManager;
     windowManager->setContext(windowContext);

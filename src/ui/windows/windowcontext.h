@@ -2,6 +2,7 @@
 
 #include "ui/pages/quicksearch/quicksearchheaderwidget.h"
 
+#include <QModelIndexList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,6 +15,7 @@ class ConnectionBridge;
 class CurrentUserBridge;
 class DataManager;
 class DeviceBridge;
+class PageActivationAdapter;
 class QAbstractItemModel;
 class UiActivationBridge;
 class UiActivationCenter;
@@ -49,6 +51,13 @@ public:
     QPointer<QAbstractItemModel> contactModel;     // The quick search's suggestions.
     // What the quick search hands on (a call, a page, analytics).
     QuickSearchServices quickSearchServices;
+
+    // The call user interface's page activation: its requests to bring the
+    // page of a call's party forward or to hand an open page its call, and
+    // the calls that belong to a page (page type, party key). Empty while
+    // the call user interface is missing.
+    QPointer<PageActivationAdapter> callActivator;
+    std::function<QModelIndexList(int pageType, const QString &partyKey)> callIndexes;
 
     // Usage analytics (event name, parameters); empty while the feature is
     // missing.

@@ -138,12 +138,14 @@ void MainCenterPrivate::initialize()
     consoleStatus->setLoginManager(loginManager);
     consoleStatus->setSession(session.get());
 
+    // Usage analytics: the hub's feature, joined to what the user does (the
+    // windows report to it too).
+    analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
+    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, analytics);
+
     setupConnection();
     setupWindows();
 
-    // Usage analytics: the hub's feature, joined to what the user does.
-    analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
-    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, analytics);
     // The privacy switch is the profile's: read when a session opens, before
     // the analytics session starts.
     QObject::connect(session.get(), &CstaSession::opened, analytics, &GAnalyticsManager::restore);
@@ -207,6 +209,21 @@ void MainCenterPrivate::setupWindows()
     };
     windowContext->quickSearchServices.showPage = [](const PageData &page) {
         UiActivationBridge::instance()->showPageData(page);
+    };
+    // What the windows report to usage analytics.
+    QPointer<GAnalyticsManager> usage = analytics;
+    windowContext->analyticsSink = analytics;
+    windowContext->sendAnalyticsEvent = [usage](const QString &name, const QVariantMap &parameters) {
+        if (!usage)
+            return;
+        QHash<QString, QString> values;
+        for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+            values.insert(it.key(), it.value().toString());
+        usage->sendEvent(name, values);
+    };
+    windowContext->quickSearchServices.sendAnalytics = [usage](const QString &event, const QString &action) {
+        if (usage)
+            usage->sendEvent(event, {{QStringLiteral("search_action"), action}});
     };
     // A call that is set up, connects or is retrieved brings its party's
     // tab forward; a page opened by any view gets its party's calls.

@@ -2,6 +2,7 @@
 // itself, its bridges and models, and the quick search's roads to a call
 // and a page.
 
+#include "app/analytics/ganalyticsmanager.h"
 #include "app/maincenter.h"
 #include "data/calls/callbridge.h"
 #include "data/calls/devicebridge.h"
@@ -46,6 +47,12 @@ void TestMainCenter::windowsGetTheHubAndItsBridges()
     QCOMPARE(static_cast<QObject *>(context->currentUserBridge.data()), bridges.value(BridgeType::CurrentUser));
     QVERIFY(context->userModel);
     QCOMPARE(context->userModel.data(), ModelGlobalAccess::model(ModelType::User));
+    // The views' usage events go to the analytics feature.
+    auto *analytics = FeaturesGlobalAccess::feature<GAnalyticsManager>(FeatureType::GAnalytics);
+    QVERIFY(analytics);
+    QCOMPARE(context->analyticsSink, static_cast<AnalyticsEventSink *>(analytics));
+    QVERIFY(context->sendAnalyticsEvent);
+    QVERIFY(context->quickSearchServices.sendAnalytics);
 }
 
 void TestMainCenter::quickSearchDialsAndOpensPages()

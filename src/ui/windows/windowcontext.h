@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class AnalyticsEventSink;
 class ApplicationBridge;
 class ConnectionBridge;
 class CurrentUserBridge;
@@ -62,6 +63,9 @@ public:
     // Usage analytics (event name, parameters); empty while the feature is
     // missing.
     std::function<void(const QString &, const QVariantMap &)> sendAnalyticsEvent;
+    // Where the data layer's views (the presence menu) report their events;
+    // null while the feature is missing. Not owned; lives as long as this.
+    AnalyticsEventSink *analyticsSink = nullptr;
 
     bool isReady() const { return ready; }
     // The hub's readiness; readyDidChange is emitted on every change.

@@ -16,9 +16,13 @@
 #include "app/base/profile/profilechecker.h"
 #include "app/base/profile/shareddircleaner.h"
 #include "calls/dial/callpages.h"
+#include "calls/tabs/callpageactivationadapter.h"
+#include "calls/tabs/callpageactivationengine.h"
 #include "core/activationobject.h"
 #include "core/uiconfigurationinterface.h"
 #include "connection/web/webrequestmanager.h"
+#include "data/calls/callbridge.h"
+#include "data/calls/devicebridge.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
 #include "connection/failover/kivfailoverhandler.h"
@@ -33,6 +37,7 @@
 #include "connection/login/kivregularloginmanager.h"
 #include "connection/relogin/kivreloginhandler.h"
 #include "data/presence/currentuserhandler.h"
+#include "data/presence/currentuserrequesthandler.h"
 #include "session/cstasession.h"
 #include "ui/pages/pageservices.h"
 
@@ -133,12 +138,14 @@ void MainCenterPrivate::initialize()
     consoleStatus->setLoginManager(loginManager);
     consoleStatus->setSession(session.get());
 
+    // Usage analytics: the hub's feature, joined to what the user does (the
+    // windows report to it too).
+    analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
+    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, analytics);
+
     setupConnection();
     setupWindows();
 
-    // Usage analytics: the hub's feature, joined to what the user does.
-    analytics = new GAnalyticsManager(WebRequestManager::global(), owner);
-    FeaturesGlobalAccess::registerFeature(FeatureType::GAnalytics, analytics);
     // The privacy switch is the profile's: read when a session opens, before
     // the analytics session starts.
     QObject::connect(session.get(), &CstaSession::opened, analytics, &GAnalyticsManager::restore);
@@ -186,6 +193,48 @@ void MainCenterPrivate::setupWindows()
     windowContext->windowBridge = WindowBridge::instance();
     windowContext->loginBridge = LoginBridge::instance();
     windowContext->settingsBridge = SettingsBridge::instance();
+    // The hub itself for the pages, and what it offers the header and the
+    // bottom panel; the objects of subsystems not built yet stay null.
+    windowContext->dataManager = hub;
+    windowContext->currentUserBridge =
+        qobject_cast<CurrentUserBridge *>(hub->bridgeMap().value(BridgeType::CurrentUser));
+    windowContext->deviceBridge = qobject_cast<DeviceBridge *>(hub->bridgeMap().value(BridgeType::Device));
+    windowContext->missingActivitiesBridge = hub->bridgeMap().value(BridgeType::MissingActivities);
+    windowContext->userModel = ModelGlobalAccess::model(ModelType::User);
+    windowContext->contactModel = ModelGlobalAccess::model(ModelType::Contact);
+    // The quick search dials through the call bridge and opens pages through
+    // the activation bridge.
+    windowContext->quickSearchServices.makeCall = [](const QString &number) {
+        CallBridge::instance()->makeCall(number);
+    };
+    windowContext->quickSearchServices.showPage = [](const PageData &page) {
+        UiActivationBridge::instance()->showPageData(page);
+    };
+    // What the windows report to usage analytics.
+    QPointer<GAnalyticsManager> usage = analytics;
+    windowContext->analyticsSink = analytics;
+    windowContext->sendAnalyticsEvent = [usage](const QString &name, const QVariantMap &parameters) {
+        if (!usage)
+            return;
+        QHash<QString, QString> values;
+        for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+            values.insert(it.key(), it.value().toString());
+        usage->sendEvent(name, values);
+    };
+    windowContext->quickSearchServices.sendAnalytics = [usage](const QString &event, const QString &action) {
+        if (usage)
+            usage->sendEvent(event, {{QStringLiteral("search_action"), action}});
+    };
+    // A call that is set up, connects or is retrieved brings its party's
+    // tab forward; a page opened by any view gets its party's calls.
+    auto *callActivation = new CallPageActivationEngine(owner);
+    callActivation->setModel(ModelGlobalAccess::model(ModelType::Call));
+    callActivation->setDataManager(hub);
+    windowContext->callActivator = callActivation->activator();
+    windowContext->callIndexes = [engine = QPointer<CallPageActivationEngine>(callActivation)](
+                                     int pageType, const QString &partyKey) {
+        return engine ? engine->getIndexes(PageType(pageType), partyKey) : QModelIndexList();
+    };
     windowManager = new WindowManager;
     windowManager->setContext(windowContext);
 

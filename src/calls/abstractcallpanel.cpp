@@ -66,6 +66,10 @@ void AbstractCallPanel::setDataManager(DataManager *manager)
     Q_D(AbstractCallPanel);
     if (!manager)
         return;
+    // A panel made before the hub registered the call model finds its call
+    // now.
+    if (!d->identity->model())
+        d->identity->setModel(ModelGlobalAccess::model(ModelType::Call));
     d->callBridge = qobject_cast<CallBridge *>(manager->bridgeMap().value(BridgeType::Call));
     d->deviceBridge = qobject_cast<DeviceBridge *>(manager->bridgeMap().value(BridgeType::Device));
     DeviceBridge *bridge = d->deviceBridge;

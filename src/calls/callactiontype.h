@@ -3,6 +3,7 @@
 #include "core/stringconverter.h"
 #include "ui/core/images/icondata.h"
 
+#include <QMetaType>
 #include <QSet>
 #include <QString>
 #include <Qt>
@@ -72,6 +73,9 @@ using DialCallAction = CallActionTypeWrapper<CallActionSet::Dial>;
 using ViewCallAction = CallActionTypeWrapper<CallActionSet::View>;
 using CallActionType = BasicCallAction::Value;
 using CallActionTypes = QSet<CallActionType>;
+// Carried in variants and queued signals (menu actions, drags).
+Q_DECLARE_METATYPE(CallActionType)
+Q_DECLARE_METATYPE(CallActionTypes)
 
 // The stored and logged name ("Hold"); empty outside 0 to 31.
 QString callActionName(int value);

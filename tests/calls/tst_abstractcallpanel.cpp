@@ -55,6 +55,7 @@ private slots:
     void dataChangesArriveByColumn();
     void muteAndSoftPhone();
     void nothingBeforeTheBridgesAreKnown();
+    void panelMadeBeforeTheHubFindsItsCall();
     void actions_data();
     void actions();
     void holdFollowsThePbxActions_data();
@@ -118,6 +119,22 @@ void TestAbstractCallPanel::cleanup()
 void TestAbstractCallPanel::cleanupTestCase()
 {
     m_hub.reset();
+}
+
+void TestAbstractCallPanel::panelMadeBeforeTheHubFindsItsCall()
+{
+    // No call model is registered yet when the panel is made.
+    ModelGlobalAccess::unregisterModel(ModelType::Call);
+    RecordingPanel panel;
+    ModelGlobalAccess::registerModel(ModelType::Call, m_calls);
+    panel.setData(QStringLiteral("c1"));
+    addCall(QStringLiteral("c1"));
+    QVERIFY(!panel.itemIndex().isValid());
+
+    panel.setDataManager(m_hub.get());
+    QVERIFY(panel.itemIndex().isValid());
+    QCOMPARE(panel.itemIndex().model(), static_cast<QAbstractItemModel *>(m_calls));
+    QCOMPARE(panel.itemIndex().siblingAtColumn(CallModel::IdColumn).data().toString(), QStringLiteral("c1"));
 }
 
 void TestAbstractCallPanel::addCall(const QString &id, const AvailableCallActions &actions)

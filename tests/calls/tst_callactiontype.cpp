@@ -5,14 +5,21 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(CallActionTypes)
-
 class TestCallActionType : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { initToolkitResources(); }
+
+    void actionsTravelInVariants()
+    {
+        const QVariant one = QVariant::fromValue(BasicCallAction::Hold);
+        QCOMPARE(one.userType(), qMetaTypeId<CallActionType>());
+        QCOMPARE(one.value<CallActionType>(), BasicCallAction::Hold);
+        const CallActionTypes set{BasicCallAction::Mute, BasicCallAction::EndCall};
+        QCOMPARE(QVariant::fromValue(set).value<CallActionTypes>(), set);
+    }
 
     void textFormRoundTrip()
     {

@@ -1,6 +1,8 @@
 #include "support/testmain.h"
 
 #include "app/base/settings/settings.h"
+#include "data/hub/analyticseventsink.h"
+#include "data/presence/widgets/presencemenu.h"
 #include "data/presence/widgets/presenceview.h"
 #include "ui/pages/quicksearch/quicksearchheaderwidget.h"
 #include "ui/windows/applicationbridge.h"
@@ -75,6 +77,7 @@ private slots:
     void navigationCornerBadges();
     void optionMenuExitReachesAnalyticsThenQuits();
     void searchShrinksPresence();
+    void presenceMenuReachesAnalytics();
     void optionMenuWindowRequests_data();
     void optionMenuWindowRequests();
     void closeBehaviour();
@@ -354,6 +357,27 @@ void TestMainWindow::optionMenuExitReachesAnalyticsThenQuits()
     QCOMPARE(analytics.first().first, QStringLiteral("app_menu"));
     QCOMPARE(analytics.first().second, QVariantMap({{QStringLiteral("menu_action"), QStringLiteral("Exit")}}));
     QCOMPARE(order, QStringList({"quit", "aboutToQuit"}));
+}
+
+void TestMainWindow::presenceMenuReachesAnalytics()
+{
+    struct Sink : AnalyticsEventSink
+    {
+        QStringList events;
+        void sendEvent(const QString &name, const QHash<QString, QString> &parameters) override
+        {
+            events << name + QLatin1Char('=') + parameters.value(QStringLiteral("menu_action"));
+        }
+    } sink;
+    context->analyticsSink = &sink;
+    QScopedPointer<MainWindow> window(makeWindow());
+    PresenceView *presence = window->mainWidget()->header()->presenceView();
+    QVERIFY(presence);
+    QAction *busy = presence->menu()->actions().at(2);
+    QCOMPARE(busy->text(), QStringLiteral("Busy"));
+    busy->trigger();
+    QCOMPARE(sink.events, QStringList{QStringLiteral("presence_menu=Busy")});
+    window.reset();
 }
 
 void TestMainWindow::searchShrinksPresence()

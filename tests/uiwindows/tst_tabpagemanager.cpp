@@ -1,7 +1,10 @@
 #include "support/testmain.h"
 
 #include "app/base/settings/settings.h"
+#include "ui/pages/page/pagedata.h"
 #include "ui/windows/compositetabpage.h"
+#include "ui/windows/pagestackobject.h"
+#include "ui/windows/uiactivationbridge.h"
 #include "ui/windows/fullmodecontentview.h"
 #include "ui/windows/tabpage.h"
 #include "ui/windows/tabpagefactory.h"
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -67,6 +71,16 @@ PageRequest request(int type, const QString &data, PageRequest::OpenFlags flags 
     return result;
 }
 
+// The call user interface's activator as the tab manager sees it: the test
+// emits its requests.
+class FakeCallActivator : public PageActivationAdapter
+{
+public:
+    using PageActivationAdapter::PageActivationAdapter;
+    void activate(const QModelIndex &) override {}
+    void update(const QModelIndex &) override {}
+};
+
 } // namespace
 
 class TestTabPageManager : public QObject
@@ -102,6 +116,7 @@ private slots:
     void savedForm();
     void contentViewStoresTabsWhenDestroyed();
     void compositeStacksTabPages();
+    void callActivationBringsCallPageForward();
 
 private:
     QString tabTextOf(const AbstractTabPage *page) const { return tabs->tabText(manager->indexOf(page)); }
@@ -524,6 +539,47 @@ void TestTabPageManager::compositeStacksTabPages()
     root->close(0);
     QCOMPARE(tabs->count(), 0);
     TabPageFactory::registerKind(4, {});
+}
+
+
+void TestTabPageManager::callActivationBringsCallPageForward()
+{
+    QStandardItemModel calls(2, 1);
+    FakeCallActivator activator;
+    context->activationBridge = UiActivationBridge::instance();
+    context->callActivator = &activator;
+    context->callIndexes = [&calls](int type, const QString &key) {
+        QModelIndexList result;
+        if (type == cCallLog && key == QLatin1String("b"))
+            result << calls.index(0, 0) << calls.index(1, 0);
+        return result;
+    };
+    manager->setContext(context);
+    manager->showTabPage(request(cCallLog, QStringLiteral("a")));
+    AbstractTabPage *second = manager->showTabPage(request(cCallLog, QStringLiteral("b")));
+    AbstractTabPage *first = manager->page(QStringLiteral("CallLogTabIda"));
+    QVERIFY(first);
+    QCOMPARE(manager->selectedPage(), second);
+
+    // A call of the first party connects: its tab comes to the front with
+    // the call.
+    emit activator.activateRequested(PageData(PageType(cCallLog), QStringLiteral("a")), QVariant(7));
+    QCOMPARE(manager->selectedPage(), first);
+    QCOMPARE(first->extraData(), QVariant(7));
+    // An update hands an open page its call without selecting it, and opens
+    // nothing for a party without a tab.
+    emit activator.updateRequested(PageData(PageType(cCallLog), QStringLiteral("b")), QVariant(8));
+    QCOMPARE(manager->selectedPage(), first);
+    QCOMPARE(second->extraData(), QVariant(8));
+    emit activator.updateRequested(PageData(PageType(cCallLog), QStringLiteral("c")), QVariant(9));
+    QCOMPARE(tabs->count(), 2);
+
+    // A page shown by any other view gets the calls of its party.
+    UiActivationBridge::instance()->showPage(request(cCallLog, QStringLiteral("b")));
+    QCOMPARE(manager->selectedPage(), second);
+    const QModelIndexList indexes = second->extraData().value<QModelIndexList>();
+    QCOMPARE(indexes.size(), 2);
+    QCOMPARE(indexes.first(), calls.index(0, 0));
 }
 
 VESTO_TEST_MAIN(TestTabPageManager)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/hub/abstractfeature.h"
+#include "data/hub/analyticseventsink.h"
 
 #include <QHash>
 #include <QString>
@@ -19,8 +20,9 @@ enum class WindowType : int;
 // navigation into screen views named after the page and the main window's
 // mode, times call sessions and passes on named events. After a fatal post
 // error the sender is given up; the next start makes a new one. The data
-// hub's feature "GAnalytics". GUI thread.
-class GAnalyticsManager : public AbstractFeature
+// hub's feature "GAnalytics" and the sink of the data layer's views'
+// events. GUI thread.
+class GAnalyticsManager : public AbstractFeature, public AnalyticsEventSink
 {
     Q_OBJECT
 
@@ -55,7 +57,7 @@ public slots:
     void startCallSession();
     void finishCallSession();
 
-    void sendEvent(const QString &name, const QHash<QString, QString> &parameters = {});
+    void sendEvent(const QString &name, const QHash<QString, QString> &parameters = {}) override;
 
 private:
     class Private;

@@ -156,6 +156,7 @@ void MainHeader::setContext(WindowContext *hub)
         return;
     presence->setCurrentUserBridge(hub->currentUserBridge);
     presence->setUserModel(hub->userModel);
+    presence->setAnalytics(hub->analyticsSink);
     search->setServices(hub->quickSearchServices);
     if (hub->contactModel)
         search->setContactModel(hub->contactModel);

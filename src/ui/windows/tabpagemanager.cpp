@@ -1,6 +1,9 @@
 #include "ui/windows/tabpagemanager.h"
 
+#include "models/party/partyid.h"
+#include "ui/pages/page/pagedata.h"
 #include "ui/windows/fullmainfrontwidget.h"
+#include "ui/windows/pagestackobject.h"
 #include "ui/windows/navigationtabtype.h"
 #include "ui/windows/tabpagefactory.h"
 #include "ui/windows/tabpagesettingmanager.h"
@@ -49,8 +52,12 @@ void TabPageManager::setContext(WindowContext *hub)
     if (UiActivationBridge *activation = hub->activationBridge) {
         connect(activation, &UiActivationBridge::allowOpenTabPageRequested, this, &TabPageManager::setAllowOpenPage);
         connect(activation, &UiActivationBridge::showPageRequested, this,
-                [this](const PageRequest &request, const QWidget *widget) { showTabPage(request, widget); });
+                [this](const PageRequest &request, const QWidget *widget) {
+                    showTabPage(request, widget, callExtraData(request.pageType, request.data));
+                });
     }
+    if (hub->callActivator)
+        setCallActivation(hub->callActivator, hub->callIndexes);
     connect(hub, &WindowContext::readyDidChange, this, &TabPageManager::readyChanged);
     readyChanged(hub->isReady());
 }
@@ -63,6 +70,41 @@ QString TabPageManager::dataId(const QVariant &data)
 QString TabPageManager::pageId(int pageType, const QVariant &data)
 {
     return TabPageFactory::typeName(pageType) + QStringLiteral("TabId") + dataId(data);
+}
+
+void TabPageManager::setCallActivation(PageActivationAdapter *activator, CallIndexes indexes)
+{
+    if (!activator || callActivator)
+        return;
+    callActivator = activator;
+    callIndexes = std::move(indexes);
+    connect(activator, &PageActivationAdapter::activateRequested, this, &TabPageManager::activateCallPage);
+    connect(activator, &PageActivationAdapter::updateRequested, this, &TabPageManager::updateCallPage);
+}
+
+QVariant TabPageManager::callExtraData(int pageType, const QVariant &data) const
+{
+    if (!callIndexes || pageType == 0 || !data.isValid())
+        return QVariant();
+    QString key;
+    if (data.userType() == qMetaTypeId<PartyId>())
+        key = data.value<PartyId>().id;
+    else if (data.userType() == QMetaType::QString)
+        key = data.toString();
+    const QModelIndexList indexes = callIndexes(pageType, key);
+    return indexes.isEmpty() ? QVariant() : QVariant::fromValue(indexes);
+}
+
+void TabPageManager::activateCallPage(const PageData &data, const QVariant &extraData)
+{
+    showTabPage(PageRequest{int(data.type), data.data, {}}, nullptr, extraData);
+}
+
+void TabPageManager::updateCallPage(const PageData &data, const QVariant &extraData)
+{
+    // Only a page that is open takes the call; nothing is opened or selected.
+    if (AbstractTabPage *page = pages.value(pageId(int(data.type), data.data)))
+        page->setData(data.data, extraData);
 }
 
 void TabPageManager::setAllowOpenPage(AllowOpenPage filter)

@@ -3,12 +3,15 @@
 #include "ui/windows/abstracttabpage.h"
 
 #include <QMap>
+#include <QModelIndexList>
 #include <QObject>
 #include <QPointer>
 #include <QVector>
 
 #include <functional>
 
+class PageActivationAdapter;
+class PageData;
 class QTabWidget;
 class WindowContext;
 
@@ -24,6 +27,7 @@ class TabPageManager : public QObject, public TabPageDelegate
 public:
     using AllowOpenPage = std::function<bool(const PageRequest &request)>;
     using ModifiersSource = std::function<Qt::KeyboardModifiers()>;
+    using CallIndexes = std::function<QModelIndexList(int pageType, const QString &partyKey)>;
 
     // tabWidget: not owned.
     explicit TabPageManager(QTabWidget *tabWidget, QObject *parent = nullptr);
@@ -46,6 +50,11 @@ public:
                                  const QVariant &extraData = QVariant());
     AbstractTabPage *openPage(const PageRequest &request, const QVariant &extraData, const QWidget *widget);
     void setAllowOpenPage(AllowOpenPage filter);
+    // The call page activation (taken from the context too): the
+    // activator's requests bring a call's page forward or hand an open page
+    // its call; `indexes` gives the calls of a page opened by any other
+    // request. Only the first non-null activator is taken; not owned.
+    void setCallActivation(PageActivationAdapter *activator, CallIndexes indexes);
     // Where the Shift state is read (the application's by default).
     void setModifiersSource(ModifiersSource source);
 
@@ -81,6 +90,10 @@ signals:
     void selectedPageChanged(AbstractTabPage *page);
 
 private:
+    // The calls of the page as a page's extra data; invalid when it has none.
+    QVariant callExtraData(int pageType, const QVariant &data) const;
+    void activateCallPage(const PageData &data, const QVariant &extraData);
+    void updateCallPage(const PageData &data, const QVariant &extraData);
     AbstractTabPage *associatedPage(const QWidget *widget) const;
     AbstractTabPage *findUnpinnedPage() const;
     AbstractTabPage *buildPage(int pageType, const QVariant &data, const QVariant &extraData);
@@ -98,6 +111,8 @@ private:
     QVector<AbstractTabPage *> history;
     AllowOpenPage openFilter;
     ModifiersSource modifiers;
+    QPointer<PageActivationAdapter> callActivator;
+    CallIndexes callIndexes;
     bool ready = false;
     bool updating = false;
 };

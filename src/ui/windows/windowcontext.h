@@ -2,6 +2,7 @@
 
 #include "ui/pages/quicksearch/quicksearchheaderwidget.h"
 
+#include <QModelIndexList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,11 +10,13 @@
 
 #include <functional>
 
+class AnalyticsEventSink;
 class ApplicationBridge;
 class ConnectionBridge;
 class CurrentUserBridge;
 class DataManager;
 class DeviceBridge;
+class PageActivationAdapter;
 class QAbstractItemModel;
 class UiActivationBridge;
 class UiActivationCenter;
@@ -50,9 +53,19 @@ public:
     // What the quick search hands on (a call, a page, analytics).
     QuickSearchServices quickSearchServices;
 
+    // The call user interface's page activation: its requests to bring the
+    // page of a call's party forward or to hand an open page its call, and
+    // the calls that belong to a page (page type, party key). Empty while
+    // the call user interface is missing.
+    QPointer<PageActivationAdapter> callActivator;
+    std::function<QModelIndexList(int pageType, const QString &partyKey)> callIndexes;
+
     // Usage analytics (event name, parameters); empty while the feature is
     // missing.
     std::function<void(const QString &, const QVariantMap &)> sendAnalyticsEvent;
+    // Where the data layer's views (the presence menu) report their events;
+    // null while the feature is missing. Not owned; lives as long as this.
+    AnalyticsEventSink *analyticsSink = nullptr;
 
     bool isReady() const { return ready; }
     // The hub's readiness; readyDidChange is emitted on every change.

@@ -97,6 +97,11 @@ void WindowManager::setContext(WindowContext *hub)
     }
 }
 
+WindowContext *WindowManager::windowContext() const
+{
+    return context;
+}
+
 void WindowManager::setOpenAllowHandler(WindowOpenAllowHandler *handler)
 {
     openAllowHandler = handler;

@@ -34,6 +34,8 @@ public:
 
     // Taken once; later calls (also with another context) change nothing.
     void setContext(WindowContext *context);
+    // The context taken, or null.
+    WindowContext *windowContext() const;
     // Not owned; null allows every problem-report request.
     void setOpenAllowHandler(WindowOpenAllowHandler *handler);
 

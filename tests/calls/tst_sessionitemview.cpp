@@ -58,6 +58,7 @@ private slots:
     void clickActivatesTheCall();
     void currentRowFollowsTheCurrentCall();
     void menuOpensOnRowsOnly();
+    void callDroppedOnAnotherTransfersIt();
 
 private:
     QModelIndex viewRow(const QString &callId) const;
@@ -269,6 +270,43 @@ void TestSessionItemView::menuOpensOnRowsOnly()
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), m_view->viewport()->mapToGlobal(rect.center() + QPoint(10, 6)));
     menu->hide();
+}
+
+void TestSessionItemView::callDroppedOnAnotherTransfersIt()
+{
+    m_peer->pushEvent(deliveredEvent("v1", "320", Extension, false));
+    m_peer->pushEvent(establishedEvent("v1", "320", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("v1"), CallState::Connected));
+    m_peer->pushEvent(heldEvent("v1"));
+    QVERIFY(waitForState(QStringLiteral("v1"), CallState::OnHold));
+    m_peer->pushEvent(deliveredEvent("v2", "321", Extension, false));
+    m_peer->pushEvent(establishedEvent("v2", "321", Extension, false));
+    QVERIFY(waitForState(QStringLiteral("v2"), CallState::Connected));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QTRY_VERIFY(viewRow(QStringLiteral("v2")).isValid());
+    m_peer->clearReceived();
+
+    std::unique_ptr<QMimeData> dragged(m_calls->mimeData({m_calls->getIndex(QStringLiteral("v1"))}));
+    QVERIFY(dragged);
+    const QPoint target = m_view->visualRect(viewRow(QStringLiteral("v2"))).center();
+
+    // A drag from another program (an event without source widget) is refused.
+    QDragEnterEvent enter(target, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(m_view->viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(target, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(m_view->viewport(), &drop);
+    QVERIFY(!drop.isAccepted());
+    QCoreApplication::processEvents();
+    QVERIFY(m_peer->receivedWithRoot("TransferCall").empty());
+
+    // The view's own drop path (its proxy, the session model, the call
+    // model) transfers the dragged call to the target's party.
+    const QModelIndex row = viewRow(QStringLiteral("v2"));
+    QVERIFY(m_view->model()->canDropMimeData(dragged.get(), Qt::CopyAction, row.row(), row.column(), QModelIndex()));
+    QVERIFY(m_view->model()->dropMimeData(dragged.get(), Qt::CopyAction, row.row(), row.column(), QModelIndex()));
+    QCOMPARE(waitForRequests("TransferCall").size(), std::size_t(1));
 }
 
 VESTO_TEST_MAIN(TestSessionItemView)

@@ -7,12 +7,18 @@
 #include "data/hub/globalaccess.h"
 #include "models/party/partyid.h"
 #include "ui/core/handlers/objectnametools.h"
+#include "data/dnd/partymimedata.h"
+#include "ui/core/handlers/internaldragmanager.h"
+#include "ui/itemviews/itemviewdropoverlap.h"
 #include "ui/itemviews/itemviewitem.h"
 #include "ui/pages/page/pagedata.h"
 #include "ui/pages/page/partypages.h"
 #include "ui/windows/uiactivationbridge.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 namespace {
@@ -24,6 +30,7 @@ enum SessionColumn {
     NumberColumn = 3,
     PartyTypeColumn = 4,
     StateColumn = 6,
+    ConferenceColumn = 9,
     ActivityColumn = 12,
 };
 
@@ -394,4 +401,42 @@ void SessionItemView::dataChanged(const QModelIndex &topLeft, const QModelIndex 
     if (PartyType(topLeft.sibling(topLeft.row(), PartyTypeColumn).data().toInt()) == PartyType::Agent
         && topLeft.sibling(topLeft.row(), StateColumn).data(Qt::UserRole).toInt() == ConnectedChat)
         setCurrentIndex(topLeft.sibling(topLeft.row(), NameColumn));
+}
+
+bool SessionItemView::canDrop(QDropEvent *event) const
+{
+    if (!event->source())
+        return false;
+    return CompactItemView::canDrop(event);
+}
+
+bool SessionItemView::drop(QDropEvent *event)
+{
+    if (!event->source())
+        return false;
+    return CompactItemView::drop(event);
+}
+
+QWidget *SessionItemView::createDropOverlap()
+{
+    const QModelIndex target = currentDropTarget().index;
+    if (!target.isValid())
+        return nullptr;
+    const QMimeData *dragged = InternalDragManager::instance()->dragMimeData();
+    const bool conference = target.sibling(target.row(), ConferenceColumn).data(Qt::UserRole).toBool();
+    const bool party = dragged && dragged->hasFormat(partyMimeType());
+    QString text = QCoreApplication::translate("SessionItemView", "Drop to transfer");
+    QString picture = QStringLiteral(":/DragDrop/transfer.svg");
+    if (conference && !party) {
+        text = QCoreApplication::translate("SessionItemView", "Drop to add in conference");
+        picture = QStringLiteral(":/DragDrop/add.svg");
+    }
+    auto *overlap = qobject_cast<DropOverlapWidget *>(CompactItemView::createDropOverlap());
+    if (!overlap)
+        return nullptr;
+    overlap->hide();
+    overlap->setText(text);
+    overlap->setPixmap(QPixmap(picture));
+    overlap->show();
+    return overlap;
 }

@@ -77,6 +77,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QVector<int> &roles = QVector<int>()) override;
+    // Only drags that started inside this process are taken.
+    bool canDrop(QDropEvent *event) const override;
+    bool drop(QDropEvent *event) override;
+    // "Drop to transfer", or "Drop to add in conference" for a call dragged
+    // onto a conference.
+    QWidget *createDropOverlap() override;
 
 private:
     class Private;

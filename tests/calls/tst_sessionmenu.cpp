@@ -86,6 +86,7 @@ private slots:
     void generatorRowsForCalls();
     void menuShowsOnlyWithRowAndHub();
     void menuHidingEmptiesIt();
+    void screenshot();
 
 private:
     CallModel *model = nullptr;
@@ -314,6 +315,30 @@ void TestSessionMenu::menuHidingEmptiesIt()
     QCOMPARE(menu->subitemList().size(), 1);
     QVERIFY(menu->subitemList().first() != first);
     menu->hide();
+}
+
+// An unfolded entry with call rows and its confirmation button, saved for a
+// look and checked loosely.
+void TestSessionMenu::screenshot()
+{
+    SessionMenuFactory factory;
+    auto *entry = static_cast<MenuItem *>(
+        factory.createItem(SessionItemOption(SessionItemOption::Menu, SessionMenuType::MakeConference)));
+    QVERIFY(entry);
+    std::unique_ptr<MenuItem> owner(entry);
+    for (int row = 0; row < model->rowCount(); ++row)
+        entry->addSubitem(factory.createItem(SessionActionOption(SessionMenuType::MakeConference, model->index(row, 0))));
+    entry->addSubitem(factory.createItem(SessionActionOption(SessionMenuType::MakeConference)));
+    entry->setExpanded(true);
+    entry->resize(280, entry->sizeHint().height());
+    entry->show();
+    QVERIFY(QTest::qWaitForWindowExposed(entry));
+    const QImage image = entry->grab().toImage();
+    QVERIFY(image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/sessionmenu.png")));
+    QVERIFY(image.height() > 100);
+    auto *button = entry->findChild<ToolButton *>();
+    QVERIFY(button && button->isVisible());
+    QVERIFY(entry->rect().contains(button->mapTo(entry, button->rect().center())));
 }
 
 VESTO_TEST_MAIN(TestSessionMenu)

@@ -111,6 +111,43 @@ private slots:
         calls->addItem(call);
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("s1"));
+        calls->removeItem(QStringLiteral("s1"));
+    }
+
+    // Activating a call row makes it the call the panel follows; the list's
+    // current row follows the panel's call.
+    void activatedRowBecomesThePanelsCall()
+    {
+        DataManager hub(nullptr, nullptr);
+        auto *calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
+        DialPage page;
+        page.setDataManager(&hub);
+        SessionItemView *list = page.sessionList();
+        for (const char *id : {"a1", "b1"}) {
+            CallInfo call;
+            call.id = QLatin1String(id);
+            call.direction = CallDirection::Incoming;
+            call.state = CallState::Connected;
+            call.partyNumber = QStringLiteral("204");
+            calls->addItem(call);
+        }
+        auto rowOf = [list](const QString &id) {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                if (list->model()->index(row, 0).data().toString() == id)
+                    return list->model()->index(row, 1);
+            }
+            return QModelIndex();
+        };
+        auto panelCall = [&page] { return page.panel()->itemIndex().siblingAtColumn(0).data().toString(); };
+        list->activate(rowOf(QStringLiteral("b1")));
+        QCOMPARE(panelCall(), QStringLiteral("b1"));
+        QTRY_COMPARE(list->currentIndex(), rowOf(QStringLiteral("b1")));
+
+        list->activate(rowOf(QStringLiteral("a1")));
+        QCOMPARE(panelCall(), QStringLiteral("a1"));
+        QTRY_COMPARE(list->currentIndex(), rowOf(QStringLiteral("a1")));
+        calls->removeItem(QStringLiteral("a1"));
+        calls->removeItem(QStringLiteral("b1"));
     }
 };
 

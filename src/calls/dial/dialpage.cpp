@@ -18,6 +18,8 @@ DialPage::DialPage(QWidget *parent)
     m_sessions->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
     m_sessions->setItemActionEnabled(SessionItemActionType::Chat, true);
     m_panel = new DialCallPanel(content);
+    // Activating a call row makes it the call the panel follows.
+    m_sessions->setCurrentCall(m_panel->currentCall());
     auto *sessionRow = new QHBoxLayout;
     sessionRow->setSpacing(0);
     sessionRow->setContentsMargins(10, 0, 10, 0);

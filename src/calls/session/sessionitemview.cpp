@@ -1,5 +1,6 @@
 #include "calls/session/sessionitemview.h"
 
+#include "calls/dial/dialcurrentcall.h"
 #include "calls/session/sessionmenu.h"
 #include "data/calls/callbridge.h"
 #include "data/calls/callmodel.h"
@@ -224,6 +225,7 @@ public:
     QPointer<SessionMenu> agentChatMenu; // Child of the view.
     bool pressedOutside = false;
     QPointer<CallBridge> callBridge; // Not owned.
+    QPointer<DialCurrentCall> currentCall; // Not owned.
     SessionProxyModel *proxy = nullptr; // Child of the view.
 };
 
@@ -325,8 +327,22 @@ void SessionItemView::setDataManager(DataManager *dataManager)
         if (menu)
             menu->setDataManager(dataManager);
     }
-    if (!d->proxy->sourceModel())
+    if (!d->proxy->sourceModel()) {
         d->proxy->setSourceModel(ModelGlobalAccess::model(ModelType::Session));
+        if (d->currentCall)
+            currentCallIndexChanged(d->currentCall->currentIndex());
+    }
+}
+
+void SessionItemView::setCurrentCall(DialCurrentCall *currentCall)
+{
+    Private *d = sessionPrivate();
+    if (d->currentCall || !currentCall)
+        return;
+    d->currentCall = currentCall;
+    connect(currentCall, &DialCurrentCall::currentIndexChanged, this, &SessionItemView::currentCallIndexChanged,
+            Qt::QueuedConnection);
+    currentCallIndexChanged(currentCall->currentIndex());
 }
 
 void SessionItemView::activate(const QModelIndex &index)
@@ -340,6 +356,8 @@ void SessionItemView::activate(const QModelIndex &index)
         return;
     }
     const QModelIndex callRow = d->mapToSource(index);
+    if (d->currentCall && callRow.isValid())
+        d->currentCall->setCurrentIndex(callRow.sibling(callRow.row(), 0));
     if (!d->callBridge || !callRow.isValid())
         return;
     if (d->itemActions.contains(SessionItemActionType::EditCAD)

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <functional>
 
+class DialCurrentCall;
 class ItemViewItemFactory;
 class SessionMenu;
 class SessionProxyModel;
@@ -63,6 +64,9 @@ public:
     SessionProxyModel *proxyModel() const;
 
     void setDataManager(DataManager *dataManager) override;
+    // The current call of the call model: activating a call row makes it
+    // current, and the current row follows it. Not owned; set once.
+    void setCurrentCall(DialCurrentCall *currentCall);
 
 public slots:
     // The reaction to a click or Return on a row.

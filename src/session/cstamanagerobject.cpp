@@ -18,3 +18,7 @@ void CstaManagerObject::notify(bool ready)
 {
     m_ready = ready;
 }
+
+void CstaManagerObject::loadServerInfo()
+{
+}

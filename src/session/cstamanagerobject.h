@@ -22,6 +22,9 @@ public:
 
     virtual void loadLocal() = 0;
     virtual void loadKiv() = 0;
+    // Asked of the conference manager before its loadKiv when the device
+    // monitor is ready (its server information); nothing by default.
+    virtual void loadServerInfo();
     virtual void clear() = 0;
     virtual void clearKiv() = 0;
     // Implementers announce their data and call the base.

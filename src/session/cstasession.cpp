@@ -11,6 +11,8 @@
 
 #include "connection/api/apiinfomanager.h"
 #include "connection/callbacks/kivcallbacksconnector.h"
+#include "connection/failover/kivfailoverhandler.h"
+#include "connection/failover/kivfailoverlistener.h"
 #include "connection/kiv/kivmanager.h"
 #include "connection/login/kivconnectionlistener.h"
 #include "connection/login/kivregularloginmanager.h"
@@ -64,6 +66,9 @@ CstaSession::CstaSession(QObject *parent)
     connect(m_loginManager, &KivAbstractLoginManager::logoutAboutToBeInvoked, this,
             &CstaSession::logoutAboutToBeInvoked);
     connect(m_loginManager, &KivAbstractLoginManager::loggedOut, this, &CstaSession::loggedOutImpl);
+    // After the session's own login handling: the paired node it learns from
+    // a login is stored in the profile the session has just made current.
+    m_failoverHandler = new KivFailoverHandler(m_loginManager, this);
     connect(SecurityManager::instance(), &SecurityManager::keysChanged, ProfileDataStorage::self(),
             [](const Crypto::KeysPair &keys) { ProfileDataStorage::self()->setKeys(keys); });
     connect(SecurityManager::instance(), &SecurityManager::keysChanged, this, [this](const Crypto::KeysPair &keys) {
@@ -98,6 +103,7 @@ CstaSession::CstaSession(QObject *parent)
     // link is up.
     m_callbacksConnector = new KivCallbacksConnector(m_csta.get(), this);
     m_callbacksConnector->installConnector(m_loginManager->callbacksConnector());
+    m_callbacksConnector->installConnector(m_failoverHandler->listener()->callbacksConnector());
     m_callbacksConnector->installConnector(m_apiInfoManager);
     installItemManager(ItemManager::Kiv, new KivManager(m_csta.get(), this));
     m_chatGroupManager = new CstaGroupManager(this);
@@ -253,6 +259,9 @@ void CstaSession::itemManagerReadyChanged(ItemManager which, ReadyType type)
         // The chat groups are loaded from the PBX once its directory is.
         if (which == ItemManager::User && type == ReadyType::Loaded && m_chatGroupManager)
             m_chatGroupManager->loadKiv();
+        // The agent roles that waited for the services ask for their chats.
+        if (which == ItemManager::Service && type == ReadyType::Loaded)
+            agentChatServicesReady();
         if (type == ReadyType::Loaded)
             checkDataReceived();
         if (which != ItemManager::Service)
@@ -308,6 +317,7 @@ void CstaSession::connectCallbacks(_CSTACallbacks &callbacks)
 {
     // Instant messages and SMS.
     connectMessageCallbacks(callbacks);
+    connectAgentChatCallbacks(callbacks);
     // Direct: run on the worker thread. The facade (and with it every
     // table) is destroyed first in the destructor.
     callbacks.onDelivered = [this](const CallParams &p) { callDeliveredAsync(p); };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "session/agentchat.h"
 #include "session/agentrole.h"
+#include "session/webchat.h"
 #include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/calllogrecord.h"
@@ -50,6 +52,7 @@ class CstaWrapper;
 class DraftManager;
 class DatabaseAccessManager;
 class KivCallbacksConnector;
+class KivFailoverHandler;
 class KivMonitorHandler;
 class KivRegularLoginManager;
 class UserProfileService;
@@ -99,6 +102,9 @@ struct HoldParams;
 struct RecordingParams;
 struct RetrievedParams;
 struct _PswChanged;
+struct WcGroupsReplies;
+struct WcReply;
+struct WcUserParams;
 
 namespace SQLite {
 class Database;
@@ -147,6 +153,9 @@ public:
     virtual ~BuddyGroupSynchronizer() = default;
     virtual bool isReady() const = 0;
     virtual void restoreData() = 0;
+    // The link to the PBX is lost: what was restored is dropped, to be
+    // restored again after the re-login.
+    virtual void resetData() = 0;
 };
 
 // Removes the locally kept voicemails or recordings of an agent role's
@@ -210,6 +219,8 @@ public:
     CstaWrapper *csta() const;
     KivRegularLoginManager *loginManager() const { return m_loginManager; }
     ApiInfoManager *apiInfoManager() const { return m_apiInfoManager; }
+    // Keeps the background login to the paired node of the regular login.
+    KivFailoverHandler *failoverHandler() const { return m_failoverHandler; }
     CstaGroupManager *chatGroupManager() const { return m_chatGroupManager; }
     KivMonitorHandler *monitorHandler() const { return m_monitorHandler; }
     DatabaseAccessManager *databaseAccessManager() const { return m_databaseAccessManager; }
@@ -291,6 +302,12 @@ public:
     // "Security/fallbackPhrase"; 32 bytes by default).
     static QByteArray fallbackSecurityPhrase();
 
+    // Handed to the parked-call and voicemail managers when they are
+    // created: whether a device is bound (reporting the call error when
+    // not), and a call asked through the user interface's dialling path.
+    // GUI thread; they do nothing once the session is gone.
+    std::function<bool()> deviceTest();
+    std::function<void(const QString &number)> callRequest();
     // Asks for a call through the user interface's dialling path.
     void requestMakeCall(const QString &number, const QString &groupId) { emit makeCallRequested(number, groupId); }
 
@@ -340,6 +357,70 @@ public:
     Q_INVOKABLE void changeFileStateFlag(const QString &id, const FileStateFlag &flag, bool on);
     Q_INVOKABLE void deleteLocalFiles(const QString &chatId);
     Q_INVOKABLE void setFileImported(const QString &id);
+
+    // ---- Agent chats (the chats the PBX routes to the user's agent roles).
+    // The invokables run on the GUI thread, the answers and events on the
+    // worker thread; the lists are guarded by the session mutex.
+    // Not owned; set before the first login. Without a store nothing is
+    // kept locally; without a service directory no chat goes to a service.
+    void setAgentChatStore(AgentChatStore *store);
+    void setAgentChatServiceDirectory(const AgentChatServiceDirectory *directory);
+    // Copies taken under the session mutex; any thread.
+    AgentChats agentChats() const;
+    AgentChatReplies agentChatReplies(const QString &groupId) const;
+    // The role of the chat, or an empty string.
+    QString agentRoleByChatId(const QString &chatId) const;
+    Q_INVOKABLE void agentChatAddUpdate(const AgentChat &chat);
+    Q_INVOKABLE void answerAgentChatRequest(const AgentChatId &id, bool accept);
+    Q_INVOKABLE void disconnectAgentChat(const AgentChatId &id);
+    Q_INVOKABLE void addUserToAgentChat(const QString &chatId, const QString &userId);
+    Q_INVOKABLE void removeUserFromAgentChat(const QString &chatId, const QString &userId);
+    Q_INVOKABLE void transferAgentChat(const QString &chatId, const QString &toId, PartyType toType);
+    Q_INVOKABLE void removePendingAgentChat(const QString &chatId);
+    // Asks the PBX for a role's chats in chunks, and for its canned replies.
+    void loadAgentChats(const QString &groupId);
+    void loadAgentChatReplies(const QString &groupId);
+    // The stored chats, less those of roles the user no longer has.
+    void loadLocalAgentChats();
+    // A role's chats and replies, asked once the PBX's services are known.
+    void loadAgentRoleChatsInfo(const QString &roleId);
+    // The services are known: the roles that waited are asked for now.
+    void agentChatServicesReady();
+    void agentRoleChatsInvalidated(const QString &roleId);
+    void clearAgentChats();
+    void clearAgentChatReplies();
+    // An entry of agentChats already changed by the caller.
+    void agentChatUpdatedImpl(const AgentChat &chat);
+    void meRemovedFromAgentChatImpl(const QString &chatId);
+    void loadAgentChatInfoImpl(const QString &chatId);
+    void agentChatRepliesImpl(const QString &groupId, const std::vector<WcReply> &replies);
+    void notifyAgentChats(bool ready);
+
+    // ---- Chats with external web users (the same threads and lock as the
+    // agent chats). Not owned; without a store nothing is kept locally.
+    void setWebChatStore(WebChatStore *store);
+    WebChats webChats() const; // a copy; any thread
+    // Ask for the user's personal web chat link, a chat group's link; the
+    // answers are privateChatUrlReceived and groupChatUrlReceived.
+    Q_INVOKABLE void getPrivateChatUrl();
+    Q_INVOKABLE void getGroupChatUrl(const QString &groupId);
+    // Asks the PBX for the web chats in chunks, then for each chat's details.
+    void loadExtWebChats();
+    void loadExtWebChatInfo(const QString &chatId);
+    void loadExtWebChatsInfo();
+    // A web user joined (the chat is given its colour), left or was cancelled.
+    void extWebChatAddedImpl(WebChat &chat);
+    void extWebChatDisconnectedImpl(const QString &chatId);
+    void extWebChatDynamicParamsChangedImpl(const QString &chatId, const QString &extension,
+                                            const QString &joinedUserId);
+    void extWebChatUpdatedImpl(const WebChat &chat, bool updateDraftName);
+    void extWebChatsAddedImpl(const WebChats &chats);
+    void extWebChatsDeletedImpl(const QStringList &ids);
+    // The stored web chats; each later chat's colour follows theirs.
+    void loadLocalExtWebChats();
+    // Both lists and the flag, or the chunks of the PBX's list only.
+    void clearExtWebChats();
+    void clearKivExtWebChats();
 
 public slots:
     // Data-load timer expired: force every missing piece.
@@ -427,7 +508,38 @@ public slots:
     // as smsNumberResolved (at once when it is known).
     void getFullSmsNumber(const QString &number);
 
+public slots:
+    // ---- What the session's data services tell it (GUI thread). The
+    // services (directory, services, personal contacts, user profiles,
+    // mailboxes) live above the session; whoever creates them connects
+    // their signals to these slots.
+    // The current user's id changed: a database kept for another id is
+    // closed and the one of this id opened.
+    void currentUserIdChanged();
+    // The user profiles changed: the call-handling rules are reloaded, or
+    // are complete and empty when the profile does not allow them.
+    void userProfilesChanged();
+    // A mailbox (voicemail and fax) is up to date: told on as
+    // mailBoxUpToDateChanged when the PBX reports mailbox storage.
+    void mailFaxReadyChanged(const QString &ownerId, bool ready);
+    // Directory users, services and personal contacts renamed or removed:
+    // the call log, calls, chats and drafts follow. Removing the current
+    // user ends the login.
+    void userNameChanged(const QString &id, PartyType type, const QString &name);
+    void userLoggedIn(const QString &id);
+    void userClientsChanged(const QString &id, bool screenSharingAvailable);
+    void usersRemoved(const QStringList &ids);
+    void serviceNameChanged(const QString &id, const QString &name);
+    void servicesRemoved(const QStringList &ids);
+    void contactNameChanged(const QString &id, const QString &name);
+    void contactsRemoved(const QStringList &ids);
+    // A speed-dial entry renamed or removed (the speed-dial service tells).
+    void speeDialUpdated(const QString &id, const QString &name);
+    void speeDialRemoved(const QStringList &ids);
+
 signals:
+    void mailBoxUpToDateChanged(const QString &ownerId);
+    void speedDialNameChanged(const QString &id, const QString &name);
     // Login lifecycle.
     void loggedIn(const LoginResult &result);
     void loggedOut(LogoutReason reason);
@@ -471,7 +583,7 @@ signals:
     void callHandlingRuleChanged(const QString &id, const CallHandlingRule &rule);
     void callHandlingRuleDeleted(const QString &id);
     void messagesReadyChanged(bool ready);
-    void webChatsReadyChanged(bool ready);
+    void webChatsChanged(const WebChats &chats, bool ready);
     void callLogsChanged(const CallLogRecords &records, bool ready);
     void callLogsAdded(const CallLogRecords &records);
     void callLogChanged(const CallLogRecord &record);
@@ -565,6 +677,28 @@ signals:
     void fileTimestampChanged(const QString &id, long time);
     void fileDeleted(const QString &id);
     void filesDeleted(const PartyId &party, long olderTimestamp);
+
+    // Agent chats.
+    void agentChatAdded(const AgentChat &chat);
+    void agentChatsAdded(const AgentChats &chats);
+    void agentChatUpdated(const AgentChat &chat);
+    void agentChatDeleted(const QString &id);
+    void agentChatsDeleted(const QStringList &ids);
+    void agentChatsChanged(const AgentChats &chats, bool ready);
+    void agentChatForceDisconnected(const QString &id);
+    void agentChatPartipantAdded(const QString &chatId, const QString &userId);
+    void agentChatPartipantRemoved(const QString &chatId, const QString &userId);
+    void agentChatRepliesChanged(const QString &groupId, const AgentChatReplies &replies);
+    void agentChatRepliesCleared();
+
+    // Chats with external web users.
+    void webChatAdded(const WebChat &chat);
+    void webChatsAdded(const WebChats &chats);
+    void webChatUpdated(const WebChat &chat);
+    void webChatsDeleted(const QStringList &ids);
+    void webChatExtensionChanged(const QString &chatId, const QString &extension);
+    void privateChatUrlReceived(const QString &link);
+    void groupChatUrlReceived(const QString &groupId, const QString &link);
 
 private:
     class ActivateCallResult;
@@ -778,6 +912,7 @@ private:
     std::unique_ptr<CstaWrapper> m_csta;
     KivMonitorHandler *m_monitorHandler = nullptr; // child
     KivRegularLoginManager *m_loginManager = nullptr; // child
+    KivFailoverHandler *m_failoverHandler = nullptr; // child
     ApiInfoManager *m_apiInfoManager = nullptr; // child
     CstaGroupManager *m_chatGroupManager = nullptr; // child
 
@@ -940,6 +1075,56 @@ private:
     void fileTimestampChangedImpl(const QString &id, qint64 time);
     void fileAckRequestImpl(FileDelivery delivery, const QString &to, const QString &persistId, const QString &msgId,
                             const QString &docName, quint64 size, ImContext *context, ImMsgRecipType recipType);
+
+    // Agent chats (under m_mutex; the answers and events on the worker
+    // thread).
+    using AgentChatIterator = AgentChats::iterator;
+    void connectAgentChatCallbacks(_CSTACallbacks &callbacks);
+    AgentChatIterator findAgentChat(const QString &chatId);
+    void announceAgentChatUpdate(const AgentChat &chat);
+    void clearAgentChatData(const QString &chatId);
+    void loadAgentChatsAsync(_AsyncResponseParams &answer);
+    void changeAgentChats(const AgentChats &list, const QString &groupId);
+    void loadAgentChatRepliesAsync(_AsyncResponseParams &answer);
+    void loadAgentChatUsersImpl(const QString &chatId);
+    void loadAgentChatUsersAsync(_AsyncResponseParams &answer);
+    void loadAgentChatHistoryImpl(const QString &chatId);
+    void agentChatErrorAsync(_AsyncResponseParams &answer);
+    void agentChatAckRequestImpl(const QString &chatId, const QString &groupId, AckType code);
+    void agentChatAddedImpl(const AgentChat &chat);
+    void agentChatsAddedImpl(const AgentChats &chats);
+    void agentChatsDeletedImpl(const QStringList &ids);
+    AgentChatIterator agentChatDeletedImpl(AgentChatIterator position);
+    void agentChatConnectImpl(AgentChatIterator position);
+    void agentChatDisconnectImpl(AgentChatIterator position);
+    void disconnectAgentChatImpl(AgentChatIterator position);
+    void agentChatUserAddedImpl(AgentChatIterator position, const QString &userId);
+    void agentChatUserRemovedImpl(AgentChatIterator position, const QString &userId);
+    bool isDirectoryUser(const QString &userId) const;
+    void agentChatUserAddedAsync(const WcUserParams &params);
+    void agentChatUserRemovedAsync(const WcUserParams &params);
+    void agentChatRepliesAsync(const WcGroupsReplies &params);
+
+    using WebChatIterator = WebChats::iterator;
+    WebChatIterator findWebChat(const QString &chatId);
+    void loadExtWebChatsAsync(_AsyncResponseParams &answer);
+    void changeExtWebChats(WebChats &list);
+    void loadExtWebChatInfoAsync(_AsyncResponseParams &answer);
+    void getExtWebUrlImpl(const QString &groupId);
+    void getExtWebUrlAsync(_AsyncResponseParams &answer);
+    void extWebChatUserAddedAsync(const WcUserParams &params);
+    void extWebChatUserRemovedAsync(const WcUserParams &params);
+    WebChats m_webChats;
+    WebChats m_webChatChunks;
+    WebChatStore *m_webChatStore = nullptr; // not owned
+    int m_webChatColorIndex = 0; // the last colour index given to a chat
+
+    AgentChats m_agentChats;
+    QHash<QString, AgentChats> m_agentChatChunks;
+    QHash<QString, AgentChatReplies> m_agentChatReplies;
+    QStringList m_agentChatRolesWaiting; // roles whose chats wait for the services
+    AgentChatStore *m_agentChatStore = nullptr;                           // not owned
+    const AgentChatServiceDirectory *m_agentChatServices = nullptr;       // not owned
 
     MessageDatabaseManager *m_messageDatabase = nullptr; // child
     PartyDatabaseManager *m_partyDatabase = nullptr;     // child

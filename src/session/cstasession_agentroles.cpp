@@ -33,15 +33,21 @@ void CstaSession::agentRoleInfoUpdatedAsync(const AgentInfoParams &params)
         mergeMyAgentGroupMembership({params.agentInfo});
 }
 
-// Under the mutex. The agent chats of a role that gains or loses the chat
-// permission follow when the session keeps agent chats.
+// Under the mutex. The agent chats of a role that gains the chat permission
+// are asked for; those of a role that loses it go.
 void CstaSession::mergeMyAgentGroupMembership(const std::vector<AgentInfo> &infos)
 {
     const QString me = CurrentUserInfo::id();
     for (const AgentInfo &info : infos) {
         const AgentRoleMember member = AgentRoleMember::fromCstaAgentInfo(me, info);
         const QString roleId = member.id.groupId;
+        const auto before = m_agentRoleMembers.constFind(member.id);
+        const bool chatBefore = before != m_agentRoleMembers.cend() && before->canChat;
         mergeAgentGroupMembersImpl(roleId, {member}, true);
+        if (member.canChat && !chatBefore)
+            loadAgentRoleChatsInfo(roleId);
+        else if (!member.canChat && chatBefore)
+            agentRoleChatsInvalidated(roleId);
         updateAgentRoleMediaAvailability(roleId, member.vm != 0, member.recordingOnDemand != 0, member.autoRecording);
         bool found = false;
         for (AgentRoleMember &stored : m_agentRoleMemberships) {

@@ -63,6 +63,7 @@ void CstaSession::getAgentStateAsync(_AsyncResponseParams &answer)
         if (m_agentRoles.isEmpty())
             notifyAgentRoleMembers(true);
     }
+    loadLocalAgentChats();
     loadLocalData();
     // The monitor handler lives on the GUI thread.
     QMetaObject::invokeMethod(
@@ -92,6 +93,8 @@ void CstaSession::notifyAgentRoleMembers(bool ready)
 void CstaSession::clearAgentState()
 {
     QMutexLocker locker(&m_mutex);
+    clearAgentChats();
+    clearAgentChatReplies();
     m_agentRoles.clear();
     m_agentRoleMembers.clear();
     m_agentRoleMemberships.clear();
@@ -266,6 +269,8 @@ void CstaSession::agentRoleAddedAsync(const AgentRoleAddedParams &params)
     }
     m_agentRoles.append(role);
     emit agentRoleAdded(role);
+    if (info.canChat)
+        loadAgentRoleChatsInfo(role.id);
 }
 
 // Worker thread.
@@ -281,6 +286,7 @@ void CstaSession::agentRoleDeletedAsync(const AgentRoleDeletedParams &params)
     }
     m_agentRoles.removeAt(index);
     emit agentRoleDeleted(roleId);
+    agentRoleChatsInvalidated(roleId);
     for (auto it = m_agentRoleMembers.begin(); it != m_agentRoleMembers.end();)
         it = it.key().groupId == roleId ? m_agentRoleMembers.erase(it) : std::next(it);
     resetCallParty(roleId);

@@ -77,6 +77,8 @@ void CstaSession::monitorReady()
     for (int index = 0; index < int(ManagerObject::Count); ++index) {
         if (index == int(ManagerObject::ChatGroup) || !m_managerObjects[index])
             continue;
+        if (index == int(ManagerObject::Conference))
+            m_managerObjects[index]->loadServerInfo();
         m_managerObjects[index]->loadKiv();
     }
     // The chat groups wait for the PBX's user directory; without a directory
@@ -104,7 +106,7 @@ void CstaSession::loadLocalData()
     // that plug in later; without them the local copy of each list is
     // empty, and loaded.
     if (!m_webChatsNotified)
-        notifyWebChats(true);
+        loadLocalExtWebChats();
     // Instant messages and SMS: the stored messages first, then what the
     // PBX kept since the latest of them.
     bool loadHistory = false;
@@ -278,7 +280,7 @@ void CstaSession::clearData()
     clearKivMsgs();
     m_messagesNotified = false;
     emit messagesReadyChanged(false);
-    notifyWebChats(false);
+    clearExtWebChats();
     emit queueMonitorCallsCleared();
     clearAgentState();
     clearScreenSharing();
@@ -307,6 +309,7 @@ void CstaSession::clearKivData()
         notifyCallHandlingRules(false);
         clearNotificationRules();
         clearKivMsgs();
+        clearKivExtWebChats();
     }
     emit queueMonitorCallsCleared();
     clearAgentState();
@@ -318,6 +321,14 @@ void CstaSession::clearKivData()
                          &AbstractItemManager::resetOnConnectionLost);
     if (m_userProfile)
         m_userProfile->reset();
+    // After the clearing has run.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_buddyGroupSynchronizer)
+                m_buddyGroupSynchronizer->resetData();
+        },
+        Qt::QueuedConnection);
     m_dataReceived = false;
 }
 
@@ -431,7 +442,7 @@ void CstaSession::notifyWebChats(bool ready)
 {
     QMutexLocker locker(&m_mutex);
     m_webChatsNotified = ready;
-    emit webChatsReadyChanged(ready);
+    emit webChatsChanged(m_webChats, ready);
 }
 
 

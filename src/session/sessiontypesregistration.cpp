@@ -1,6 +1,8 @@
 #include "session/sessiontypesregistration.h"
 
+#include "session/agentchat.h"
 #include "session/agentrole.h"
+#include "session/webchat.h"
 #include "session/callhandlingrule.h"
 #include "session/callinfo.h"
 #include "session/cstagroupmanager.h"
@@ -46,6 +48,15 @@ void registerSessionTypes()
         qRegisterMetaType<AgentRoleMember>();
         qRegisterMetaType<AgentRoleMembers>();
         qRegisterMetaType<AgentIds>();
+        qRegisterMetaType<ChatRoomState>();
+        qRegisterMetaType<AgentChatType>();
+        qRegisterMetaType<AgentChat>();
+        qRegisterMetaType<AgentChats>();
+        qRegisterMetaType<AgentChatId>();
+        qRegisterMetaType<AgentChatReply>();
+        qRegisterMetaType<AgentChatReplies>();
+        qRegisterMetaType<WebChat>();
+        qRegisterMetaType<WebChats>();
         qRegisterMetaType<CallLogRecord>();
         qRegisterMetaType<CallLogRecords>();
         qRegisterMetaType<PartyType>();

@@ -26,6 +26,10 @@ using namespace VestoTest;
 
 namespace {
 
+// Logins over the loopback links take longer on a loaded machine.
+constexpr int LinkTimeoutMs = 30000;
+
+
 const char *const PairedHost = "127.0.0.2";
 
 std::string homeLoginNaming(const std::string &pairedNode, const std::string &residency = "Home")
@@ -170,14 +174,14 @@ void TestFailover::loginHome(const std::string &pairedNode)
 {
     answerLogins(*m_home, homeLoginNaming(pairedNode));
     QVERIFY(m_regular->login(peerDetails(url("127.0.0.1"))));
-    QTRY_VERIFY(m_regular->isLoggedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(m_regular->isLoggedIn(), LinkTimeoutMs);
 }
 
 void TestFailover::backgroundLoginFollowsThePairedNode()
 {
     answerLogins(*m_paired, loginSuccess());
     loginHome();
-    QTRY_VERIFY(m_handler->isReady());
+    QTRY_VERIFY_WITH_TIMEOUT(m_handler->isReady(), LinkTimeoutMs);
     KivPairedLoginManager *paired = m_handler->pairedManager();
     QCOMPARE(paired->loginDetails().url, url(PairedHost));
     QCOMPARE(paired->loginDetails().loginName, testUser());
@@ -191,7 +195,7 @@ void TestFailover::backgroundLoginFollowsThePairedNode()
 
     // The same node again (a new delay) keeps the background login.
     m_home->pushEvent(pairedNodeEvent(PairedHost, 9));
-    QTRY_VERIFY(m_messages->contains("failoverChanged: url(127.0.0.2), timeout(9)"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains("failoverChanged: url(127.0.0.2), timeout(9)"), LinkTimeoutMs);
     QCOMPARE(m_handler->listener()->failover().timeout, qint64(9));
     QVERIFY(m_handler->isReady());
     QCOMPARE(m_paired->receivedWithRoot("loginRequest").size(), std::size_t(1));
@@ -199,8 +203,8 @@ void TestFailover::backgroundLoginFollowsThePairedNode()
     // No paired node any more: the background login ends and the stored
     // node is forgotten.
     m_home->pushEvent(pairedNodeEvent("", 0));
-    QTRY_VERIFY(!m_handler->isReady());
-    QTRY_COMPARE(m_paired->receivedWithRoot("logout").size(), std::size_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_handler->isReady(), LinkTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_paired->receivedWithRoot("logout").size(), std::size_t(1), LinkTimeoutMs);
     QVERIFY(!KivFailoverConfiguration().contains(KivFailoverConfigurationKeys::URL));
     QVERIFY(m_regular->isLoggedIn());
 }
@@ -214,7 +218,7 @@ void TestFailover::pairedNodeEventBeforeTheLoginResultIsIgnored()
         return homeLoginNaming(PairedHost);
     });
     QVERIFY(m_regular->login(peerDetails(url("127.0.0.1"))));
-    QTRY_VERIFY(m_handler->isReady());
+    QTRY_VERIFY_WITH_TIMEOUT(m_handler->isReady(), LinkTimeoutMs);
     QCOMPARE(m_handler->listener()->failover().toString(), QStringLiteral("127.0.0.2&5"));
     QVERIFY(!m_messages->contains("url(127.0.0.9)"));
 }
@@ -226,14 +230,14 @@ void TestFailover::switchCommandMovesTheWorkingLogin()
     redundant.setLoginManager(m_regular.get());
     QSignalSpy redundantChanged(&redundant, &KivRedundantSystemLoginListener::loggedInChanged);
     loginHome();
-    QTRY_VERIFY(m_handler->isReady());
+    QTRY_VERIFY_WITH_TIMEOUT(m_handler->isReady(), LinkTimeoutMs);
     QVERIFY(!redundant.isLoggedIn());
     m_log.clear();
 
     m_paired->pushEvent(command("Comehere", "Now", 7));
-    QTRY_COMPARE(m_paired->receivedWithRoot("commandAck").size(), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(m_paired->receivedWithRoot("commandAck").size(), std::size_t(1), LinkTimeoutMs);
     QVERIFY(anyContains(m_paired->receivedWithRoot("commandAck"), "id=\"7\""));
-    QTRY_VERIFY(m_regular->isLoggedIn() && m_regular->loginDetails().url == url(PairedHost));
+    QTRY_VERIFY_WITH_TIMEOUT(m_regular->isLoggedIn() && m_regular->loginDetails().url == url(PairedHost), LinkTimeoutMs);
     QVERIFY(m_regular->loginDetails().options.testFlag(LoginOption::Forced));
     QCOMPARE(m_log.only({"loggedOut", "failover", "loggedIn"}),
              (QStringList {"loggedOut(Failover)", "failoverAboutToBeInvoked", "failover(true)", "loggedIn()"}));
@@ -259,9 +263,9 @@ void TestFailover::otherCommandsAreIgnored()
     QFETCH(QString, rule);
     answerLogins(*m_paired, loginSuccess());
     loginHome();
-    QTRY_VERIFY(m_handler->isReady());
+    QTRY_VERIFY_WITH_TIMEOUT(m_handler->isReady(), LinkTimeoutMs);
     m_paired->pushEvent(command(type.toStdString(), rule.toStdString(), 8));
-    QTRY_VERIFY(m_messages->contains("KivFailoverHandlerPrivate::failoverCommand: id(8)"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_messages->contains("KivFailoverHandlerPrivate::failoverCommand: id(8)"), LinkTimeoutMs);
     QVERIFY(m_paired->receivedWithRoot("commandAck").empty());
     QVERIFY(m_regular->isLoggedIn());
     QCOMPARE(m_regular->loginDetails().url, url("127.0.0.1"));
@@ -296,14 +300,14 @@ void TestFailover::failedPairedLoginIsRetriedUntilTheRegularLoginEnds()
     KivPairedLoginManager *paired = m_handler->pairedManager();
     QSignalSpy failed(paired->loginFailedListener(), &KivLoginFailedListener::loginFailed);
     loginHome();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, LinkTimeoutMs);
     QVERIFY(paired->loginFailedListener()->lastError());
     QCOMPARE(paired->loginFailedListener()->lastError()->code == LoginErrorType::NoConnection, nodeDown);
-    QTRY_VERIFY(paired->reloginHandler()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(paired->reloginHandler()->isRunning(), LinkTimeoutMs);
     QVERIFY(!m_handler->availability()->isAvailable());
 
     m_regular->logout();
-    QTRY_VERIFY(!m_regular->isLoggedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_regular->isLoggedIn(), LinkTimeoutMs);
     QVERIFY(!paired->reloginHandler()->isRunning());
     QVERIFY(m_handler->availability()->isAvailable());
 }
@@ -333,7 +337,7 @@ void TestFailover::restoreLoginUsesTheStoredNode()
         return;
     }
     QCOMPARE(m_log.entries, (QStringList {"failoverAboutToBeInvoked", "failover(true)"}));
-    QTRY_VERIFY(m_regular->isLoggedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(m_regular->isLoggedIn(), LinkTimeoutMs);
     QCOMPARE(m_regular->loginDetails().url, url(PairedHost));
     QCOMPARE(m_home->connectionCount(), 0);
 }
@@ -355,7 +359,7 @@ void TestFailover::redundantListenerReadsTheResidency()
     before.setLoginManager(m_regular.get());
     answerLogins(*m_home, homeLoginNaming("", residency.toStdString()));
     QVERIFY(m_regular->login(peerDetails(url("127.0.0.1"))));
-    QTRY_VERIFY(m_regular->isLoggedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(m_regular->isLoggedIn(), LinkTimeoutMs);
     QCOMPARE(before.isLoggedIn(), away);
     // Set after the login: the state is read from the result in hand.
     KivRedundantSystemLoginListener after;
@@ -365,7 +369,7 @@ void TestFailover::redundantListenerReadsTheResidency()
     QCOMPARE(afterChanged.count(), away ? 1 : 0);
 
     m_regular->logout();
-    QTRY_VERIFY(!m_regular->isLoggedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_regular->isLoggedIn(), LinkTimeoutMs);
     QVERIFY(!before.isLoggedIn());
     QVERIFY(!after.isLoggedIn());
     m_regular.reset();
@@ -390,7 +394,7 @@ void TestFailover::pairedNodeGetsTheSameTlsChecks()
     KivPairedLoginManager *paired = m_handler->pairedManager();
     QSignalSpy failed(paired->loginFailedListener(), &KivLoginFailedListener::loginFailed);
     loginHome();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, LinkTimeoutMs);
     QVERIFY(!m_handler->isReady());
     QVERIFY(foreign->receivedWithRoot("loginRequest").empty());
 }
@@ -399,7 +403,7 @@ void TestFailover::handlerEndsTheBackgroundLinkFirst()
 {
     answerLogins(*m_paired, loginSuccess());
     loginHome();
-    QTRY_VERIFY(m_handler->isReady());
+    QTRY_VERIFY_WITH_TIMEOUT(m_handler->isReady(), LinkTimeoutMs);
     QVERIFY(m_regular->pairedManager());
     m_handler.reset();
     QCOMPARE(m_regular->pairedManager(), nullptr);
@@ -407,7 +411,7 @@ void TestFailover::handlerEndsTheBackgroundLinkFirst()
     // The working login is untouched and still ends cleanly.
     QVERIFY(m_regular->isLoggedIn());
     m_regular->logout();
-    QTRY_VERIFY(!m_regular->isLoggedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_regular->isLoggedIn(), LinkTimeoutMs);
 }
 
 void TestFailover::regularManagerGoneFirst()

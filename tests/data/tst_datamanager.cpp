@@ -58,6 +58,7 @@ private slots:
 
     void tablesAndRegistries();
     void directoryAndCurrentUserFollowTheLogin();
+    void changedProfilesReachTheSession();
     void directoryFollowsUserEvents();
     void readinessFollowsTheItemModels();
     void outgoingAndIncomingCallsFollowThePbx();
@@ -562,6 +563,20 @@ void TestDataManager::directoryAndCurrentUserFollowTheLogin()
 
 // The PBX's user events change the directory's rows, and the chat parties
 // follow them.
+// Profiles that change while loaded reach the session, which settles its
+// call-handling rules again (this profile does not allow them: the list is
+// complete and empty at once).
+void TestDataManager::changedProfilesReachTheSession()
+{
+    UserProfileHandler *profiles = UserProfileHandler::instance();
+    QVERIFY(profiles->isReady());
+    QSignalSpy rules(m_session.get(), &CstaSession::callHandlingChanged);
+    emit profiles->profilesChanged(profiles->profiles());
+    QCOMPARE(rules.size(), 1);
+    QVERIFY(rules.first().at(0).value<CallHandlingRules>().isEmpty());
+    QCOMPARE(rules.first().at(1).toBool(), true);
+}
+
 void TestDataManager::directoryFollowsUserEvents()
 {
     UserModel *model = m_hub->userManager()->model();

@@ -364,14 +364,19 @@ void TestSessionCalls::softphoneKnewTheCallFirst()
     m_session->autoAnswerCall(QStringLiteral("g-77"));
     std::string delivered = deliveredEvent("c8", "305", Extension, false);
     delivered.insert(delivered.find("</connection>"), "<globalCallID>g-77</globalCallID>");
-    QSignalSpy answer(m_session.get(), &CstaSession::answerCallRequested);
+    // The request is told from the worker thread: received here, queued.
+    QStringList answered;
+    const QMetaObject::Connection connection = connect(
+        m_session.get(), &CstaSession::answerCallRequested, this, [&answered](const QString &id) { answered << id; });
     m_peer->pushEvent(delivered);
-    QVERIFY(answer.wait(30000));
-    QCOMPARE(answer.at(0).at(0).toString(), QStringLiteral("c8"));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 30000);
+    QCOMPARE(answered.at(0), QStringLiteral("c8"));
     // The entry was taken: a repeated delivery asks nothing more.
     m_peer->pushEvent(delivered);
     QVERIFY(waitFor("callUpdated"));
-    QCOMPARE(answer.count(), 1);
+    QCoreApplication::processEvents();
+    disconnect(connection);
+    QCOMPARE(answered.size(), 1);
 }
 
 VESTO_TEST_GUILESS_MAIN(TestSessionCalls)

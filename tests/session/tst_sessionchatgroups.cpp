@@ -60,6 +60,7 @@ class FakeBuddyGroups : public BuddyGroupSynchronizer
 public:
     bool isReady() const override { return restores > 0; }
     void restoreData() override { ++restores; }
+    void resetData() override {}
     int restores = 0;
 };
 

@@ -132,11 +132,22 @@ void TestSessionDevice::bindByCall()
     m_peer->answer("AssignDeviceByCall", "<AssignDeviceByCallResponse><number> *77123 </number><timeout>60</timeout>"
                                          "<success>true</success></AssignDeviceByCallResponse>");
     m_peer->answer("CancelAssignDeviceByCall", "<CancelAssignDeviceByCallResponse/>");
-    QSignalSpy available(m_session.get(), &CstaSession::assignDeviceByCallAvailable);
+    // The answer is told from the worker thread: received here, queued.
+    QString number;
+    std::chrono::seconds timeout {0};
+    int offers = 0;
+    const QMetaObject::Connection connection =
+        connect(m_session.get(), &CstaSession::assignDeviceByCallAvailable, this,
+                [&](const QString &offered, std::chrono::seconds seconds) {
+                    number = offered;
+                    timeout = seconds;
+                    ++offers;
+                });
     m_session->assignDeviceByCall();
-    QVERIFY(available.wait(30000));
-    QCOMPARE(available.at(0).at(0).toString(), QStringLiteral("*77123"));
-    QCOMPARE(available.at(0).at(1).value<std::chrono::seconds>(), std::chrono::seconds(60));
+    QTRY_COMPARE_WITH_TIMEOUT(offers, 1, 30000);
+    disconnect(connection);
+    QCOMPARE(number, QStringLiteral("*77123"));
+    QCOMPARE(timeout, std::chrono::seconds(60));
     QCOMPARE(m_session->assignByCallNumber(), QStringLiteral("*77123"));
 
     // One bind by call at a time; a cancel request alone does not end it.

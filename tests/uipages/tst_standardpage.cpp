@@ -3,6 +3,7 @@
 #include "app/base/settings/settings.h"
 #include "ui/pages/page/pageconfiguration.h"
 #include "ui/pages/standard/pagebars.h"
+#include "ui/pages/standard/pagetabbar.h"
 #include "ui/pages/standard/standardpage.h"
 #include "ui/widgets/stackedwidget.h"
 
@@ -21,11 +22,22 @@ public:
         : StandardPage(new StandardPagePrivate(PageType::SpeedDial), nullptr)
     {
     }
+    void selectedTabChanged(const QVariant &key) override { tabs << key; }
     void searchChanged(const QString &text) override { searches << text; }
     void sortChanged(const QVariant &key) override { sorts << key; }
     QStringList searches;
     QVariantList sorts;
+    QVariantList tabs;
 };
+
+// Tabs keyed "all", "mine" and "shared".
+PageTabBar *tabBarOfThree()
+{
+    auto *bar = new PageTabBar;
+    for (const char *key : {"all", "mine", "shared"})
+        bar->insertTab(bar->count(), QString(key), ActionDataV2(QString(key), TextData(QString(key)), IconData(), {}));
+    return bar;
+}
 
 PageSortBar *sortBarAB()
 {
@@ -47,6 +59,9 @@ private slots:
     void barsStandInFixedOrder();
     void replacedBarNoLongerReaches();
     void sortSavedAndRestored();
+    void tabBarStandsBelowSearchBar();
+    void tabSavedAndRestored();
+    void replacedTabBarNoLongerReaches();
     void dataAndReset();
     void sortBarChoice();
     void searchBarExtras();
@@ -139,6 +154,69 @@ void TestStandardPage::sortSavedAndRestored()
     third.setSortBar(sortBarAB());
     third.restore();
     QCOMPARE(third.sortBar()->activeKey(), QVariant(QStringLiteral("a")));
+}
+
+void TestStandardPage::tabBarStandsBelowSearchBar()
+{
+    ListPage page;
+    PageSortBar *sort = sortBarAB();
+    auto *search = new PageSearchBar;
+    PageTabBar *tabs = tabBarOfThree();
+    page.setSortBar(sort);
+    page.setSearchBar(search);
+    page.setTabBar(tabs);
+    page.setTabBar(tabs);
+    QBoxLayout *content = page.standardLayout()->contentLayout();
+    QCOMPARE(content->indexOf(search), 0);
+    QCOMPARE(content->indexOf(tabs), 1);
+    QVERIFY(content->itemAt(2)->spacerItem());
+    QCOMPARE(content->indexOf(sort), 3);
+    QCOMPARE(tabs->parentWidget(), page.contentWidget());
+    tabs->selectTab(1);
+    QCOMPARE(page.tabs, QVariantList{QStringLiteral("mine")}); // connected once
+    page.setTabBar(nullptr);
+    QCOMPARE(content->indexOf(tabs), -1);
+    QCOMPARE(page.tabBar(), nullptr);
+    delete tabs;
+}
+
+void TestStandardPage::tabSavedAndRestored()
+{
+    {
+        ListPage page;
+        page.setTabBar(tabBarOfThree());
+        page.restore(); // Nothing stored: the first visible tab.
+        QCOMPARE(page.tabs, QVariantList{QStringLiteral("all")});
+        page.tabBar()->selectTab(QVariant(QStringLiteral("shared")));
+        page.save();
+        QCOMPARE(Settings(Settings::ProfileScope).value(QStringLiteral("UI/SpeedDial/currentTab")).toString(),
+                 QStringLiteral("shared"));
+    }
+    {
+        ListPage page;
+        page.setTabBar(tabBarOfThree());
+        page.restore();
+        QCOMPARE(page.tabs, QVariantList{QStringLiteral("shared")});
+    }
+    PageConfiguration(PageType::SpeedDial).setCurrentTab(QStringLiteral("gone"));
+    ListPage page;
+    page.setTabBar(tabBarOfThree());
+    page.tabBar()->setTabHidden(0, true);
+    page.restore();
+    QCOMPARE(page.tabBar()->selectedTabKey(), QVariant(QStringLiteral("mine")));
+}
+
+void TestStandardPage::replacedTabBarNoLongerReaches()
+{
+    ListPage page;
+    PageTabBar *first = tabBarOfThree();
+    page.setTabBar(first);
+    page.setTabBar(tabBarOfThree());
+    first->selectTab(2);
+    QVERIFY(page.tabs.isEmpty());
+    page.tabBar()->selectTab(0);
+    QCOMPARE(page.tabs, QVariantList{QStringLiteral("all")});
+    delete first;
 }
 
 void TestStandardPage::dataAndReset()

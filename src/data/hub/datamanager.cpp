@@ -20,12 +20,14 @@
 #include "data/hub/globalaccess.h"
 #include "data/messages/draftmodel.h"
 #include "data/messagestore/draftmanager.h"
+#include "data/presence/currentuserhandler.h"
 #include "data/presence/currentusermanager.h"
 #include "data/presence/currentuserrequesthandler.h"
 #include "data/users/userchatpartydirectory.h"
 #include "data/users/useritemmanager.h"
 #include "data/users/usermanager.h"
 #include "data/users/usermodel.h"
+#include "data/users/userprofile.h"
 #include "data/users/userprofilemanager.h"
 #include "data/users/userprofileservice.h"
 #include "data/users/userwebapi.h"
@@ -286,6 +288,13 @@ void DataManager::connectUserManagers()
         if (ready)
             session->profileLoaded();
     });
+    // Profiles that change while loaded reload what depends on them.
+    UserProfileHandler *profiles = m_userProfileManager->handler();
+    connect(profiles, &UserProfileHandler::profilesChanged, session, [session, profiles] {
+        if (profiles->isReady())
+            session->userProfilesChanged();
+    });
+    connect(CurrentUserHandler::self(), &CurrentUserHandler::idChanged, session, &CstaSession::currentUserIdChanged);
     // A profile that cannot be loaded allows nothing that waits for it: the
     // pieces of the data load that wait for the profile end now, not when the
     // data-load timer gives up on them.

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "ui/widgets/completerlink.h"
+
 #include <functional>
 #include <memory>
 
@@ -64,7 +66,7 @@ public:
 // Attaches a filtered, sorted list of suggestions from a source model to a
 // text field: each edit becomes the search text, and choosing an enabled row
 // reports its index in the source model. GUI thread.
-class AbstractCompleter : public QObject
+class AbstractCompleter : public QObject, public CompleterLink
 {
     Q_OBJECT
 public:

@@ -3,11 +3,22 @@
 #include "ui/layouts/layoutfacilities.h"
 #include "ui/pages/page/pageconfiguration.h"
 #include "ui/pages/standard/pagebars.h"
+#include "ui/pages/standard/pagetabbar.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
 
 StandardPageLayoutPrivate::StandardPageLayoutPrivate() = default;
+
+void StandardPageLayoutPrivate::insertTabBar(QWidget *widget)
+{
+    contentLayout->insertWidget(searchBar ? 1 : 0, widget, 0);
+}
+
+void StandardPageLayoutPrivate::removeTabBar()
+{
+    contentLayout->removeWidget(tabBar);
+}
 
 void StandardPageLayoutPrivate::insertSearchBar(QWidget *widget)
 {
@@ -21,7 +32,7 @@ void StandardPageLayoutPrivate::removeSearchBar()
 
 void StandardPageLayoutPrivate::insertSortBar(QWidget *widget)
 {
-    const int n = searchBar ? 1 : 0;
+    const int n = (searchBar ? 1 : 0) + (tabBar ? 1 : 0);
     contentLayout->insertWidget(n, widget, 0);
     contentLayout->insertSpacing(n, 8);
 }
@@ -60,9 +71,22 @@ StandardPageLayoutPrivate *StandardPageLayout::standardD() const
     return static_cast<StandardPageLayoutPrivate *>(d_ptr.get());
 }
 
+QWidget *StandardPageLayout::tabBar() const { return standardD()->tabBar; }
 QWidget *StandardPageLayout::searchBar() const { return standardD()->searchBar; }
 QWidget *StandardPageLayout::sortBar() const { return standardD()->sortBar; }
 QBoxLayout *StandardPageLayout::contentLayout() const { return standardD()->contentLayout; }
+
+void StandardPageLayout::setTabBar(QWidget *widget)
+{
+    StandardPageLayoutPrivate *d = standardD();
+    if (widget == d->tabBar)
+        return;
+    if (d->tabBar)
+        d->removeTabBar();
+    d->tabBar = widget;
+    if (widget)
+        d->insertTabBar(widget);
+}
 
 void StandardPageLayout::setSearchBar(QWidget *widget)
 {
@@ -118,8 +142,26 @@ StandardPageLayout *StandardPage::standardLayout() const
     return standardD()->standardLayout();
 }
 
+PageTabBar *StandardPage::tabBar() const { return standardD()->tabBar; }
 PageSearchBar *StandardPage::searchBar() const { return standardD()->searchBar; }
 PageSortBar *StandardPage::sortBar() const { return standardD()->sortBar; }
+
+void StandardPage::setTabBar(PageTabBar *bar)
+{
+    StandardPagePrivate *d = standardD();
+    if (bar == d->tabBar)
+        return;
+    if (d->tabBar) {
+        disconnect(d->tabConnection);
+        d->standardLayout()->setTabBar(nullptr);
+    }
+    d->tabBar = bar;
+    if (bar) {
+        d->standardLayout()->setTabBar(bar);
+        d->tabConnection = connect(bar, &TabBar::selectedTabChanged, this,
+                                   [this](const QVariant &key, TabBarItem *) { selectedTabChanged(key); });
+    }
+}
 
 void StandardPage::setSearchBar(PageSearchBar *bar)
 {
@@ -179,21 +221,32 @@ void StandardPage::reset()
 
 void StandardPage::save()
 {
-    PageSortBar *bar = sortBar();
-    if (!bar)
+    if (!tabBar() && !sortBar())
         return;
-    PageConfiguration(type()).setSortBy(bar->saveActiveTab());
+    PageConfiguration configuration(type());
+    if (PageTabBar *bar = tabBar())
+        configuration.setCurrentTab(bar->saveSelectedTab());
+    if (PageSortBar *bar = sortBar())
+        configuration.setSortBy(bar->saveActiveTab());
 }
 
 void StandardPage::restore()
 {
     PageConfiguration configuration(type());
+    if (PageTabBar *bar = tabBar()) {
+        if (!bar->restoreSelectedTab(configuration.currentTab()))
+            bar->selectFirstVisibleTab();
+    }
     if (PageSearchBar *bar = searchBar())
         bar->searchEdit()->clear();
     if (PageSortBar *bar = sortBar()) {
         if (!bar->restoreActiveTab(configuration.sortBy()))
             bar->setActiveItem(0);
     }
+}
+
+void StandardPage::selectedTabChanged(const QVariant &)
+{
 }
 
 void StandardPage::searchChanged(const QString &)

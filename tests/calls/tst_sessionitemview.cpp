@@ -59,6 +59,7 @@ private slots:
     void currentRowFollowsTheCurrentCall();
     void menuOpensOnRowsOnly();
     void callDroppedOnAnotherTransfersIt();
+    void moveAfterPressOnEmptySpaceSelectsNothing();
 
 private:
     QModelIndex viewRow(const QString &callId) const;
@@ -307,6 +308,27 @@ void TestSessionItemView::callDroppedOnAnotherTransfersIt()
     QVERIFY(m_view->model()->canDropMimeData(dragged.get(), Qt::CopyAction, row.row(), row.column(), QModelIndex()));
     QVERIFY(m_view->model()->dropMimeData(dragged.get(), Qt::CopyAction, row.row(), row.column(), QModelIndex()));
     QCOMPARE(waitForRequests("TransferCall").size(), std::size_t(1));
+}
+
+void TestSessionItemView::moveAfterPressOnEmptySpaceSelectsNothing()
+{
+    const QString callId = ringingCall();
+    QVERIFY(!callId.isEmpty());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QTRY_VERIFY(viewRow(callId).isValid());
+    QWidget *viewport = m_view->viewport();
+    const QPoint empty(5, viewport->height() - 3);
+    QVERIFY(!m_view->indexAt(empty).isValid());
+
+    // Pressed on empty space and moved onto the row: nothing is selected.
+    m_view->selectionModel()->clear();
+    const QPoint onRow = m_view->visualRect(viewRow(callId)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, empty);
+    QMouseEvent move(QEvent::MouseMove, onRow, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QVERIFY(m_view->selectionModel()->selectedIndexes().isEmpty());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, onRow);
 }
 
 VESTO_TEST_MAIN(TestSessionItemView)

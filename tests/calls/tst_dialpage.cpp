@@ -3,6 +3,8 @@
 #include "calls/dial/dialcallpanel.h"
 #include "calls/dial/dialpage.h"
 #include "calls/dial/keypadpage.h"
+#include "calls/session/sessionitemview.h"
+#include "data/calls/sessionmodel.h"
 #include "data/calls/callmodel.h"
 #include "data/hub/datamanager.h"
 #include "data/hub/globalaccess.h"
@@ -82,6 +84,70 @@ private slots:
         QVERIFY(page.panel()->itemIndex().isValid());
         page.restore();
         QVERIFY(page.panel()->itemIndex().isValid());
+    }
+
+    // The list of the current sessions sits above the dial call panel and
+    // shows the session model with the rows' chat control.
+    void sessionListAbovePanel()
+    {
+        DataManager hub(nullptr, nullptr);
+        auto *calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
+        DialPage page;
+        page.setDataManager(&hub);
+        SessionItemView *list = page.sessionList();
+        QVERIFY(list);
+        QVERIFY(list->isChatButtonAvailable());
+        QCOMPARE(list->proxyModel()->sourceModel(), ModelGlobalAccess::model(ModelType::Session));
+        page.resize(360, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(list->mapTo(&page, QPoint(0, list->height())).y() <= page.panel()->mapTo(&page, QPoint()).y());
+
+        CallInfo call;
+        call.id = QStringLiteral("s1");
+        call.direction = CallDirection::Incoming;
+        call.state = CallState::Ringing;
+        call.partyNumber = QStringLiteral("203");
+        calls->addItem(call);
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("s1"));
+        calls->removeItem(QStringLiteral("s1"));
+    }
+
+    // Activating a call row makes it the call the panel follows; the list's
+    // current row follows the panel's call.
+    void activatedRowBecomesThePanelsCall()
+    {
+        DataManager hub(nullptr, nullptr);
+        auto *calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
+        DialPage page;
+        page.setDataManager(&hub);
+        SessionItemView *list = page.sessionList();
+        for (const char *id : {"a1", "b1"}) {
+            CallInfo call;
+            call.id = QLatin1String(id);
+            call.direction = CallDirection::Incoming;
+            call.state = CallState::Connected;
+            call.partyNumber = QStringLiteral("204");
+            calls->addItem(call);
+        }
+        auto rowOf = [list](const QString &id) {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                if (list->model()->index(row, 0).data().toString() == id)
+                    return list->model()->index(row, 1);
+            }
+            return QModelIndex();
+        };
+        auto panelCall = [&page] { return page.panel()->itemIndex().siblingAtColumn(0).data().toString(); };
+        list->activate(rowOf(QStringLiteral("b1")));
+        QCOMPARE(panelCall(), QStringLiteral("b1"));
+        QTRY_COMPARE(list->currentIndex(), rowOf(QStringLiteral("b1")));
+
+        list->activate(rowOf(QStringLiteral("a1")));
+        QCOMPARE(panelCall(), QStringLiteral("a1"));
+        QTRY_COMPARE(list->currentIndex(), rowOf(QStringLiteral("a1")));
+        calls->removeItem(QStringLiteral("a1"));
+        calls->removeItem(QStringLiteral("b1"));
     }
 };
 

@@ -164,6 +164,11 @@ void DialCallPanelPrivate::initialize()
         q->itemIndexChanged(QModelIndex());
 }
 
+DialCurrentCall *DialCallPanel::currentCall() const
+{
+    return p->currentCall;
+}
+
 void DialCallPanelPrivate::returnToMain()
 {
     viewStack->setCurrentIndex(0);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class DialCallPanelPrivate;
+class DialCurrentCall;
 
 // The panel of the dial page through which the user places a call and then
 // controls it. It follows the current call: without one it is a dialler (a
@@ -26,6 +27,8 @@ public:
     // The base's, and the call model when the panel was made before the
     // data hub.
     void setDataManager(DataManager *manager) override;
+    // The current call the panel follows.
+    DialCurrentCall *currentCall() const;
 
 protected:
     void itemIndexChanged(const QModelIndex &index) override;

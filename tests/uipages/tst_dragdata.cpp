@@ -12,9 +12,6 @@ class TestDragData : public QObject
     Q_OBJECT
 
 private slots:
-    void partyRoundTrip_data();
-    void partyRoundTrip();
-    void partyWireForm();
     void callRoundTrip();
     void listsSplitAtCommas();
     void badInputGivesDefaults_data();
@@ -22,35 +19,6 @@ private slots:
     void dropsOnlyFromThisProcess();
     void callsAreLookedUpAgain();
 };
-
-void TestDragData::partyRoundTrip_data()
-{
-    QTest::addColumn<PartyMimeData>("record");
-    PartyMimeData user;
-    user.id = PartyId(QStringLiteral("u1"), PartyType::User);
-    user.number = QStringLiteral("+49 30 123");
-    user.name = QStringLiteral("Ada, \"the\" first");
-    QTest::newRow("user") << user;
-    PartyMimeData buddy = user;
-    buddy.superId = PartyId(QStringLiteral("g7"), PartyType::BuddyGroup);
-    QTest::newRow("with container") << buddy;
-    QTest::newRow("empty") << PartyMimeData();
-}
-
-void TestDragData::partyRoundTrip()
-{
-    QFETCH(PartyMimeData, record);
-    QCOMPARE(PartyMimeData::decode(record.encode()), record);
-}
-
-void TestDragData::partyWireForm()
-{
-    PartyMimeData record;
-    record.id = PartyId(QStringLiteral("u1"), PartyType::User);
-    record.name = QStringLiteral("Ada");
-    const QByteArray json = QByteArray::fromBase64(record.encode());
-    QCOMPARE(json, QByteArray(R"({"id":"u1&User","name":"Ada","number":""})"));
-}
 
 void TestDragData::callRoundTrip()
 {
@@ -70,15 +38,15 @@ void TestDragData::callRoundTrip()
 
 void TestDragData::listsSplitAtCommas()
 {
-    PartyMimeData a;
-    a.id = PartyId(QStringLiteral("a"), PartyType::User);
-    PartyMimeData b;
-    b.name = QStringLiteral("b");
-    const QByteArray bytes = MimeData::encodeList(QList<PartyMimeData>{a, b});
+    PageCallMimeData a;
+    a.id = QStringLiteral("a");
+    PageCallMimeData b;
+    b.number = QStringLiteral("b");
+    const QByteArray bytes = MimeData::encodeList(QList<PageCallMimeData>{a, b});
     QCOMPARE(bytes.count(','), 1);
-    QCOMPARE(MimeData::decodeList<PartyMimeData>(bytes), (QList<PartyMimeData>{a, b}));
-    QVERIFY(MimeData::encodeList(QList<PartyMimeData>()).isEmpty());
-    QCOMPARE(MimeData::decodeList<PartyMimeData>(",").size(), 2);
+    QCOMPARE(MimeData::decodeList<PageCallMimeData>(bytes), (QList<PageCallMimeData>{a, b}));
+    QVERIFY(MimeData::encodeList(QList<PageCallMimeData>()).isEmpty());
+    QCOMPARE(MimeData::decodeList<PageCallMimeData>(",").size(), 2);
 }
 
 void TestDragData::badInputGivesDefaults_data()
@@ -93,7 +61,6 @@ void TestDragData::badInputGivesDefaults_data()
 void TestDragData::badInputGivesDefaults()
 {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(PartyMimeData::decode(bytes), PartyMimeData());
     QCOMPARE(PageCallMimeData::decode(bytes), PageCallMimeData());
 }
 
@@ -102,7 +69,7 @@ void TestDragData::dropsOnlyFromThisProcess()
     PartyMimeData party;
     party.id = PartyId(QStringLiteral("u1"), PartyType::User);
     QMimeData data;
-    data.setData(MimeTypes::Party, MimeData::encodeList(QList<PartyMimeData>{party}));
+    data.setData(MimeTypes::Party, PartyMimeData::encode(QList<PartyMimeData>{party}));
     QDropEvent foreign(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QVERIFY(!isInternalDrop(&foreign));
     QVERIFY(droppedParties(&foreign).isEmpty());

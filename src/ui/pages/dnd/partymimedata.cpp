@@ -9,13 +9,11 @@ namespace {
 
 const QString idKey = QStringLiteral("id");
 const QString numberKey = QStringLiteral("number");
-const QString nameKey = QStringLiteral("name");
 const QString partyIdKey = QStringLiteral("partyId");
 const QString specialTypeKey = QStringLiteral("specialType");
 const QString conferenceIdKey = QStringLiteral("conferenceId");
 const QString conferenceGroupIdKey = QStringLiteral("groupId");
 const QString availableActionsKey = QStringLiteral("availableActions");
-const QString superIdKey = QStringLiteral("superId");
 
 const char *const specialTypeNames[] = {"ReturnedToUser", "ReturnedToAgent", "Conference", "ParkServer",
                                         "Vm",             "ToVm",            "VmPlayback", "Monitoring"};
@@ -61,32 +59,6 @@ int specialCallTypeFromName(const QString &name)
     return 0;
 }
 
-QByteArray PartyMimeData::encode() const
-{
-    QJsonObject object;
-    object.insert(idKey, id.toString());
-    object.insert(numberKey, number);
-    object.insert(nameKey, name);
-    if (!superId.id.isEmpty())
-        object.insert(superIdKey, superId.toString());
-    return encodeObject(object);
-}
-
-PartyMimeData PartyMimeData::decode(const QByteArray &bytes)
-{
-    const QJsonObject object = decodeObject(bytes);
-    PartyMimeData record;
-    if (object.isEmpty())
-        return record;
-    record.id = PartyId::fromString(text(object, idKey));
-    record.number = text(object, numberKey);
-    record.name = text(object, nameKey);
-    const QString super = text(object, superIdKey);
-    if (!super.isEmpty())
-        record.superId = PartyId::fromString(super);
-    return record;
-}
-
 QByteArray PageCallMimeData::encode() const
 {
     QJsonObject object;
@@ -119,14 +91,7 @@ PageCallMimeData PageCallMimeData::decode(const QByteArray &bytes)
     return record;
 }
 
-QList<PartyMimeData> getPartyMimeDataList(const QMimeData *data)
-{
-    if (!data)
-        return {};
-    return MimeData::decodeList<PartyMimeData>(data->data(MimeTypes::Party));
-}
-
-QList<PageCallMimeData> getCallMimeDataList(const QMimeData *data)
+QList<PageCallMimeData> getPageCallMimeDataList(const QMimeData *data)
 {
     if (!data)
         return {};
@@ -163,7 +128,7 @@ QList<PageCallMimeData> lookUpCalls(const QMimeData *data)
     if (!lookup)
         return {};
     QList<PageCallMimeData> result;
-    for (const PageCallMimeData &dropped : getCallMimeDataList(data)) {
+    for (const PageCallMimeData &dropped : getPageCallMimeDataList(data)) {
         if (dropped.id.isEmpty())
             continue;
         if (const std::optional<PageCallMimeData> current = lookup(dropped.id))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dnd/partymimedata.h"
 #include "models/party/partyid.h"
 
 #include <QByteArray>
@@ -14,28 +15,12 @@
 class QDropEvent;
 class QMimeData;
 
-// Drag formats of parties and calls.
+// Drag formats of parties (the hub's party drag value, one definition) and
+// calls.
 namespace MimeTypes {
 inline const QString Party = QStringLiteral("application/x-vesto-party");
 inline const QString Call = QStringLiteral("application/x-vesto-call");
 } // namespace MimeTypes
-
-// One dragged party, carried as the Base64 text of a compact JSON object.
-struct PartyMimeData
-{
-    PartyId id;
-    QString number;
-    QString name;
-    PartyId superId; // The containing party in a tree list; empty when none.
-
-    QByteArray encode() const;
-    static PartyMimeData decode(const QByteArray &bytes);
-
-    friend bool operator==(const PartyMimeData &a, const PartyMimeData &b)
-    {
-        return a.id == b.id && a.number == b.number && a.name == b.name && a.superId == b.superId;
-    }
-};
 
 // One dragged call as the page layer carries it (the call model has its
 // own CallMimeData). The special kind is stored by its value (the call
@@ -89,8 +74,8 @@ QList<T> decodeList(const QByteArray &bytes)
 
 } // namespace MimeData
 
-QList<PartyMimeData> getPartyMimeDataList(const QMimeData *data);
-QList<PageCallMimeData> getCallMimeDataList(const QMimeData *data);
+// The call model's own getCallMimeDataList reads its CallMimeData.
+QList<PageCallMimeData> getPageCallMimeDataList(const QMimeData *data);
 
 // Drops of parties and calls are taken only from drags started in this
 // process: the drop must have a source object.
@@ -112,5 +97,4 @@ QList<PageCallMimeData> lookUpCalls(const QMimeData *data);
 QString specialCallTypeName(int type);
 int specialCallTypeFromName(const QString &name);
 
-Q_DECLARE_METATYPE(PartyMimeData)
 Q_DECLARE_METATYPE(PageCallMimeData)

@@ -2,8 +2,11 @@
 
 #include "app/base/settings/settings.h"
 #include "app/base/settings/settingskeys.h"
+#include "connection/login/kivredundantsystemloginlistener.h"
 #include "data/calls/devicebridge.h"
+#include "data/hub/datamanager.h"
 #include "data/users/userprofile.h"
+#include "session/cstasession.h"
 #include "ui/windows/bottompanel.h"
 
 #include <QAction>
@@ -21,6 +24,12 @@ QAction *entry(QMenu *menu, const QString &name)
             return action;
     }
     return nullptr;
+}
+
+void report(DeviceState state, const Device &device)
+{
+    DeviceBridge::instance()->notifyDeviceChanged(device);
+    DeviceBridge::instance()->notifyDeviceStateChanged(state);
 }
 
 } // namespace
@@ -41,12 +50,6 @@ private slots:
 
 private:
     DeviceBridge *bridge() const { return DeviceBridge::instance(); }
-    // The device and its state as the session reports them.
-    void setDevice(DeviceState state, const Device &device) const
-    {
-        bridge()->notifyDeviceChanged(device);
-        bridge()->notifyDeviceStateChanged(state);
-    }
 };
 
 void TestBottomPanel::init()
@@ -85,8 +88,8 @@ void TestBottomPanel::buttonFollowsDeviceState()
     BottomPanel panel;
     QCOMPARE(panel.deviceButton()->text(), QStringLiteral("Bind to..."));
     panel.setDeviceBridge(bridge());
-    setDevice(DeviceState::AssignDeviceStarted, Device(DeviceType(type), QStringLiteral("201")));
-    setDevice(DeviceState(state), Device(DeviceType(type), QStringLiteral("201")));
+    report(DeviceState::AssignDeviceStarted, Device(DeviceType(type), QStringLiteral("201")));
+    report(DeviceState(state), Device(DeviceType(type), QStringLiteral("201")));
     QCOMPARE(panel.deviceButton()->text(), text);
     QCOMPARE(panel.height(), 36);
 }
@@ -111,16 +114,27 @@ void TestBottomPanel::typedIdsGoToBridge()
     QCOMPARE(assign.at(0).first().value<Device>().type, DeviceType::Desk);
     QCOMPARE(assign.at(1).first().value<Device>().type, DeviceType::External);
 
-    // Cancel needs a bound device and the cancel request.
+    // Cancel needs a bound device.
     QAction *cancel = entry(panel.deviceMenu(), QStringLiteral("BindCancel"));
     QVERIFY(!cancel->isEnabled());
-    setDevice(DeviceState::AssignedDevice, Device(DeviceType::Desk, QStringLiteral("301")));
-    QVERIFY(!cancel->isEnabled());
-    int cancels = 0;
-    panel.setCancelAssignRequest([&cancels] { ++cancels; });
+    QSignalSpy cancels(bridge(), &DeviceBridge::cancelAssignDeviceRequested);
+    report(DeviceState::AssignedDevice, Device(DeviceType::Desk, QStringLiteral("301")));
     QVERIFY(cancel->isEnabled());
     cancel->trigger();
-    QCOMPARE(cancels, 1);
+    QCOMPARE(cancels.count(), 1);
+
+    // A bound device that is not active shows as such.
+    bridge()->notifyDeviceActiveChanged(false);
+    QCOMPARE(panel.deviceButton()->property("class").toString(), QStringLiteral("inactive"));
+    bridge()->notifyDeviceActiveChanged(true);
+    QVERIFY(panel.deviceButton()->property("class").toString().isEmpty());
+
+    // Waiting for the device that calls in rests the button.
+    entry(panel.deviceMenu(), QStringLiteral("BindByCall"))->trigger();
+    QVERIFY(!panel.deviceButton()->isEnabled());
+    bridge()->notifyDeviceByCallAvailable(QStringLiteral("200"), std::chrono::seconds(30));
+    bridge()->cancelAssignDeviceByCall();
+    QVERIFY(panel.deviceButton()->isEnabled());
 }
 
 void TestBottomPanel::recentDevices()
@@ -155,9 +169,8 @@ void TestBottomPanel::featuresHideEntriesAndCancelLostBinding()
     Settings(Settings::ProfileScope).setValue(cDeviceTypeHistory, QStringList{"Softphone", "Device"});
     BottomPanel panel;
     panel.setDeviceBridge(bridge());
-    int cancels = 0;
-    panel.setCancelAssignRequest([&cancels] { ++cancels; });
-    setDevice(DeviceState::AssignedDevice, Device(DeviceType::Softphone, QStringLiteral("soft")));
+    QSignalSpy cancels(bridge(), &DeviceBridge::cancelAssignDeviceRequested);
+    report(DeviceState::AssignedDevice, Device(DeviceType::Softphone, QStringLiteral("soft")));
     QAction *softphone = entry(panel.deviceMenu(), QStringLiteral("SoftPhoneAction"));
     QAction *external = entry(panel.deviceMenu(), QStringLiteral("ByNumber"));
     QVERIFY(softphone->isVisible() && external->isVisible());
@@ -165,17 +178,20 @@ void TestBottomPanel::featuresHideEntriesAndCancelLostBinding()
     UserProfileFeatureControl::instance()->setFeatures(UserProfileFeature::Chat);
     QVERIFY(!softphone->isVisible());
     QVERIFY(!external->isVisible());
-    QCOMPARE(cancels, 1);
+    QCOMPARE(cancels.count(), 1);
     QCOMPARE(panel.recentMenu()->actions().size(), 1);
     // An empty feature set changes nothing shown.
     UserProfileFeatureControl::instance()->setFeatures(UserProfileFeatures());
     QVERIFY(!softphone->isVisible());
-    QCOMPARE(cancels, 1);
+    QCOMPARE(cancels.count(), 1);
 }
 
 void TestBottomPanel::warnings()
 {
+    CstaSession session;
+    DataManager hub(&session, nullptr);
     BottomPanel panel;
+    panel.setDataManager(&hub);
     panel.show();
     auto visibleWarnings = [&panel] {
         int n = 0;
@@ -184,11 +200,15 @@ void TestBottomPanel::warnings()
         return n;
     };
     QCOMPARE(visibleWarnings(), 0);
-    panel.setRedundantSystem(true);
+    // The listener follows the session's login; set here as a landing on
+    // another node would.
+    auto *listener = panel.findChild<KivRedundantSystemLoginListener *>();
+    QVERIFY(listener && listener->loginManager());
+    listener->setLoggedIn(true);
     panel.setFailoverAvailable(false);
     QCOMPARE(visibleWarnings(), 2);
     panel.setFailoverAvailable(true);
-    panel.setRedundantSystem(false);
+    listener->setLoggedIn(false);
     QCOMPARE(visibleWarnings(), 0);
 }
 

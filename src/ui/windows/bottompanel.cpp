@@ -2,11 +2,17 @@
 
 #include "app/base/settings/settings.h"
 #include "app/base/settings/settingskeys.h"
+#include "connection/login/kivregularloginmanager.h"
+#include "connection/login/kivredundantsystemloginlistener.h"
 #include "data/calls/devicebridge.h"
+#include "data/hub/datamanager.h"
+#include "data/hub/hubtypes.h"
+#include "session/cstasession.h"
 #include "data/users/userprofile.h"
 #include "ui/core/handlers/objectnametools.h"
 #include "ui/core/uiintegration.h"
 #include "ui/layouts/layoutfacilities.h"
+#include "ui/widgets/widgetwrapper.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -62,10 +68,12 @@ BottomPanel::BottomPanel(QWidget *parent)
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setMenu(menu);
 
+    redundantListener = new KivRedundantSystemLoginListener(this);
     redundant = new QLabel(this);
     redundant->setPixmap(icon16(QStringLiteral(":/UIStyle/error_yellow.svg")));
     redundant->setToolTip(tr("You are connected to the redundant system."));
     redundant->hide();
+    connect(redundantListener, &KivRedundantSystemLoginListener::loggedInChanged, redundant, &QWidget::setVisible);
 
     failover = new QWidget(this);
     auto *failoverLayout = new QHBoxLayout(failover);
@@ -133,8 +141,16 @@ void BottomPanel::initDeviceButtonMenu()
     connect(byCallAction, &QAction::triggered, this, &BottomPanel::requestDeviceAssignByCall);
     connect(softPhoneAction, &QAction::triggered, this, &BottomPanel::requestSoftPhoneAssign);
     connect(cancelAction, &QAction::triggered, this, &BottomPanel::requestCancelAssignDevice);
-    byCallAction->setEnabled(false);
     updateCancelEnabled();
+}
+
+void BottomPanel::setDataManager(DataManager *hub)
+{
+    if (!hub)
+        return;
+    setDeviceBridge(qobject_cast<DeviceBridge *>(hub->bridgeMap().value(BridgeType::Device)));
+    if (CstaSession *session = hub->session())
+        redundantListener->setLoginManager(session->loginManager());
 }
 
 void BottomPanel::setDeviceBridge(DeviceBridge *deviceBridge)
@@ -142,30 +158,15 @@ void BottomPanel::setDeviceBridge(DeviceBridge *deviceBridge)
     if (bridge || !deviceBridge)
         return;
     bridge = deviceBridge;
-    // The bridge reports the device with each state change.
-    connect(deviceBridge, &DeviceBridge::deviceStateChanged, this, [this](DeviceState state) {
-        updateDevice(bridge->device());
-        updateDeviceActionText(state);
-    });
+    connect(deviceBridge, &DeviceBridge::deviceChanged, this, &BottomPanel::updateDevice);
+    connect(deviceBridge, &DeviceBridge::deviceStateChanged, this, &BottomPanel::updateDeviceActionText);
+    connect(deviceBridge, &DeviceBridge::deviceActiveChanged, this, &BottomPanel::updateDeviceActive);
+    // While the PBX waits for the device that calls in, the button rests.
+    connect(deviceBridge, &DeviceBridge::deviceAssignByCallRequested, button, [this] { button->setEnabled(false); });
+    connect(deviceBridge, &DeviceBridge::deviceByCallCanceled, button, [this] { button->setEnabled(true); });
     updateDevice(deviceBridge->device());
     updateDeviceActionText(deviceBridge->deviceState());
-}
-
-void BottomPanel::setAssignByCallRequest(std::function<void()> request)
-{
-    assignByCall = std::move(request);
-    byCallAction->setEnabled(bool(assignByCall));
-}
-
-void BottomPanel::setCancelAssignRequest(std::function<void()> request)
-{
-    cancelAssign = std::move(request);
-    updateCancelEnabled();
-}
-
-void BottomPanel::setRedundantSystem(bool loggedInToRedundant)
-{
-    redundant->setVisible(loggedInToRedundant);
+    button->setEnabled(!deviceBridge->isAssignDeviceByCallActive());
 }
 
 void BottomPanel::setFailoverAvailable(bool available)
@@ -199,14 +200,14 @@ void BottomPanel::requestSoftPhoneAssign()
 
 void BottomPanel::requestDeviceAssignByCall()
 {
-    if (bridge && assignByCall)
-        assignByCall();
+    if (bridge)
+        bridge->assignDeviceByCall();
 }
 
 void BottomPanel::requestCancelAssignDevice()
 {
-    if (bridge && cancelAssign && !current.id.isEmpty())
-        cancelAssign();
+    if (bridge && !current.id.isEmpty())
+        bridge->cancelAssignDevice();
 }
 
 void BottomPanel::requestDeviceAssignByRecent(QAction *action)
@@ -225,14 +226,22 @@ void BottomPanel::requestDeviceAssignByRecent(QAction *action)
 
 void BottomPanel::updateCancelEnabled()
 {
-    cancelAction->setEnabled(!current.id.isEmpty() && cancelAssign);
+    cancelAction->setEnabled(!current.id.isEmpty());
 }
 
 void BottomPanel::updateDevice(const Device &device)
 {
     current = device;
     updateCancelEnabled();
+    updateDeviceActive();
     updateRecentAssignedDevices();
+}
+
+void BottomPanel::updateDeviceActive()
+{
+    // A bound device that is not active shows its id in red.
+    const bool inactive = !current.id.isEmpty() && bridge && !bridge->isDeviceActive();
+    WidgetWrapper(button).setClassNameWithStyleUpdate(inactive ? QStringLiteral("inactive") : QString());
 }
 
 void BottomPanel::updateDeviceActionText(DeviceState state)
@@ -262,8 +271,8 @@ void BottomPanel::updateActionsVisibility()
     softPhoneAction->setVisible(softphone);
     const bool lost = (current.type == DeviceType::External && !external)
                       || (current.type == DeviceType::Softphone && !softphone);
-    if (lost && !current.id.isEmpty() && bridge && cancelAssign)
-        cancelAssign();
+    if (lost && !current.id.isEmpty() && bridge)
+        bridge->cancelAssignDevice();
     updateRecentAssignedDevices();
 }
 

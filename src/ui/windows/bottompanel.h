@@ -5,9 +5,10 @@
 #include <QFrame>
 #include <QPointer>
 
-#include <functional>
 
+class DataManager;
 class DeviceBridge;
+class KivRedundantSystemLoginListener;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -27,16 +28,13 @@ public:
     explicit BottomPanel(QWidget *parent = nullptr);
     ~BottomPanel() override;
 
+    // Takes the device bridge from the hub's bridge table and follows the
+    // session's login for the redundant-system warning. Once.
+    void setDataManager(DataManager *hub);
     // Not owned; requests are dropped while none is set. Taken once.
     void setDeviceBridge(DeviceBridge *bridge);
-    // The requests the device bridge does not carry yet: binding the device
-    // that calls in next and cancelling the binding. Their entries stay
-    // disabled until installed.
-    void setAssignByCallRequest(std::function<void()> request);
-    void setCancelAssignRequest(std::function<void()> request);
-
-    // The warnings at the right end.
-    void setRedundantSystem(bool loggedInToRedundant);
+    // The failover warning: shown while the failover system is not
+    // available. Whoever watches the failover system's availability sets it.
     void setFailoverAvailable(bool available);
 
     QToolButton *deviceButton() const { return button; }
@@ -52,6 +50,7 @@ public:
 
     void updateDevice(const Device &device);
     void updateDeviceActionText(DeviceState state);
+    void updateDeviceActive();
     void updateActionsVisibility();
     void updateRecentAssignedDevices();
 
@@ -62,8 +61,7 @@ private:
 
     Device current;
     QPointer<DeviceBridge> bridge;
-    std::function<void()> assignByCall;
-    std::function<void()> cancelAssign;
+    KivRedundantSystemLoginListener *redundantListener = nullptr; // Child.
     QMenu *menu = nullptr;        // Child of the panel.
     QMenu *recent = nullptr;      // Child of the menu.
     QMenu *byId = nullptr;        // Child of the menu.

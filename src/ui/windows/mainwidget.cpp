@@ -1,6 +1,5 @@
 #include "ui/windows/mainwidget.h"
 
-#include "data/calls/devicebridge.h"
 #include "data/hub/datamanager.h"
 #include "ui/core/handlers/objectnametools.h"
 #include "ui/windows/bottompanel.h"
@@ -91,7 +90,7 @@ void MainWidget::setContext(WindowContext *hub)
         noConnection->setVisible(!bridge->isAvailable());
     }
     windowBridge = hub->windowBridge;
-    bottom->setDeviceBridge(hub->deviceBridge);
+    bottom->setDataManager(hub->dataManager);
     view->pageStack()->setDataManager(hub->dataManager);
     if (UiActivationBridge *activation = hub->activationBridge) {
         connect(activation, &UiActivationBridge::showPageRequested, view, [this](const PageRequest &request) {

@@ -47,7 +47,6 @@ public:
     QPointer<QObject> loginBridge;                 // Bridge type 11: loggedOut().
     QPointer<DataManager> dataManager;             // The hub itself, for the pages.
     QPointer<CurrentUserBridge> currentUserBridge; // The user's own presence and note.
-    QPointer<DeviceBridge> deviceBridge;           // Device binding (bottom panel).
     QPointer<QAbstractItemModel> userModel;        // The user directory (avatars).
     QPointer<QAbstractItemModel> contactModel;     // The quick search's suggestions.
     // What the quick search hands on (a call, a page, analytics).

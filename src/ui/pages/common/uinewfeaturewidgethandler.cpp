@@ -244,19 +244,19 @@ StandardButton *UINewFeatureStandardButtonHandler::target() const
 void UINewFeatureStandardButtonHandler::setTarget(StandardButton *button)
 {
     UINewFeatureWidgetHandler::setTarget(button);
-    m_savedBrush = button ? button->backgroundBrush(ControlState(0)) : QBrush();
+    m_savedBrush = button ? button->backgroundBrush(ControlState()) : QBrush();
 }
 
 void UINewFeatureStandardButtonHandler::accept()
 {
     if (StandardButton *button = target())
-        button->setBackgroundBrush(ControlState(0), QBrush(ApplicationColors::BlueLight));
+        button->setBackgroundBrush(ControlState(), QBrush(ApplicationColors::BlueLight));
 }
 
 void UINewFeatureStandardButtonHandler::restore()
 {
     if (StandardButton *button = target())
-        button->setBackgroundBrush(ControlState(0), m_savedBrush);
+        button->setBackgroundBrush(ControlState(), m_savedBrush);
 }
 
 #include "uinewfeaturewidgethandler.moc"

@@ -198,7 +198,6 @@ void MainCenterPrivate::setupWindows()
     windowContext->dataManager = hub;
     windowContext->currentUserBridge =
         qobject_cast<CurrentUserBridge *>(hub->bridgeMap().value(BridgeType::CurrentUser));
-    windowContext->deviceBridge = qobject_cast<DeviceBridge *>(hub->bridgeMap().value(BridgeType::Device));
     windowContext->missingActivitiesBridge = hub->bridgeMap().value(BridgeType::MissingActivities);
     windowContext->userModel = ModelGlobalAccess::model(ModelType::User);
     windowContext->contactModel = ModelGlobalAccess::model(ModelType::Contact);

@@ -41,8 +41,8 @@ void TestMainCenter::windowsGetTheHubAndItsBridges()
     const auto &bridges = center.dataManager()->bridgeMap();
     QVERIFY(context->connectionBridge);
     QVERIFY(context->activationBridge);
-    QVERIFY(context->deviceBridge);
-    QCOMPARE(static_cast<QObject *>(context->deviceBridge.data()), bridges.value(BridgeType::Device));
+    // The bottom panel takes the device bridge from the hub.
+    QVERIFY(qobject_cast<DeviceBridge *>(bridges.value(BridgeType::Device)));
     QVERIFY(context->currentUserBridge);
     QCOMPARE(static_cast<QObject *>(context->currentUserBridge.data()), bridges.value(BridgeType::CurrentUser));
     QVERIFY(context->userModel);

@@ -144,6 +144,11 @@ void TestSessionFailover::backgroundLoginFollowsTheSessionLogin()
 
 void TestSessionFailover::switchCommandMovesTheSessionLogin()
 {
+    // The test peer serves one link at a time and sends to its newest: its
+    // logout event for the background login's logout could reach the
+    // session's new link after the switch. Here the paired node takes that
+    // logout without an event; the client ends the background link itself.
+    m_paired->answerWith("logout", [](const TestPbxPeer::Frame &) { return std::string(); });
     QVERIFY(loginAndLoad());
     QVERIFY(waitFor("failoverReady(true)"));
     m_log.clear();

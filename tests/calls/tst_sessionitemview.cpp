@@ -65,33 +65,15 @@ private:
     QModelIndex viewRow(const QString &callId) const;
     QString ringingCall();
 
-    std::unique_ptr<FakeSoftPhone> m_phone;
-    std::unique_ptr<DataManager> m_hub;
-    std::unique_ptr<UserPbx::AddressBook> m_book;
     std::unique_ptr<SessionItemView> m_view;
     std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
-    VestoTest::HttpsTestServer m_web;
     int m_nextCall = 0;
 };
 
 void TestSessionItemView::initTestCase()
 {
-    QVERIFY(startPeer());
-    scriptPeer();
-    m_book = std::make_unique<UserPbx::AddressBook>(m_peer.get());
-    m_book->serve(UserPbx::book(3));
-    QVERIFY(UserPbx::serveProfiles(m_web));
-    createSession();
-    m_phone.reset(new FakeSoftPhone);
-    m_phone->active = false;
-    m_hub.reset(new DataManager(m_session.get(), m_phone.get()));
-    m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
-    QVERIFY(m_calls);
-    LoginDetails login = details();
-    login.loginName = QStringLiteral("session-list-tests");
-    QVERIFY(m_session->loginManager()->login(login));
-    QVERIFY(waitFor("dataLoadFinished"));
-    QVERIFY(bindDesk());
+    QVERIFY(createHub(UserPbx::book(3)));
+    QVERIFY(logInHub(QStringLiteral("session-list-tests")));
 }
 
 void TestSessionItemView::init()
@@ -113,9 +95,7 @@ void TestSessionItemView::cleanup()
 
 void TestSessionItemView::cleanupTestCase()
 {
-    m_hub.reset();
-    m_session.reset();
-    stopPeer();
+    destroyHub();
 }
 
 QModelIndex TestSessionItemView::viewRow(const QString &callId) const

@@ -48,33 +48,13 @@ private slots:
     void deviceModeChangeBindsAgain();
 
 private:
-    std::unique_ptr<FakeSoftPhone> m_phone;
-    std::unique_ptr<DataManager> m_hub;
-    std::unique_ptr<UserPbx::AddressBook> m_book;
-    VestoTest::HttpsTestServer m_web;
     int m_nextCall = 0;
 };
 
 void TestCallHub::initTestCase()
 {
-    QVERIFY(startPeer());
-    scriptPeer();
-    // The hub's directory and profiles load with the session's data.
-    m_book = std::make_unique<UserPbx::AddressBook>(m_peer.get());
-    m_book->serve(UserPbx::book(2));
-    QVERIFY(UserPbx::serveProfiles(m_web));
-    createSession();
-    m_phone.reset(new FakeSoftPhone);
-    m_phone->active = false;
-    m_hub.reset(new DataManager(m_session.get(), m_phone.get()));
-    m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
-    QVERIFY(m_calls);
-    LoginDetails login = details();
-    // A name of its own: the login is locked per user and host on this computer.
-    login.loginName = QStringLiteral("bridge-tests%1").arg(QCoreApplication::applicationPid());
-    QVERIFY(m_session->loginManager()->login(login));
-    QVERIFY(waitFor("dataLoadFinished"));
-    QVERIFY(bindDesk());
+    QVERIFY(createHub(UserPbx::book(2)));
+    QVERIFY(logInHub(QStringLiteral("bridge-tests")));
 }
 
 void TestCallHub::init()
@@ -89,9 +69,7 @@ void TestCallHub::init()
 
 void TestCallHub::cleanupTestCase()
 {
-    m_hub.reset();
-    m_session.reset();
-    stopPeer();
+    destroyHub();
 }
 
 

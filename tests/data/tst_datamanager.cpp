@@ -77,36 +77,21 @@ private slots:
 private:
     QString cell(const QString &callId, int column, int role = Qt::DisplayRole) const;
 
-    std::unique_ptr<FakeSoftPhone> m_phone;
-    std::unique_ptr<DataManager> m_hub;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     std::unique_ptr<QAbstractItemModelTester> m_sessionTester;
     std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
     std::unique_ptr<SessionProxyModel> m_proxy;
     std::unique_ptr<QAbstractItemModelTester> m_userTester;
-    std::unique_ptr<UserPbx::AddressBook> m_book;
-    VestoTest::HttpsTestServer m_web;
     SessionModel *m_sessions = nullptr;
     int m_nextCall = 0;
 };
 
 void TestDataManager::initTestCase()
 {
-    QVERIFY(startPeer());
-    scriptPeer();
-    m_book = std::make_unique<UserPbx::AddressBook>(m_peer.get());
     std::vector<UserPbx::Entry> entries = UserPbx::book(3);
     entries.push_back({"u-alice", "Alice", "Available", Extension, "+15550100"});
     entries[1].mobile = "+15550111";
-    m_book->serve(entries);
-    // The PBX's web interface answers the profiles.
-    QVERIFY(UserPbx::serveProfiles(m_web));
-    createSession();
-    m_phone.reset(new FakeSoftPhone);
-    m_phone->active = false;
-    m_hub.reset(new DataManager(m_session.get(), m_phone.get()));
-    m_calls = qobject_cast<CallModel *>(ModelGlobalAccess::model(ModelType::Call));
-    QVERIFY(m_calls);
+    QVERIFY(createHub(entries));
     m_tester.reset(new QAbstractItemModelTester(m_calls, QAbstractItemModelTester::FailureReportingMode::QtTest));
     m_sessions = qobject_cast<SessionModel *>(ModelGlobalAccess::model(ModelType::Session));
     QVERIFY(m_sessions);
@@ -120,13 +105,7 @@ void TestDataManager::initTestCase()
     QVERIFY(ModelGlobalAccess::model(ModelType::User));
     m_userTester.reset(new QAbstractItemModelTester(ModelGlobalAccess::model(ModelType::User),
                                                     QAbstractItemModelTester::FailureReportingMode::QtTest));
-    // A login name of its own: the session tests log in as alice at the same
-    // host, and one user's session is locked against a second process.
-    LoginDetails login = details();
-    login.loginName = QStringLiteral("hub-tests");
-    QVERIFY(m_session->loginManager()->login(login));
-    QVERIFY(waitFor("dataLoadFinished"));
-    QVERIFY(bindDesk());
+    QVERIFY(logInHub(QStringLiteral("hub-tests")));
 }
 
 void TestDataManager::init()
@@ -145,9 +124,7 @@ void TestDataManager::cleanupTestCase()
     m_sessionTester.reset();
     m_proxy.reset();
     m_tester.reset();
-    m_hub.reset();
-    m_session.reset();
-    stopPeer();
+    destroyHub();
 }
 
 QString TestDataManager::cell(const QString &callId, int column, int role) const

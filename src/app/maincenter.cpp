@@ -7,7 +7,6 @@
 #include "app/arguments/apparguments.h"
 #include "app/tlsconfiguration.h"
 #include "login/loginbridge.h"
-#include "login/loginconfiguration.h"
 #include "login/loginmanager.h"
 #include "login/logintools.h"
 #include "login/loginuibridge.h"
@@ -101,14 +100,8 @@ void MainCenterPrivate::initialize()
     // Every PBX link made from now on checks the PBX's certificate as the
     // settings say.
     TlsConfiguration().apply();
-    // A re-login uses the password changed during the login; a failover
-    // login the trusted device of the profile it lands in.
+    // A re-login uses the password changed during the login.
     KivReloginHandler::setCurrentPasswordProvider([] { return CurrentUserInfo::password(); });
-    KivFailoverHandler::setTrustedDeviceRestorer([](LoginDetails &details) {
-        const LoginProfileConfiguration profile(details);
-        if (profile.isTrustedDeviceEnabled())
-            details.trustedDeviceId = profile.trustedDeviceID();
-    });
     session = std::make_unique<CstaSession>();
     session->setBindDeviceArgument(AppArguments::instance().device);
 
@@ -133,7 +126,7 @@ void MainCenterPrivate::initialize()
     loginManager->setLoginManager(session->loginManager());
     loginManager->setDataManager(dataManager);
 
-    // Stands in for the windows: says what happens on standard output.
+    // Says on standard output what happens, beside the windows.
     consoleStatus = new ConsoleStatus(owner);
     consoleStatus->setLoginManager(loginManager);
     consoleStatus->setSession(session.get());

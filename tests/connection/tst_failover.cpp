@@ -225,6 +225,11 @@ void TestFailover::pairedNodeEventBeforeTheLoginResultIsIgnored()
 
 void TestFailover::switchCommandMovesTheWorkingLogin()
 {
+    // The test peer serves one link at a time and sends to its newest: its
+    // logout event for the background login's logout could reach the working
+    // login's new link after the switch. Here the paired node takes that
+    // logout without an event; the client ends the background link itself.
+    m_paired->answerWith("logout", [](const TestPbxPeer::Frame &) { return std::string(); });
     answerLogins(*m_paired, homeLoginNaming("", "Failover"));
     KivRedundantSystemLoginListener redundant;
     redundant.setLoginManager(m_regular.get());
